@@ -16,6 +16,7 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Empreintes/Empreintes.h"
+#include "Plateforme/Systeme/Horloge.h"
 
 namespace
 {
@@ -181,7 +182,7 @@ std::vector<uint8_t> TPersistanceParametresApplicatif::LireOctetsFichier()
     }
     if (LEssai >= NombreEssaisOuvertureParametres)
       break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(PauseEssaiOuvertureParametresMs));
+    DormirSelonHorloge(PauseEssaiOuvertureParametresMs);
   }
   throw EPersistanceParametresApplicatif(PersistanceParametresApplicatif_RS_LectureImpossible_SS, {FNomFichier, LErreur});
 }

@@ -7,6 +7,7 @@
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Plateforme/Systeme/Horloge.h"
 #include "Plateforme/Threads/Thread.h"
 
 std::atomic<int64_t> DelaiReveilSurInactiviteLongue{60000};
@@ -25,7 +26,7 @@ bool TEvenementAutoReset::Attendre(uint32_t ADelai)
   std::unique_lock LVerrou(FVerrou);
   if (ADelai == INFINITE)
     FSignal.wait(LVerrou, [this] { return FSignale; });
-  else if (!FSignal.wait_for(LVerrou, std::chrono::milliseconds(ADelai), [this] { return FSignale; }))
+  else if (!AttendreSelonHorloge(FSignal, LVerrou, ADelai, [this] { return FSignale; }))
     return false;
   FSignale = false;
   return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The clocks that the waits, the timers, the progress throttle and the scheduled tasks read: the
-// tick count (TickCountMs) and the local date-time (days since 1899-12-30). Tests install fake
-// clocks (HorlogesServicesApplicationEssais.h) so that delays of seconds or hours are checked
-// without waiting for them.
+// tick count, the program's one clock (Plateforme/Systeme/Horloge.h), and the local date-time
+// (days since 1899-12-30). Tests install fake clocks (HorlogesServicesApplicationEssais.h) so that
+// delays of seconds or hours are checked without waiting for them.
 
 #include <cstdint>
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
+#include "Plateforme/Systeme/Horloge.h"
 
 void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t ADelaiMaxMs)
 {
@@ -11,9 +13,9 @@ void ArreterThreadSansAttenteIllimitee(TObjetPossede<TThread> AThread, int64_t A
   // A thread never started ends at once when the shut-down starts it with the flag set.
   if (AThread->GetStarted()) {
     AThread->Terminate();
-    const int64_t LFin = TickMonotoneMs() + ADelaiMaxMs;
-    while (!AThread->GetFinished() && TickMonotoneMs() < LFin)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int64_t LFin = TickHorloge() + ADelaiMaxMs;
+    while (!AThread->GetFinished() && TickHorloge() < LFin)
+      std::this_thread::sleep_for(std::chrono::milliseconds(TrancheAttenteMs(5)));
     if (!AThread->GetFinished()) {
       // Still in a call that ignores the request: it is freed where it ends, not here.
       std::thread([LThread = AThread.release()] { LThread->Free(); }).detach();

@@ -1,26 +1,13 @@
 #include "Plateforme/Fenetres/EtatFenetres.h"
 
-#include <time.h>
+#include <algorithm>
 
-#include <atomic>
-
-#include "Plateforme/Fenetres/FenetresEssais.h"
-
-namespace
-{
-std::atomic<uint64_t> GAvanceHorloge{0};  // what tests moved the clock on by
-}
-
-void AvancerHorlogeFenetres(uint64_t AMillisecondes) { GAvanceHorloge += AMillisecondes; }
+#include "Plateforme/Systeme/Horloge.h"
 
 namespace FenetresInternes
 {
-uint64_t Ticks()
-{
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000 + GAvanceHorloge.load();
-}
+// Never below zero: message times and timers' due times are unsigned.
+uint64_t Ticks() { return static_cast<uint64_t>(std::max<int64_t>(TickHorlogeMs(), 0)); }
 
 int64_t IdThread() { return IdThreadSysteme(); }
 

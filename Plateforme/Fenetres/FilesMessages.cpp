@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "Plateforme/Fenetres/EtatFenetres.h"
+#include "Plateforme/Systeme/Horloge.h"
 
 using namespace FenetresInternes;
 
@@ -245,23 +246,37 @@ bool AttendreMessage(int64_t ADelai)
   int64_t LTimer = DelaiProchainTimer(*LFile);
   if (LTimer == 0)
     return LSansAttendre();
-  int64_t LDelai = ADelai < 0 ? LTimer : (LTimer < 0 ? ADelai : std::min(ADelai, LTimer));
+  const int64_t LDelai = ADelai < 0 ? LTimer : (LTimer < 0 ? ADelai : std::min(ADelai, LTimer));
+  // The delay is the clock's: a registered clock that jumps is looked at again after each slice.
+  const uint64_t LEcheance = Ticks() + static_cast<uint64_t>(std::max<int64_t>(LDelai, 0));
   TBackendNatif* n = LPrincipal ? Natif() : nullptr;
-  if (n) {
-    // The native back end turns its events into queued input and returns on a wake-up.
-    n->AttendreEvenements(LDelai, LDescripteurs);
-  } else if (!LDescripteurs.empty()) {
-    // Headless with watched descriptors: every wake-up of the main thread writes the eventfd.
-    const int LAttente = LDelai < 0 ? -1 : static_cast<int>(std::min<int64_t>(LDelai, INT32_MAX));
-    if (poll(LDescripteurs.data(), LDescripteurs.size(), LAttente) < 0)
-      for (pollfd& p : LDescripteurs)
-        p.revents = 0;  // interrupted by a signal: the caller waits again
-  } else {
-    std::unique_lock LVerrou(LFile->M);
-    if (LDelai < 0)
-      LFile->C.wait(LVerrou, LPret);
-    else
-      LFile->C.wait_for(LVerrou, std::chrono::milliseconds(LDelai), LPret);
+  for (;;) {
+    const uint64_t LMaintenant = Ticks();
+    const int64_t LTranche =
+      LDelai < 0 ? -1 : TrancheAttenteMs(LEcheance > LMaintenant ? static_cast<int64_t>(LEcheance - LMaintenant) : 0);
+    if (n) {
+      // The native back end turns its events into queued input and returns on a wake-up.
+      n->AttendreEvenements(LTranche, LDescripteurs);
+    } else if (!LDescripteurs.empty()) {
+      // Headless with watched descriptors: every wake-up of the main thread writes the eventfd.
+      const int LAttente = LTranche < 0 ? -1 : static_cast<int>(std::min<int64_t>(LTranche, INT32_MAX));
+      if (poll(LDescripteurs.data(), LDescripteurs.size(), LAttente) < 0)
+        for (pollfd& p : LDescripteurs)
+          p.revents = 0;  // interrupted by a signal: the caller waits again
+    } else {
+      std::unique_lock LVerrou(LFile->M);
+      if (LTranche < 0)
+        LFile->C.wait(LVerrou, LPret);
+      else
+        LFile->C.wait_for(LVerrou, std::chrono::milliseconds(LTranche), LPret);
+    }
+    const bool LDescripteursPrets = std::any_of(LDescripteurs.begin(), LDescripteurs.end(), [](const pollfd& p) { return p.revents != 0; });
+    // On the system's clock one wait is the whole delay, or ends on a wake-up.
+    if (LDelai < 0 || !HorlogeInscrite() || LDescripteursPrets || Ticks() >= LEcheance || FenetreAPeindre(LFile->Thread, 0))
+      break;
+    std::lock_guard LVerrou(LFile->M);
+    if (LPret())
+      break;
   }
   if (!LDescripteurs.empty())
     SignalerDescripteurs(LDescripteurs);

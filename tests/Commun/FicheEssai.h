@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Systeme/Horloge.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/AttendreQue.h"
 
 class FicheEssai : public ::testing::Test
 {
@@ -39,11 +41,7 @@ protected:
   // Pumps the loop until ACondition holds or about a second went by; whether it holds.
   static bool AttendreQue(const std::function<bool()>& ACondition, int AEssais = 100)
   {
-    for (int i = 0; i < AEssais && !ACondition(); ++i) {
-      (void)AttendreMessage(10);
-      Application->ProcessMessages();
-    }
-    return ACondition();
+    return ::AttendreQue(ACondition, AEssais * 10, [] { PomperUneFois(); });
   }
   // A left click in the middle of the control, through the window's own mouse messages.
   static void Cliquer(TControl* AControle)
@@ -56,10 +54,14 @@ protected:
   // Pumps for about ADuree ms.
   static void Pomper(int ADuree)
   {
-    for (int i = 0; i < ADuree / 10; ++i) {
-      (void)AttendreMessage(10);
-      Application->ProcessMessages();
-    }
+    for (int i = 0; i < ADuree / 10; ++i)
+      PomperUneFois();
+  }
+  // On a test clock time passes only when the test moves it: the pump then does not wait for it.
+  static void PomperUneFois()
+  {
+    (void)AttendreMessage(HorlogeInscrite() ? 0 : 10);
+    Application->ProcessMessages();
   }
   TForm* FFiche = nullptr;
 };

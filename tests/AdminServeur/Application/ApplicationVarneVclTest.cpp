@@ -8,35 +8,19 @@
 #include "CommunProduits/Affichage/Patience/VnMerePatience.h"
 #include "CommunProduits/Fondation/DateFormat.h"
 #include "EssaisApplication.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
-// Posts the quit message to the calling thread's queue from another thread, a little later.
+// Posts the quit message to the calling thread's queue from another thread, once the loop has
+// blocked in its wait since the call: a loaded machine may take longer than any fixed delay to
+// handle what the first windows bring.
 class TQuitterPlusTard
 {
 public:
-  void Lancer(int AMs = 30)
-  {
-    if (FThread.joinable())
-      return;
-    FThread = std::thread([LPrincipal = ThreadCourant(), AMs] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(AMs));
-      (void)PostThreadMessage(LPrincipal, WM_QUIT);
-    });
-  }
-  // The same once the loop has blocked in its wait at least once: a loaded machine may take longer
-  // than any fixed delay to handle what the first windows bring.
-  void LancerApresUneAttente(int AMs = 30)
-  {
-    if (FThread.joinable())
-      return;
-    FThread = std::thread([LPrincipal = ThreadCourant(), AMs] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(AMs));
-      for (int i = 0; i < 1000 && Application->NombreAttentes() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      (void)PostThreadMessage(LPrincipal, WM_QUIT);
-    });
-  }
+  void Lancer() { LancerApres(Application->NombreAttentes()); }
+  // The same once the loop has blocked at least once.
+  void LancerApresUneAttente() { LancerApres(0); }
   ~TQuitterPlusTard()
   {
     if (FThread.joinable())
@@ -44,6 +28,16 @@ public:
   }
 
 private:
+  void LancerApres(uint64_t AAttentes)
+  {
+    if (FThread.joinable())
+      return;
+    FThread = std::thread([LPrincipal = ThreadCourant(), AAttentes] {
+      EXPECT_TRUE(AttendreQue([&] { return Application->NombreAttentes() > AAttentes; }));
+      (void)PostThreadMessage(LPrincipal, WM_QUIT);
+    });
+  }
+
   std::thread FThread;
 };
 
@@ -121,7 +115,7 @@ void ScenarioSansFichePrincipale(TypeBackendFenetres ABackend)
   LApplication->FCreerFenetres = [&] {
     if (ABackend == bfSDL)
       FenetreVisible();
-    LQuitter.LancerApresUneAttente(50);
+    LQuitter.LancerApresUneAttente();
   };
   LApplication->Execute();
   EXPECT_EQ(Application->GetMainForm(), nullptr);

@@ -25,6 +25,7 @@
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -102,9 +103,7 @@ protected:
       ::_exit(127);
     }
     FEnfants.push_back(LEnfant);
-    for (int i = 0; i < 1200 && !std::filesystem::exists(LPret); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(std::filesystem::exists(LPret)) << "copy not started";
+    EXPECT_TRUE(AttendreQue([&] { return std::filesystem::exists(LPret); }, 60000)) << "copy not started";
     return LEnfant;
   }
 
@@ -113,13 +112,8 @@ protected:
   // The end of a copy: its status, or -1 when it still runs after ADelaiMs.
   static int AttendreFin(pid_t AEnfant, int ADelaiMs)
   {
-    for (int i = 0; i <= ADelaiMs / 20; ++i) {
-      int LEtat = 0;
-      if (::waitpid(AEnfant, &LEtat, WNOHANG) == AEnfant)
-        return LEtat;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
+    int LEtat = 0;
+    return AttendreQue([&] { return ::waitpid(AEnfant, &LEtat, WNOHANG) == AEnfant; }, ADelaiMs) ? LEtat : -1;
   }
 
   std::string FDossier;

@@ -9,6 +9,8 @@
 #include "CommunProduits/Fondation/VnThread.h"
 #include "CommunProduits/Serialisation/CallbackAvecAttente.h"
 #include "EssaisApplication.h"
+#include "Plateforme/Threads/FileSynchronisations.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -207,17 +209,14 @@ namespace
 // The worker satisfies the condition only once the wait has asked it (and then has had time to
 // block): counting from the worker's start instead made the test depend on how long a loaded
 // machine takes to show the window.
-// Returns once the wait has asked its condition and gone into the message wait (a loaded machine
-// can keep the main thread away from it for longer than any fixed pause), plus a moment so that
-// it is usually blocked in the system call when the wake-up comes.
+// Returns once the wait has asked its condition, gone into the message wait (a loaded machine
+// can keep the main thread away from it for longer than any fixed pause) and sleeps in the
+// system call, so that the wake-up is what ends it.
 void AttendreQueLAttenteAitCommence(const std::atomic<bool>& AInterroge, uint64_t AAttentesAvant)
 {
-  while (!AInterroge.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const auto LLimite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Application->NombreAttentes() <= AAttentesAvant && std::chrono::steady_clock::now() < LLimite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(AttendreQue([&] { return AInterroge.load(); }));
+  EXPECT_TRUE(AttendreQue([&] { return Application->NombreAttentes() > AAttentesAvant; }));
+  EXPECT_TRUE(AttendreQue([] { return ThreadEndormi(IdThreadPrincipal()); }));
 }
 
 // A worker without a controller of its own: its wake-up goes to the registered main-thread one.
@@ -310,9 +309,7 @@ TEST_F(AttenteApplicationVcl, UnStatutSansReponseFinitAuDelaiDepasse)
     IPtr<ICallbackStatutOperationResult> LStatut = CreerCallbackAvecAttente();
     std::atomic<bool> LFini{false};
     std::thread LGarde([&] {
-      for (int i = 0; i < 500 && !LFini; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!LFini)
+      if (!AttendreQue([&] { return LFini.load(); }, 5000))
         AAttente.Reveiller(nullptr);
     });
     const auto LDebut = std::chrono::steady_clock::now();

@@ -15,6 +15,7 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "Plateforme/Vcl/StdCtrls.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -260,7 +261,9 @@ TEST(FenetrePrincipaleCommuneDeathTest, SignalDeFinDeSessionTermineLApplication)
       LFenetre->Free();
       FinaliserFenetres();
       ::kill(::getpid(), LSignal);
-      ::usleep(200 * 1000);
+      // Handled to the end, by whatever thread took it: had it ended the program, it would be over.
+      if (!AttendreQue(ProcessusAuRepos))
+        _exit(3);
       _exit(Application->Terminated() && LFins == 2 ? 0 : 1);
     };
     EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");

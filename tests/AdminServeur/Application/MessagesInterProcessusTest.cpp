@@ -12,6 +12,7 @@
 
 #include "AdminServeur/Application/MessagesInterProcessus.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -235,9 +236,7 @@ TEST(MessagesInterProcessus, CopieBloqueeNeRetientPasLEmetteur)
     ::_exit(LPris < 200 ? 0 : 1);
   }
   int LEtat = 0;
-  for (int i = 0; i < 500 && ::waitpid(LEnfant, &LEtat, WNOHANG) == 0; ++i)
-    ::usleep(10000);
-  if (::waitpid(LEnfant, nullptr, WNOHANG) == 0) {
+  if (!AttendreQue([&] { return ::waitpid(LEnfant, &LEtat, WNOHANG) == LEnfant; }, 5000)) {
     ::kill(LEnfant, SIGKILL);
     ::waitpid(LEnfant, nullptr, 0);
     FAIL() << "the sender waits for a copy that does not read";

@@ -51,6 +51,7 @@
 #include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -96,15 +97,13 @@ public:
   // Waits until ACondition holds on the main thread; false after ADelaiMs.
   static bool Attendre(const std::function<bool()>& ACondition, int ADelaiMs = 30000)
   {
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
-    do {
-      bool LVraie = false;
-      Synchroniser([&] { LVraie = ACondition(); });
-      if (LVraie)
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < LFin);
-    return false;
+    return AttendreQue(
+      [&] {
+        bool LVraie = false;
+        Synchroniser([&] { LVraie = ACondition(); });
+        return LVraie;
+      },
+      ADelaiMs);
   }
   template <class F>
   static F* Active()
@@ -462,6 +461,15 @@ void VerifierFenetre()
 }
 // The first page, the connected users, which the login opened; the picture is taken once it shows
 // and the window has settled.
+// The demonstration server and the X server are peers of their own: what they send after a page
+// shows (the next refresh of its lists, the window manager's last configure and expose) comes in
+// their time, with nothing here to wait on. The picture the user sees is taken once it has come.
+void LaisserVenirLesPairs(int AMillisecondes)
+{
+  std::this_thread::sleep_for(std::chrono::milliseconds(AMillisecondes));
+  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+}
+
 void AttendreUtilisateursConnectes()
 {
   ASSERT_TRUE(TUtilisateur::Attendre(
@@ -473,8 +481,7 @@ void AttendreUtilisateursConnectes()
     },
     15000))
     << TUtilisateur::Etat();
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+  LaisserVenirLesPairs(1000);
 }
 // The console of the first run left: among the connected users, this console's account has one
 // row of its kind, its own session.
@@ -520,8 +527,7 @@ void Agrandir(int ALargeur, int AHauteur)
     return f->GetWidth() == ALargeur && f->GetHeight() == AHauteur;
   }))
     << "la fenêtre ne prend pas la taille donnée par son cadre";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+  LaisserVenirLesPairs(300);
 }
 
 // Large enough, the pages show whole, without scroll bars: every column of the connected users.
@@ -549,8 +555,7 @@ void OuvrirPageSecurite()
   ASSERT_TRUE(TUtilisateur::Attendre(
     [] { return dynamic_cast<TFicheParametreSecuriteClientServeur*>(TUtilisateur::Fenetre()->FramePage()) != nullptr; }, 15000))
     << TUtilisateur::Etat();
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  Synchroniser([] { vn_tests_captures::PomperJusquAuCalme(); });
+  LaisserVenirLesPairs(1000);
 }
 }  // namespace
 

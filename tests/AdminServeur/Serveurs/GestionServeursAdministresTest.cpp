@@ -24,6 +24,7 @@
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -176,18 +177,13 @@ protected:
   // The idle queue as well as the main-loop one, with the communication's idle steps between.
   bool Pomper(const std::function<bool()>& ACondition, int ADelaiMs = 20000)
   {
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
-    while (!ACondition()) {
-      if (std::chrono::steady_clock::now() > LFin)
-        return false;
+    return AttendreQue(ACondition, ADelaiMs, [this] {
       for (IPtr<TTraitementDiffere>& T : FTraitements->FIdle)
         FTraitements->FBouclePrincipale.push_back(std::move(T));
       FTraitements->FIdle.clear();
       FTraitements->Traiter();
-      if (TServicesApplication::Invoquer(dsiIdle))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+      TServicesApplication::Invoquer(dsiIdle);
+    });
   }
 
   TMessagesConsoleInstalles FMessages;

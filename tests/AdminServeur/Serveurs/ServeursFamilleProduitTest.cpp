@@ -36,6 +36,7 @@
 #include "ServeurEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -505,13 +506,11 @@ TEST_F(ServeursFamilleProduitTest, EnModeLocalLeServeurDuProduitLitLeServeurDeDe
   EXPECT_EQ(LServeur->GetNomContexte(), "{DEMO}");
   EXPECT_EQ(FPages->FLignes.size(), 9u);
 
-  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!LServeur->EstConnecteAuServeur() && std::chrono::steady_clock::now() < LFin) {
-    FTraitements->Vider();
-    if (TServicesApplication::Invoquer(dsiIdle))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(LServeur->EstConnecteAuServeur());
+  ASSERT_TRUE(AttendreQue([&] { return LServeur->EstConnecteAuServeur(); }, 20000,
+                          [&] {
+                            FTraitements->Vider();
+                            TServicesApplication::Invoquer(dsiIdle);
+                          }));
 
   // The password-less login that a server without accounts grants, keyed with the secret that
   // the server and its consoles share: the machine's automatic-exchange key, which the launcher
@@ -580,13 +579,10 @@ TEST_F(ServeursFamilleProduitTest, SurTcpLaConsoleVerifieLaVersionDuServeurDeDem
     EXPECT_FALSE(LServeur->GetLocal());
     LServeur->DemarrerConnecteur();
     auto Attendre = [&](const std::function<bool()>& ACondition) {
-      const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (!ACondition() && std::chrono::steady_clock::now() < LFin) {
+      return AttendreQue(ACondition, 20000, [&] {
         FTraitements->Vider();
-        if (TServicesApplication::Invoquer(dsiIdle))
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      return ACondition();
+        TServicesApplication::Invoquer(dsiIdle);
+      });
     };
     if (C.Administre) {
       ASSERT_TRUE(Attendre([&] { return LServeur->EstConnecteAuServeur(); })) << LServeur->GetDerniereErreur();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
+#include "tests/Commun/AttendreQue.h"
 
 // Pipe names live under their own folder for the test's duration (child processes inherit it).
 class TDossierTubesEssai
@@ -53,14 +54,7 @@ private:
 // Idle steps until ACondition holds; false after ADelaiMs.
 inline bool PomperJusqua(const std::function<bool()>& ACondition, int ADelaiMs = 10000)
 {
-  const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
-  while (!ACondition()) {
-    if (std::chrono::steady_clock::now() > LFin)
-      return false;
-    if (TServicesApplication::Invoquer(dsiIdle))
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
+  return AttendreQue(ACondition, ADelaiMs, [] { TServicesApplication::Invoquer(dsiIdle); });
 }
 
 inline bool Contient(const std::vector<std::string>& AEvenements, const std::string& ADebut)
@@ -162,10 +156,7 @@ inline pid_t LancerPairEssai(const std::string& ATest, const char* AVariable, co
 inline bool AttendreFichier(const std::string& AChemin, int ADelaiMs = 10000)
 {
   struct stat LEtat;
-  for (int I = 0; I < ADelaiMs / 5; ++I, usleep(5000))
-    if (stat(AChemin.c_str(), &LEtat) == 0)
-      return true;
-  return false;
+  return AttendreQue([&] { return stat(AChemin.c_str(), &LEtat) == 0; }, ADelaiMs);
 }
 
 // A test over both transports (parameter: TCP) whose peer process is killed if still there.

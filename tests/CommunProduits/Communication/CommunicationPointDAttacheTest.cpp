@@ -12,6 +12,7 @@
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -218,12 +219,14 @@ TObjetPossede<TThreadCommunication> DemarrerThreadClient(TAbonneThreadEssai* AAb
   return LThread;
 }
 
-// The channel that the thread reports open, within a second; none when it does not.
+// The channel that the thread reports open, within ten seconds; none when it does not.
 uint64_t AttendreCanalOuvert(TAbonneThreadEssai& AAbonne)
 {
   uint64_t LCanal = CanalCommunicationAucun;
-  for (int I = 0; I < 1000 && LCanal == CanalCommunicationAucun; ++I, usleep(1000))
+  (void)AttendreQue([&] {
     LCanal = CanalOuvert(AAbonne.Copie());
+    return LCanal != CanalCommunicationAucun;
+  });
   return LCanal;
 }
 
@@ -486,8 +489,7 @@ TEST(ThreadCommunication, EnvoiApresUneEcritureEnCoursVientApresElle)
   EXPECT_TRUE(LGros.empty());
   EXPECT_TRUE(LPetit.empty());
   EXPECT_TRUE(LireServeurNu(M.Serveur, LAttendu.size()) == LAttendu);
-  for (int I = 0; I < 1000 && !Contient(M.Abonne->Copie(), "envoi " + std::to_string(M.Canal) + " 10"); ++I)
-    usleep(1000);
+  (void)AttendreQue([&] { return Contient(M.Abonne->Copie(), "envoi " + std::to_string(M.Canal) + " 10"); });
   std::vector<std::string> LEvenements = M.Abonne->Copie();
   auto LNeuf = std::find(LEvenements.begin(), LEvenements.end(), "envoi " + std::to_string(M.Canal) + " 9");
   auto LDix = std::find(LEvenements.begin(), LEvenements.end(), "envoi " + std::to_string(M.Canal) + " 10");
@@ -506,7 +508,8 @@ TEST(ThreadCommunication, ArretGracieuxPuisForceAvecEcritureEnCours)
   TBytes LGros(16 << 20, 1);
   M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
   M.Thread->ProxySequenceur().DemanderArret(false);
-  usleep(100000);
+  // The request is read and the thread sleeps again, on its pending write.
+  ASSERT_TRUE(AttendreQue(ProcessusAuRepos));
   EXPECT_FALSE(Contient(M.Abonne->Copie(), "fermeture"));
   EXPECT_FALSE(M.Thread->GetFinished());
   M.Thread->ProxySequenceur().DemanderArret(true);
@@ -528,14 +531,13 @@ TEST(ThreadCommunication, ArretGracieuxFermeLeCanalQuandLEcritureSeTermine)
   TBytes LGros(4 << 20, 1);
   M.Thread->ProxySequenceur().DemanderEnvoiDonnees(M.Canal, LGros, 9);
   M.Thread->ProxySequenceur().DemanderArret(false);
-  usleep(100000);
+  ASSERT_TRUE(AttendreQue(ProcessusAuRepos));
   EXPECT_FALSE(M.Thread->GetFinished());
   // Everything is read until the channel's end, for ten seconds at most: the client closing its
   // end is what ends the read, not the ten seconds.
   bool LFermeVu = false;
   const size_t LLus = LireServeurNu(M.Serveur, SIZE_MAX, &LFermeVu).size();
-  for (int I = 0; I < 1000 && !M.Thread->GetFinished(); ++I)
-    usleep(1000);
+  (void)AttendreQue([&] { return M.Thread->GetFinished(); });
   const bool LFiniSeul = M.Thread->GetFinished();
   if (!LFiniSeul)
     M.Thread->ProxySequenceur().DemanderArret(true);

@@ -1,4 +1,5 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "tests/Commun/AttendreQue.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,15 @@ public:
   {
     FDelai = ADelaiMaxAvantVerif;
     ++FAttentes;
-    while (!ACondition->EstFinie(FArretApresTours >= 0 && FTours >= FArretApresTours, false)) {
-      ++FTours;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Each look is a turn; the child process is what ends the wait.
+    (void)AttendreQue(
+      [&] {
+        if (ACondition->EstFinie(FArretApresTours >= 0 && FTours >= FArretApresTours, false))
+          return true;
+        ++FTours;
+        return false;
+      },
+      60000);
   }
   bool AttenteEnCours() override { return false; }
   void* DesactiverFenetres() override

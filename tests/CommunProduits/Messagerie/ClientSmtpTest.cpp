@@ -6,6 +6,7 @@
 #include "Plateforme/Systeme/Base64.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/CommunProduits/Messagerie/ClientSmtpEssais.h"
+#include "tests/Commun/AttendreQue.h"
 
 using namespace smtp_essai;
 
@@ -411,8 +412,9 @@ TEST_F(ClientSmtpEssai, InterruptionDepuisUnAutreThread)
                                     {Courrier("m3", "a@ecole.fr", {"b@ecole.fr"})}};
   FConfig.PortTcpServeur = LPair.Port();
   TClientSmtp LClient(FConfig, IPtr<ICallBackClientSmtp>(FCallBack.get()), false);
+  // Asked while the client waits for the server's late answer to its first message.
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(AttendreQue([&] { return LPair.Recu().find("MAIL FROM") != std::string::npos; }));
     LClient.DemanderInterruption("arrêt de l'application");
   });
   LClient.EnvoyerTout();

@@ -78,7 +78,7 @@ public:
         FReveil.wait_for(L, std::chrono::milliseconds(20), [this] { return FReveille; });
         FReveille = false;
       }
-      // a main thread busy elsewhere answers late
+      // A main thread busy elsewhere, on purpose: it answers late.
       if (FRetardMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(FRetardMs));
       bool LArret = FArretApresMs >= 0 && TickMonotoneMs() - LDebut >= FArretApresMs;

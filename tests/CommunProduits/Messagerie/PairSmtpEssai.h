@@ -165,7 +165,10 @@ private:
         } else
           EnvoyerBrut(std::vector<uint8_t>(AEtape.Texte.begin(), AEtape.Texte.end()));
         return true;
-      case TGenreEtape::Pause: std::this_thread::sleep_for(std::chrono::milliseconds(AEtape.DureeMs)); return true;
+      case TGenreEtape::Pause:
+        // A slow server, on purpose: its answer comes late, or in pieces the client must join.
+        std::this_thread::sleep_for(std::chrono::milliseconds(AEtape.DureeMs));
+        return true;
       case TGenreEtape::DebutTls:
         FTls = CreerContexteSecuriteTLS(CreerIdentificationTLSServeur(FCertificat, false, CDrapeauxRequeteServeurTLS));
         FTls->Demarrer();

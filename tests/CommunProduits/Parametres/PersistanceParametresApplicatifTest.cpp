@@ -11,6 +11,8 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "OutilsTestsParametres.h"
+#include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -141,15 +143,21 @@ TEST_F(PersistanceTest, FichierIllisibleJamaisMisDeCote)
   EXPECT_TRUE(std::filesystem::is_directory(Fichier()));
   EXPECT_FALSE(Existe(Fichier("Reglages.corrompu.xcfg")));
 
-  // Readable again within the retries: loaded normally.
-  std::thread LLiberation([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    std::filesystem::remove(Fichier());
-    std::string LTexte = "<ROOT><A>1</A></ROOT>";
-    EcrireFichierAtomique(Fichier(), LTexte.data(), LTexte.size());
-  });
-  IPtr<IPersistanceParametresApplicatifPartages> LDoc = Ouvrir(Fichier());
-  LLiberation.join();
+  // Readable again within the retries: loaded normally. The clock stands still, so the reader
+  // that failed once waits in its pause until the file is back.
+  IPtr<IPersistanceParametresApplicatifPartages> LDoc;
+  {
+    THorlogeEssai LHorloge;
+    std::thread LLiberation([&] {
+      EXPECT_TRUE(AttendreQue([&] { return LHorloge.Lectures() > 0; }));
+      std::filesystem::remove(Fichier());
+      std::string LTexte = "<ROOT><A>1</A></ROOT>";
+      EcrireFichierAtomique(Fichier(), LTexte.data(), LTexte.size());
+      LHorloge.Avancer(PauseEssaiOuvertureParametresMs);
+    });
+    LDoc = Ouvrir(Fichier());
+    LLiberation.join();
+  }
   EXPECT_FALSE(LDoc->GetCorrompu());
   EXPECT_EQ(TXMLUtils::ValeurTexte(LDoc->GetNodeRoot(), "A", ""), "1");
 
@@ -197,10 +205,14 @@ TEST_F(PersistanceTest, ModificationExterne)
   LA->VerifierModifExterne();
   EXPECT_TRUE(LEspion->Appels.empty());
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Another program's write, dated apart from ours whatever the file system's resolution.
+  auto LDaterAPart = [&](int ASecondes) {
+    std::filesystem::last_write_time(Fichier(), std::filesystem::last_write_time(Fichier()) + std::chrono::seconds(ASecondes));
+  };
   IPtr<IPersistanceParametresApplicatifPartages> LB = Ouvrir(Fichier());
   LB->AjouterNoeud("B", 1, false);
   ASSERT_TRUE(LB->EcrireFichier());
+  LDaterAPart(1);
 
   LA->AjouterNoeud("A", 1, false);
   EXPECT_FALSE(LA->EcrireFichier());
@@ -209,8 +221,8 @@ TEST_F(PersistanceTest, ModificationExterne)
   EXPECT_TRUE(LA->EcrireFichier());  // the kept date was brought up to date
   EXPECT_EQ(Lire(Fichier()).find("<B"), std::string::npos);
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(LB->EcrireFichier());
+  LDaterAPart(2);
   LA->VerifierModifExterne();
   EXPECT_EQ(LEspion->Appels, (std::vector<bool>{true, false}));
   LA->VerifierModifExterne();
@@ -298,13 +310,13 @@ TEST_F(PersistanceTest, SurveillanceSignaleUneEcritureExterne)
   LA->SetAvecServiceVarneSurveillance(true);
   IPtr<IPersistanceParametresApplicatifPartages> LB = Ouvrir(Fichier());
   // The watch is set by the watcher's thread: write until it has seen a change.
-  for (int I = 0; I < 40 && LEspion->Appels.empty(); ++I) {
-    LB->EcrireFichier();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    for (int J = 0; J < 3; ++J)
-      TServicesApplication::Invoquer(dsiIdle);
-  }
-  ASSERT_FALSE(LEspion->Appels.empty());
+  int LEcritures = 0;
+  ASSERT_TRUE(AttendreQue([&] { return !LEspion->Appels.empty(); }, 10000,
+                          [&] {
+                            if (LEcritures++ % 20 == 0)
+                              LB->EcrireFichier();
+                            TServicesApplication::Invoquer(dsiIdle);
+                          }));
   EXPECT_FALSE(LEspion->Appels.front());  // seen by the watcher, not by a write
   LA->SetAvecServiceVarneSurveillance(false);
 }

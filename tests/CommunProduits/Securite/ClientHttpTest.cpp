@@ -13,6 +13,7 @@
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
+#include "tests/Commun/AttendreQue.h"
 
 using namespace httptest;
 
@@ -230,8 +231,10 @@ TEST(ClientHttp, InterruptionEtArretDeLApplication)
   for (const TCas& Cas : {TCas{true, "La requête HTTP a été interrompue."}, TCas{false, "Arrêt de l'application en cours..."}}) {
     IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
     IPtr<TRequeteHttp> LRequete(Creer<TRequeteHttp>(C.Client, IPtr<IAttente>(LAttente.get()), "GET", "/", false, false, "HTTP/1.1"));
+    const int LRecuesAvant = LServeur.NombreRequetes();
+    // Once the server holds the request, which it answers late.
     std::thread LAutre([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_TRUE(AttendreQue([&] { return LServeur.NombreRequetes() > LRecuesAvant; }));
       if (Cas.Interrompre)
         LRequete->Interrompre();
       else
@@ -640,18 +643,6 @@ TEST(ClientHttp, ReglageParDefautDuSystemeDepuisLEnvironnement)
 
 namespace
 {
-// Polls until the predicate holds, 5 s at most: a test never hangs on a request that went astray.
-bool AttendreQue(const std::function<bool()>& APredicat)
-{
-  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!APredicat()) {
-    if (std::chrono::steady_clock::now() > LFin)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 // A request run on a thread of its own: its body, or the message of what it raised.
 struct TRequeteSurThread
 {

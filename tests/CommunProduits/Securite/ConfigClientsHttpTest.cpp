@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
 #include "CommunProduits/Securite/ThreadConfigClientsHttp.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -196,16 +198,6 @@ TEST(ConfigClientsHttp, FichierDesIdentifiantsDeLUtilisateur)
 
 namespace
 {
-bool Attendre(const std::function<bool()>& ACondition)
-{
-  for (int i = 0; i < 500; ++i) {
-    if (ACondition())
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 class TTraitementEnEtapes : public TObjetInterfacable, public ITraitementConfigClientsHttp
 {
   VN_CLASSE(TTraitementEnEtapes, TObjetInterfacable, ITraitementConfigClientsHttp)
@@ -249,7 +241,7 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   EXPECT_EQ("Agent/1", A.FUserAgent);
   EXPECT_EQ(std::vector<std::string>{"bon:80"}, A.FTabProxiesConnus);
   // The purge is written back.
-  EXPECT_TRUE(Attendre([&] { return LireTexte(LThread->NomFichier()).find("mauvais") == std::string::npos; }));
+  EXPECT_TRUE(AttendreQue([&] { return LireTexte(LThread->NomFichier()).find("mauvais") == std::string::npos; }));
 
   int LEcrituresAvant = LThread->NombreEcritures();
   EXPECT_TRUE(LThread->SetProxyHttpVarne("p1:3128", A));
@@ -259,16 +251,15 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
   EXPECT_TRUE(LThread->SetProxyHttpsVarne("p1:3129", B));
   EXPECT_THROW(LThread->AjouterProxyConnu("a/b", B), Exception);
   EXPECT_EQ(std::string("Un nom de serveur ne doit pas contenir le caractère \"/\""), ThreadConfigClientsHttp_RS_SlashInterdit.Texte());
-  EXPECT_TRUE(Attendre([&] { return LireTexte(LThread->NomFichier()).find("p1:3129") != std::string::npos; }));
+  EXPECT_TRUE(AttendreQue([&] { return LireTexte(LThread->NomFichier()).find("p1:3129") != std::string::npos; }));
   EXPECT_LE(LThread->NombreEcritures() - LEcrituresAvant, 2);
 
   // Credentials go to the user's file, not to the shared one.
   LThread->SetInfoAuthProxy("p1:3128", InfoAuth(WINHTTP_AUTH_SCHEME_BASIC, "util", "secret"));
-  EXPECT_TRUE(Attendre([&] { return !LireTexte(D.Racine() + "u/ia.bin").empty(); }));
+  EXPECT_TRUE(AttendreQue([&] { return !LireTexte(D.Racine() + "u/ia.bin").empty(); }));
   EXPECT_EQ(std::string::npos, LireTexte(LThread->NomFichier()).find("InfoAuthProxy "));
 
   // Another process changes the kind.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   {
     IPtr<IPersistanceParametresApplicatifPartages> LDoc =
       TPersistanceParametresApplicatif::CreateAvecVersion(D.Commun() + CNomFichierConfigClientsHttp, "1");
@@ -277,8 +268,11 @@ TEST(ThreadConfigClientsHttp, OperationsEcrituresEtModifExterne)
     C.SetGenreConfigProxy(gcpWpad);
     C.EcrireXml(LDoc->GetNodeRoot());
     ASSERT_TRUE(LDoc->EcrireFichier());
+    // Dated apart from the thread's own write, whatever the file system's resolution.
+    const std::string LNom = D.Commun() + CNomFichierConfigClientsHttp;
+    std::filesystem::last_write_time(LNom, std::filesystem::last_write_time(LNom) + std::chrono::seconds(1));
   }
-  EXPECT_TRUE(Attendre([&] {
+  EXPECT_TRUE(AttendreQue([&] {
     (void)LThread->VerifierChangementConfig(A, false);
     return A.FGenreConfigProxy == gcpWpad;
   }));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Plateforme/Systeme/Hexadecimal.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace httptest
 {
@@ -232,15 +233,14 @@ private:
         LRep = FDefiProxy(R);
       else
         LRep = FHandler(R);
-      for (int t = 0; t < LRep.DelaiAvantMs / 10 && !FArret; ++t)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      // A slow server, on purpose: it answers after its delay, or stops.
+      (void)AttendreQue([this] { return FArret.load(); }, LRep.DelaiAvantMs);
       if (LRep.Couper)
         break;
       if (LRep.DelaiPauseMs > 0) {
         if (!Ecrire(s, LSsl, LRep.Brut.substr(0, LRep.PauseApres)))
           break;
-        for (int t = 0; t < LRep.DelaiPauseMs / 10 && !FArret; ++t)
-          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        (void)AttendreQue([this] { return FArret.load(); }, LRep.DelaiPauseMs);
         LRep.Brut.erase(0, LRep.PauseApres);
       }
       if (!Ecrire(s, LSsl, LRep.Brut) || LRep.Fermer)

@@ -8,6 +8,7 @@
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
+#include "tests/Commun/AttendreQue.h"
 
 using namespace proxytest;
 
@@ -305,8 +306,7 @@ TEST(TraitementRechercheParamProxyNavigateurs, BureauEtProfils)
   IPtr<IAttente> LAttente(Creer<TAttenteBloquante>());
   IPtr<ITraitementConfigClientsHttp> T(Creer<TTraitementRechercheParamProxyNavigateurs>());
   LThread->AjouterTraitement(T);
-  while (!T->EstAcheve())
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(AttendreQue([&] { return T->EstAcheve(); }));
   TypeConfigClientsHttp C;
   (void)LThread->VerifierChangementConfig(C, false);
   EXPECT_EQ((std::vector<std::string>{"ff.test:8080", "h.test:80", "s.test:443"}), C.FTabProxiesConnus);

@@ -11,6 +11,8 @@
 #include "CommunProduits/Serialisation/MinuteriesBouclePrincipale.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "Plateforme/Threads/Thread.h"
+#include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/HorlogeEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "Plateforme/Threads/Thread.h"
 
@@ -60,13 +62,6 @@ IPtr<IServiceVarne> ServiceIdle(std::function<bool()> AAction)
   return LService;
 }
 
-int64_t Duree(const std::function<void()>& AAction)
-{
-  const int64_t LDebut = TickMonotoneMs();
-  AAction();
-  return TickMonotoneMs() - LDebut;
-}
-
 // A fake tick clock that the tests move by hand.
 struct THorlogeFactice
 {
@@ -83,14 +78,17 @@ TEST(Attente, ReveilleeDepuisUnAutreThreadSansBorne)
 {
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
   std::atomic<bool> LFini{false};
+  std::atomic<bool> LDemandee{false};
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Once the wait has asked its condition: it sleeps, or is about to, and the wake-up is kept.
+    EXPECT_TRUE(AttendreQue([&] { return LDemandee.load(); }));
     LFini = true;
     LAttente->Reveiller(nullptr);
   });
   bool LEnCours = false;
   LAttente->Attendre(Condition([&](bool, bool) {
                        LEnCours = LAttente->AttenteEnCours();
+                       LDemandee = true;
                        return LFini.load();
                      }),
                      0);
@@ -112,20 +110,24 @@ TEST(Attente, LaPlusPetiteBorneDesAttentesImbriqueesReste)
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
   bool LImbriquee = false;
   int LVerificationsApres = 0;
-  const int64_t LDuree = Duree([&] {
+  THorlogeEssai LHorloge;
+  const int64_t LDebut = LHorloge.Maintenant();
+  {
+    THorlogeEnMarche LMarche(LHorloge);
     LAttente->Attendre(Condition([&](bool, bool) {
                          if (!LImbriquee) {
                            LImbriquee = true;
-                           // A bound of 20 s would make this take a minute.
+                           // A bound of 20 s would make this take a minute of the clock.
                            LAttente->Attendre(ApresVerifications(3), 20000);
                            return false;
                          }
                          return ++LVerificationsApres > 3;
                        }),
                        20);
-  });
-  EXPECT_LT(LDuree, 5000);
-  EXPECT_GE(LDuree, 100);
+  }
+  // Six sleeps of 20 ms at least, far fewer than one of 20 s.
+  EXPECT_GE(LHorloge.Maintenant() - LDebut, 100);
+  EXPECT_LT(LHorloge.Maintenant() - LDebut, 20000);
 }
 
 TEST(Attente, UneActivationDuReveilPeriodiqueBorneChaqueSommeil)
@@ -133,11 +135,18 @@ TEST(Attente, UneActivationDuReveilPeriodiqueBorneChaqueSommeil)
   DelaiReveilSurInactiviteLongue = 20;
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
   LAttente->ActiverReveilSurInactiviteLongue();
-  const int64_t LDuree = Duree([&] { LAttente->Attendre(ApresVerifications(3), 0); });
+  THorlogeEssai LHorloge;
+  THorlogeEnMarche LMarche(LHorloge);
+  auto LDureeHorloge = [&](int64_t ABorne) {
+    const int64_t LDebut = LHorloge.Maintenant();
+    LAttente->Attendre(ApresVerifications(3), ABorne);
+    return LHorloge.Maintenant() - LDebut;
+  };
+  const int64_t LDuree = LDureeHorloge(0);
   EXPECT_GE(LDuree, 50);
-  EXPECT_LT(LDuree, 5000);
+  EXPECT_LT(LDuree, 60000);
   // A larger bound than the periodic one does not lengthen the sleeps.
-  EXPECT_LT(Duree([&] { LAttente->Attendre(ApresVerifications(3), 60000); }), 5000);
+  EXPECT_LT(LDureeHorloge(60000), 60000);
   LAttente->DesactiverReveilSurInactiviteLongue();
   DelaiReveilSurInactiviteLongue = 60000;
 }
@@ -147,33 +156,50 @@ TEST(Attente, UneErreurDeLaConditionSortDeLAttenteCompteursRestaures)
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
   EXPECT_THROW(LAttente->Attendre(Condition([](bool, bool) -> bool { throw Exception("x"); }), 10), Exception);
   EXPECT_FALSE(LAttente->AttenteEnCours());
-  // The bound of 10 ms is gone: the next wait sleeps until it is woken.
+  // The bound of 10 ms is gone: the next wait sleeps until it is woken, however far the clock goes.
+  THorlogeEssai LHorloge;
+  std::atomic<int> LVerifications{0};
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(AttendreQue([&] { return LVerifications.load() == 1; }));
+    for (int i = 0; i < 100; ++i) {
+      LHorloge.Avancer(10);
+      (void)AttendreQue([] { return false; }, 1);
+    }
+    EXPECT_EQ(LVerifications.load(), 1) << "the wait ended on a bound of its own";
     LAttente->Reveiller(nullptr);
   });
-  LAttente->Attendre(ApresVerifications(1), 0);
+  LAttente->Attendre(Condition([&](bool, bool AAvantBlocage) { return !AAvantBlocage && ++LVerifications > 1; }), 0);
   LAutre.join();
 }
 
 TEST(Attente, DemanderArretTermineLesAttentesCommeUnArretDeLApplication)
 {
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
+  std::atomic<bool> LDemandee{false};
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(AttendreQue([&] { return LDemandee.load(); }));
     LAttente->DemanderArret();
   });
-  LAttente->Attendre(Condition([](bool AArret, bool) { return AArret; }), 0);
+  LAttente->Attendre(Condition([&](bool AArret, bool) {
+                       LDemandee = true;
+                       return AArret;
+                     }),
+                     0);
   LAutre.join();
 }
 
 TEST(Attente, AttendreDelai)
 {
   IPtr<TAttenteBloquante> LAttente(Creer<TAttenteBloquante>());
-  EXPECT_LT(Duree([&] { AttendreDelai(IPtr<IAttente>(LAttente.get()), 0, 0); }), 20);
-  const int64_t LDuree = Duree([&] { AttendreDelai(IPtr<IAttente>(LAttente.get()), 60, 0); });
-  EXPECT_GE(LDuree, 60);
-  EXPECT_LT(LDuree, 2000);
+  THorlogeEssai LHorloge;
+  const int64_t LDebut = LHorloge.Maintenant();
+  AttendreDelai(IPtr<IAttente>(LAttente.get()), 0, 0);  // on a clock that stands still: no sleep at all
+  {
+    THorlogeEnMarche LMarche(LHorloge);
+    AttendreDelai(IPtr<IAttente>(LAttente.get()), 60, 0);
+  }
+  EXPECT_GE(LHorloge.Maintenant() - LDebut, 60);
+  EXPECT_LT(LHorloge.Maintenant() - LDebut, 2000);
 }
 
 TEST(AttenteConsole, LesServicesIdleTournentPendantLAttente)
@@ -203,13 +229,18 @@ TEST(AttenteConsole, LeTravailConfieAuThreadPrincipalLaReveille)
     return true;
   });
   TThread* LThreadVide = nullptr;
+  std::atomic<bool> LDemandee{false};
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(AttendreQue([&] { return LDemandee.load(); }));
     LResultat = true;
     // What a worker thread does once it has queued a result for the main thread.
     TServiceInscrit<IReveilThreadPrincipal>::Courant()->ReveillerThreadPrincipal(LThreadVide);
   });
-  LAttente->Attendre(Condition([&](bool, bool) { return LVu; }), 0);
+  LAttente->Attendre(Condition([&](bool, bool) {
+                       LDemandee = true;
+                       return LVu;
+                     }),
+                     0);
   LAutre.join();
   TServicesApplication::Enlever(LService);
 }
@@ -222,9 +253,14 @@ TEST(AttenteConsole, LesMinuteriesDuThreadPrincipalBattentPendantLAttente)
   LMinuterie.SetIntervalle(20);
   LMinuterie.SetActive(true);
   // No bound and no wake-up: only the timer's delay ends each sleep.
-  const int64_t LDuree = Duree([&] { LAttente->Attendre(Condition([&](bool, bool) { return LBattements >= 3; }), 0); });
-  EXPECT_GE(LDuree, 55);
-  EXPECT_LT(LDuree, 3000);
+  THorlogeEssai LHorloge;
+  const int64_t LDebut = LHorloge.Maintenant();
+  {
+    THorlogeEnMarche LMarche(LHorloge);
+    LAttente->Attendre(Condition([&](bool, bool) { return LBattements >= 3; }), 0);
+  }
+  EXPECT_GE(LHorloge.Maintenant() - LDebut, 60);
+  EXPECT_LT(LHorloge.Maintenant() - LDebut, 3000);
 }
 
 TEST(AttenteConsoleDeathTest, SaDestructionArreteLeDeclenchementIdle)
@@ -439,19 +475,21 @@ TEST(CallbackAvecAttenteSansReponse, LeDelaiDepasseTermineUneAttenteQueRienNeRev
     // the code instead of hanging.
     std::atomic<bool> LFini{false};
     std::thread LGarde([&] {
-      for (int i = 0; i < 1000 && !LFini; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!LFini)
+      if (!AttendreQue([&] { return LFini.load(); }))
         LAttente->DemanderArret();
     });
     std::string LMessage;
-    const int64_t LDuree = Duree([&] {
+    THorlogeEssai LHorloge;
+    const int64_t LDebut = LHorloge.Maintenant();
+    {
+      THorlogeEnMarche LMarche(LHorloge);
       try {
         LCallback->Attendre(IPtr<IAttente>(LAttente.get()), C.AvecProgression ? IPtr<IProgression>(LProgression.get()) : nullptr, 150);
       } catch (const Exception& E) {
         LMessage = E.Message;
       }
-    });
+    }
+    const int64_t LDuree = LHorloge.Maintenant() - LDebut;
     LFini = true;
     LGarde.join();
     EXPECT_EQ(LCallback->CodeErreur(), static_cast<uint32_t>(CodeEchecDelaiDepasse));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -149,12 +151,7 @@ protected:
 // Runs idle steps until APret or 10 s.
 bool Boucler(const std::function<bool()>& APret)
 {
-  const int64_t LFin = TickMonotoneMs() + 10000;
-  while (!APret() && TickMonotoneMs() < LFin) {
-    TServicesApplication::Invoquer(dsiIdle);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return APret();
+  return AttendreQue(APret, 10000, [] { TServicesApplication::Invoquer(dsiIdle); });
 }
 
 class RequeteHttpThreadSecondaire : public testing::Test
@@ -237,11 +234,9 @@ TEST_F(RequeteHttpThreadSecondaire, ArreterLeServiceAnnuleLaRequete)
   for (int i = 0; i < 5; ++i)
     EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));
   EXPECT_TRUE(LService->GetActif());
-  while (!FEtat.EnAttente)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const int64_t LDebut = TickMonotoneMs();
+  ASSERT_TRUE(AttendreQue([&] { return FEtat.EnAttente.load(); }));
+  // A request left running would leave the stop on its bound, not cancelled.
   LService->SetActif(false);
-  EXPECT_LT(TickMonotoneMs() - LDebut, DelaiMaxArretThreadSecondaireMs);
   EXPECT_TRUE(FEtat.Annulee);
   EXPECT_FALSE(LService->GetActif());
   EXPECT_FALSE(LService->FReponse.Recue);
@@ -252,8 +247,10 @@ namespace
 {
 std::atomic<bool> GThreadLibere{false};
 std::atomic<bool> GThreadAuTravail{false};
+std::atomic<bool> GThreadRelache{false};
 
-// A thread deaf to the stop request, as a call that cannot be cancelled would be.
+// A thread deaf to the stop request, as a call that cannot be cancelled would be: it returns
+// when the test lets it (or after a while, so that a faulty stop fails instead of hanging).
 class TThreadSourd : public TThread
 {
   VN_CLASSE(TThreadSourd, TThread)
@@ -264,29 +261,32 @@ protected:
   void Execute() override
   {
     GThreadAuTravail = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    (void)AttendreQue([] { return GThreadRelache.load(); });
   }
 };
+
+size_t NombreThreads() { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})); }
 }  // namespace
 
 TEST(ThreadSecondaire, UnArretNAttendPasSansLimiteUnThreadSourd)
 {
   GThreadLibere = false;
   GThreadAuTravail = false;
+  GThreadRelache = false;
+  const size_t LThreadsAvant = NombreThreads();
   TObjetPossede<TThread> LThread(Creer<TThreadSourd>());
   LThread->Start();
   // Stopped before it ran, it would do no work at all.
-  while (!GThreadAuTravail)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const int64_t LDebut = TickMonotoneMs();
-  ArreterThreadSansAttenteIllimitee(std::move(LThread), 50);
-  EXPECT_LT(TickMonotoneMs() - LDebut, 250);
-  EXPECT_FALSE(GThreadLibere);
+  ASSERT_TRUE(AttendreQue([] { return GThreadAuTravail.load(); }));
+  {
+    THorlogeEssai LHorloge;
+    THorlogeEnMarche LMarche(LHorloge);
+    ArreterThreadSansAttenteIllimitee(std::move(LThread), 50);
+  }
+  EXPECT_FALSE(GThreadLibere) << "the stop waited for the deaf thread";
   // Freed where it ends.
-  const int64_t LFin = TickMonotoneMs() + 5000;
-  while (!GThreadLibere && TickMonotoneMs() < LFin)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(GThreadLibere);
-  // The freeing thread is detached: leave it time to return.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  GThreadRelache = true;
+  EXPECT_TRUE(AttendreQue([] { return GThreadLibere.load(); }));
+  // The freeing thread is detached: it is gone when the process has no more threads than before.
+  EXPECT_TRUE(AttendreQue([&] { return NombreThreads() <= LThreadsAvant; }));
 }

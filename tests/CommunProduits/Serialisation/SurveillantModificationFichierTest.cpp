@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
+#include "tests/Commun/AttendreQue.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
@@ -46,6 +49,21 @@ public:
 };
 
 // Another process writes the file, as an editor would.
+// True once the kernel holds no change notification that a watch has not read, and the watchers'
+// threads, like every other, sleep: what was written has been looked at, reported or not.
+bool NotificationsLues()
+{
+  for (const auto& LEntree : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code LErreur;
+    if (std::filesystem::read_symlink(LEntree.path(), LErreur).string() != "anon_inode:inotify")
+      continue;
+    pollfd LAttente{std::stoi(LEntree.path().filename().string()), POLLIN, 0};
+    if (poll(&LAttente, 1, 0) != 0)
+      return false;
+  }
+  return ProcessusAuRepos();
+}
+
 void EcrireParUnAutreProcessus(const std::string& AChemin, const std::string& ATexte)
 {
   const std::string LCommande = "printf '%s' '" + ATexte + "' >> '" + AChemin + "'";
@@ -116,11 +134,11 @@ TEST_F(SurveillantModificationFichier, UneModificationParUnAutreProcessusEstSign
   Surveiller(FFichier);
   PremiereModification();
   EXPECT_EQ(FAbonne->FNom, FFichier);
-  // Two changes between two idle steps: one report.
+  // Two changes between two idle steps, each seen by the watch: one report.
   EcrireParUnAutreProcessus(FFichier, "y");
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(AttendreQue(NotificationsLues));
   EcrireParUnAutreProcessus(FFichier, "z");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(AttendreQue(NotificationsLues));
   Etapes(5);
   EXPECT_EQ(FAbonne->FModifications, 1);
 }
@@ -130,11 +148,13 @@ TEST_F(SurveillantModificationFichier, UnAutreFichierDuDossierNeComptePasUnRempl
   Surveiller(FFichier);
   PremiereModification();
   EcrireParUnAutreProcessus(FDossier + "/autre.txt", "x");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(AttendreQue(NotificationsLues));
   Etapes(5);
   EXPECT_EQ(FAbonne->FModifications, 0);
   // Written beside and renamed over it, as the settings files are.
   EcrireParUnAutreProcessus(FDossier + "/reglages.tmp", "<b/>");
+  // Dated apart from the file it replaces, whatever the file system's resolution.
+  std::filesystem::last_write_time(FDossier + "/reglages.tmp", std::filesystem::last_write_time(FFichier) + std::chrono::seconds(1));
   std::filesystem::rename(FDossier + "/reglages.tmp", FFichier);
   EXPECT_TRUE(Attendre([&] { return FAbonne->FModifications == 1; }));
 }
@@ -164,7 +184,7 @@ TEST_F(SurveillantModificationFichier, DetacheIlNeSignaleNiNeRedemarrePlusRien)
   const std::string LSousDossier = FDossier + "/pas encore";
   Surveiller(LSousDossier + "/reglages.xml");
   FSurveillant->Detacher();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(AttendreQue(NotificationsLues));  // its thread has failed, or sleeps
   FDecalage = 10 * DelaiRedemarrageSurveillanceMs;
   Etapes(5);
   EXPECT_TRUE(FAbonne->FErreurs.empty());
@@ -173,7 +193,7 @@ TEST_F(SurveillantModificationFichier, DetacheIlNeSignaleNiNeRedemarrePlusRien)
   PremiereModification();
   FSurveillant->Detacher();
   EcrireParUnAutreProcessus(FFichier, "y");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(AttendreQue(NotificationsLues));
   Etapes(5);
   EXPECT_EQ(FAbonne->FModifications, 0);
 }

@@ -8,6 +8,8 @@
 
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Exception.h"
+#include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 // Last: the X library's header defines short macros (None, Bool, Status...).
 #include <SDL2/SDL_syswm.h>
@@ -161,27 +163,48 @@ TEST_F(Fenetres, BoucleModaleDesactiveLeProprietaire)
 
 TEST_F(Fenetres, TimersRemplacesEtTues)
 {
+  THorlogeEssai LHorloge;
   HWND A = Creer("A", Bounds(0, 0, 10, 10));
   SetTimer(A, 1, 1000);
   SetTimer(A, 1, 20);  // kill then set: the same key, a new interval
   SetTimer(A, 2, 60000);
-  auto LDebut = std::chrono::steady_clock::now();
-  TMsg m;
-  int LTics = 0;
-  while (LTics < 3) {
-    if (PeekMessage(m, 0, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_TIMER) {
-        EXPECT_EQ(m.wParam, 1u);
-        ++LTics;
-      }
-    } else {
-      WaitMessage();
-    }
+  auto LTimer = [] {
+    TMsg m;
+    return PeekMessage(m, 0, WM_TIMER, WM_TIMER, PM_REMOVE) ? static_cast<int>(m.wParam) : 0;
+  };
+  LHorloge.Avancer(20);
+  EXPECT_EQ(LTimer(), 0);  // a timer never ticks before its interval
+  for (int LTic = 0; LTic < 3; ++LTic) {
+    LHorloge.Avancer(21);
+    EXPECT_EQ(LTimer(), 1) << LTic;
+    EXPECT_EQ(LTimer(), 0) << LTic;  // one tick per interval, however late it is taken
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, std::chrono::seconds(5));
   EXPECT_TRUE(KillTimer(A, 1));
   EXPECT_FALSE(KillTimer(A, 1));
-  EXPECT_FALSE(AttendreMessage(50));  // timer 2 is far away: nothing comes
+  LHorloge.Avancer(60000 - 4 * 21);
+  EXPECT_EQ(LTimer(), 0);  // timer 2 is not due yet, and the killed one is gone
+  LHorloge.Avancer(2);
+  EXPECT_EQ(LTimer(), 2);
+}
+
+TEST_F(Fenetres, UneAttenteBorneeSuitLHorlogeQuUnAutreThreadAvance)
+{
+  Pomper();
+  (void)AttendreMessage(0);  // a wake-up left by an earlier test of the program
+  THorlogeEssai LHorloge;
+  const int64_t LDepart = LHorloge.Maintenant();
+  std::atomic<bool> LFini = false;
+  // Moved on until the wait is over, so that it ends whenever it began.
+  std::thread LAutre([&] {
+    EXPECT_TRUE(AttendreQue([&] {
+      LHorloge.Avancer(10);
+      return LFini.load();
+    }));
+  });
+  EXPECT_FALSE(AttendreMessage(500));  // nothing comes: the clock ends the wait
+  LFini = true;
+  LAutre.join();
+  EXPECT_GE(LHorloge.Maintenant() - LDepart, 500);
 }
 
 TEST_F(Fenetres, FiltreConsommeUnClic)
@@ -211,8 +234,8 @@ TEST_F(Fenetres, MessagesDUnAutreThreadReveillentLaBoucle)
 {
   HWND A = Creer("A", Bounds(0, 0, 10, 10));
   std::atomic<bool> LSynchronise = false;
-  std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::thread LAutre([&, LPrincipal = ThreadCourant()] {
+    EXPECT_TRUE(AttendreQue([&] { return ThreadEndormi(LPrincipal); }));
     // SendMessage from another thread waits until the window's thread has handled it.
     EXPECT_EQ(SendMessage(A, WM_USER + 1), 0);
     Synchroniser([&] { LSynchronise = EstThreadPrincipal(); });

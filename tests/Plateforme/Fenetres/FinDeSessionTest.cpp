@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -145,7 +146,9 @@ TEST(FinDeSessionDeathTest, SignauxAbsorbesUneFoisLaFinAnnoncee)
     FinaliserFenetres();
     ::kill(::getpid(), SIGTERM);
     ::kill(::getpid(), SIGHUP);
-    ::usleep(300 * 1000);
+    // Handled to the end, by whatever thread took them: had one ended the program, it would be over.
+    if (!AttendreQue(ProcessusAuRepos))
+      _exit(3);
     _exit(GRecus[FenetrePrincipale] == 1 ? 0 : 1);
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
@@ -159,7 +162,8 @@ TEST(FinDeSessionDeathTest, SignalIgnoreAuDepartResteIgnore)
     InitialiserFenetres(bfHeadless);
     Creer(FenetrePrincipale, gfPrincipale, 0);
     ::kill(::getpid(), SIGHUP);
-    ::usleep(200 * 1000);
+    if (!AttendreQue(ProcessusAuRepos))
+      _exit(3);
     TMsg m;
     while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
       DispatchMessage(m);

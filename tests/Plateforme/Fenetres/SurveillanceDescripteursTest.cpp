@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -107,19 +109,28 @@ struct TFenetreEcoute
   std::function<void()> Traiter;
 };
 
-// Pumps the calling thread's messages for ADuree, waiting in between.
-void Pomper(std::chrono::milliseconds ADuree)
+// Pumps the calling thread's messages for ARondes rounds, each ending on a look at the watched
+// descriptors that does not sleep: a loopback datagram is there as soon as it is sent, so what may
+// come is seen, and what must not come is not waited for.
+void Pomper(int ARondes)
 {
-  const auto LFin = TSablier::now() + ADuree;
   TMsg m;
-  do {
+  for (int i = 0; i < ARondes; ++i) {
     while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
       DispatchMessage(m);
-    (void)AttendreMessage(10);
-  } while (TSablier::now() < LFin);
+    (void)AttendreMessage(0);
+  }
   while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
     DispatchMessage(m);
 }
+
+// The X server is a peer of its own: a real window's events come in its time, so this pumps for a
+// while of the real clock.
+void PomperPendant(int AMillisecondes)
+{
+  (void)AttendreQue([] { return false; }, AMillisecondes, [] { Pomper(1); });
+}
+
 
 bool NotificationEnFile(HWND AFenetre)
 {
@@ -152,11 +163,10 @@ std::string DatagrammeReveilleLAttente()
   std::atomic<bool> LReveille = false;
   const int64_t LPrincipal = ThreadCourant();
   std::thread LAutre([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Sent while the main thread sleeps in its wait, so that the datagram is what wakes it.
+    (void)AttendreQue([&] { return ThreadEndormi(LPrincipal); }, 3000);
     p.Envoyer();
-    for (int i = 0; i < 300 && !LReveille; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!LReveille)
+    if (!AttendreQue([&] { return LReveille.load(); }, 3000))
       ReveillerThread(LPrincipal);
   });
   // A wake-up left by an earlier test may end the first wait early.
@@ -193,7 +203,7 @@ std::string UnSeulMessageTantQuIlNEstPasTraite()
       return;
     LDansTraitement = true;
     const int LAvant = f.Recues;
-    Pomper(std::chrono::milliseconds(150));
+    Pomper(15);
     LPendantTraitement = f.Recues - LAvant;
     LDansTraitement = false;
   };
@@ -212,14 +222,14 @@ std::string UnSeulMessageTantQuIlNEstPasTraite()
   VERIFIER(LEnFile == 1);
   VERIFIER(LPendantTraitement == 0);
   // Handled without reading: the next wait tells it again, once per handling.
-  Pomper(std::chrono::milliseconds(100));
+  Pomper(10);
   VERIFIER(f.Recues >= 3);
   VERIFIER(p.Vider() == 2);
   const int LApresLecture = f.Recues;
-  Pomper(std::chrono::milliseconds(100));
+  Pomper(10);
   VERIFIER(f.Recues <= LApresLecture + 1);  // at most the one already queued
   const int LFin = f.Recues;
-  Pomper(std::chrono::milliseconds(100));
+  Pomper(10);
   VERIFIER(f.Recues == LFin);
   CesserSurveillance(p.Reception());
   return {};
@@ -234,11 +244,11 @@ std::string LecteurQuiVideNEstPasInonde()
   VERIFIER(SurveillerDescripteur(f.Fenetre, p.Reception(), CNotification) == 0);
   for (int i = 0; i < 3; ++i)
     p.Envoyer(std::to_string(i));
-  Pomper(std::chrono::milliseconds(150));
+  Pomper(15);
   VERIFIER(f.Recues == 1);
   VERIFIER(LLus == 3);
   p.Envoyer();
-  Pomper(std::chrono::milliseconds(150));
+  Pomper(15);
   VERIFIER(f.Recues == 2);
   VERIFIER(LLus == 4);
   CesserSurveillance(p.Reception());
@@ -258,7 +268,7 @@ std::string FinDeSurveillanceEtDestruction()
     VERIFIER(CesserSurveillance(p.Reception()));
     VERIFIER(!CesserSurveillance(p.Reception()));
     VERIFIER(!NotificationEnFile(f.Fenetre));
-    Pomper(std::chrono::milliseconds(80));
+    Pomper(8);
     VERIFIER(f.Recues == 0);
   }
   {
@@ -278,7 +288,7 @@ std::string FinDeSurveillanceEtDestruction()
     VERIFIER(SurveillerDescripteur(g.Fenetre, p.Reception(), CNotification) == 0);
     VERIFIER(!NotificationEnFile(f.Fenetre));
     g.Traiter = [&] { p.Vider(); };
-    Pomper(std::chrono::milliseconds(80));
+    Pomper(8);
     VERIFIER(f.Recues == 0 && g.Recues == 1);
     CesserSurveillance(p.Reception());
   }
@@ -302,7 +312,7 @@ std::string DescripteurFermeOuReutilise()
   int s = socket(AF_INET, SOCK_DGRAM, 0);
   sendto(s, "x", 1, 0, reinterpret_cast<sockaddr*>(&a), sizeof(a));
   close(s);
-  Pomper(std::chrono::milliseconds(80));
+  Pomper(8);
   close(LNouveau);
   VERIFIER(f.Recues == 0);
   VERIFIER(!CesserSurveillance(LNumero));
@@ -324,7 +334,7 @@ std::string ErreurDuSocketDansLeMotHaut()
   connect(s, reinterpret_cast<sockaddr*>(&a), sizeof(a));
   VERIFIER(SurveillerDescripteur(f.Fenetre, s, CNotification) == 0);
   send(s, "x", 1, 0);
-  Pomper(std::chrono::milliseconds(150));
+  Pomper(15);
   CesserSurveillance(s);
   close(s);
   VERIFIER(f.Recues == 1);
@@ -347,7 +357,7 @@ std::string ReveilDUnAutreThreadAvecDescripteurs()
   for (const auto& LReveil : LReveils) {
     (void)AttendreMessage(0);  // takes a wake-up left from before
     std::thread LAutre([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      (void)AttendreQue([&] { return ThreadEndormi(LPrincipal); }, 3000);
       LReveil();
     });
     const auto LDebut = TSablier::now();
@@ -389,12 +399,11 @@ std::string DonneesAvecMessageDejaEnFile()
   TFenetreEcoute f;
   f.Traiter = [&] { p.Vider(); };
   VERIFIER(SurveillerDescripteur(f.Fenetre, p.Reception(), CNotification) == 0);
-  p.Envoyer();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  p.Envoyer();  // on loopback, readable as soon as sent
   VERIFIER(PostMessage(f.Fenetre, WM_USER + 2, 0, 0));
   VERIFIER(AttendreMessage(1000));
   VERIFIER(NotificationEnFile(f.Fenetre));
-  Pomper(std::chrono::milliseconds(50));
+  Pomper(5);
   VERIFIER(f.Recues == 1);
   VERIFIER(CesserSurveillance(p.Reception()));
   return {};
@@ -470,7 +479,7 @@ TEST(SurveillanceDescripteursSDLDeathTest, AvecEtSansFenetreReelle)
     };
     HWND h = CreerFenetre(c);
     ShowWindow(h, SW_SHOW);
-    Pomper(std::chrono::milliseconds(200));
+    PomperPendant(200);
     LCas("avec une fenêtre réelle");
     TPaireUDP p;
     TFenetreEcoute f;
@@ -479,7 +488,7 @@ TEST(SurveillanceDescripteursSDLDeathTest, AvecEtSansFenetreReelle)
     LMouvements = 0;
     for (int i = 0; i < 20 && LMouvements == 0; ++i) {
       SDL_WarpMouseGlobal(LCoinX + 20 + i, LCoinY + 20 + i);
-      Pomper(std::chrono::milliseconds(100));
+      PomperPendant(100);
     }
     if (LMouvements == 0) {
       fprintf(stderr, "la fenêtre réelle n'a reçu aucun mouvement du pointeur\n");
@@ -511,9 +520,11 @@ TEST_F(SurveillanceDescripteurs, FenetreDeMessagesSeulement)
   SetFocus(h);
   EXPECT_NE(GetFocus(), h);
   // Yet it gets its messages and timers.
+  THorlogeEssai LHorloge;
   EXPECT_TRUE(PostMessage(h, WM_APP + 1));
   SetTimer(h, 1, 10);
-  Pomper(std::chrono::milliseconds(60));
+  LHorloge.Avancer(11);
+  Pomper(1);
   KillTimer(h, 1);
   EXPECT_GE(LRecus, 2);
   // The end of the layer frees it with the others.

@@ -18,6 +18,7 @@
 #include "Plateforme/Reseau/PortTerminaison.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -315,9 +316,10 @@ TEST_F(ReseauTest, TcpConnexionEchangeEtRefus)
   ASSERT_EQ(AdresseDistanteSocket(LClient, LDistante), CErreurSucces);
   EXPECT_EQ(reinterpret_cast<sockaddr_in&>(LDistante).sin_port, LIPv4.sin_port);
   uint64_t LServi = CHandleInvalide;
-  for (int I = 0; I < 100 && LServi == CHandleInvalide; ++I, usleep(1000))
+  ASSERT_TRUE(AttendreQue([&] {
     LServi = AccepterSocketTcp(LEcoute, LCode);
-  ASSERT_NE(LServi, CHandleInvalide);
+    return LServi != CHandleInvalide;
+  }));
   // Both ends send a small frame at once, without Nagle's wait for the peer's acknowledgement.
   for (uint64_t LSocket : {LClient, LServi}) {
     int LValeur = 0;

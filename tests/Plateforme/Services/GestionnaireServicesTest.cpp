@@ -1,4 +1,5 @@
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "tests/Commun/AttendreQue.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -42,12 +43,10 @@ protected:
   static uint32_t EtatApres(const char* ANom, uint32_t AAttendu)
   {
     uint32_t LEtat = 0;
-    for (int i = 0; i < 200; ++i) {
+    (void)AttendreQue([&] {
       LEtat = TGestionnaireServices::Etat(ANom);
-      if (LEtat == AAttendu)
-        break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+      return LEtat == AAttendu;
+    });
     return LEtat;
   }
 

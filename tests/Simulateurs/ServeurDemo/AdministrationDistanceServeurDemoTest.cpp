@@ -15,6 +15,7 @@
 #include "Simulateurs/ServeurDemo/AdministrationDistanceServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -138,13 +139,8 @@ TEST(ServeurDemoAdministrationDistance, UnPortPrisEstSignaleEtLesBlocsFiltrentLe
     ASSERT_NE(LPortAdministration, 0);
     EXPECT_EQ(Vue(*LService).Message, "");
     // The server moves its listening once its answer has left: the port opens a little later.
-    bool LOuvert = false;
-    for (int i = 0; i < 40 && !LOuvert; ++i) {
-      LOuvert = !ConnexionTcpFermeeParLeServeur(LPortAdministration, 300);
-      if (!LOuvert)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(LOuvert) << "the administration port stays shut";
+    EXPECT_TRUE(AttendreQue([&] { return !ConnexionTcpFermeeParLeServeur(LPortAdministration, 300); }, 5000))
+      << "the administration port stays shut";
     EXPECT_TRUE(ConsoleAdmiseSur(LServeur, LPortAdministration));
 
     // Blocks without the loopback: its consoles are shut on that port, not on the publication's.

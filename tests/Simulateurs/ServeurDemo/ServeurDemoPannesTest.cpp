@@ -11,6 +11,7 @@
 #include "CommunProduits/Communication/GestionAttenteMaxInterlocuteur.h"
 #include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -165,8 +166,9 @@ TEST_P(ServeurDemoPannes, UnServeurQuiPartEnCoursDAppelNeLaissePersonneEnAttente
     std::thread LTueur;
     if (LTue) {
       Panne("IServiceASPublicationData", "GetEstPublie", "delai", 20000);
-      LTueur = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      // Killed while the console sleeps in its wait for the answer that the server holds back.
+      LTueur = std::thread([&, LPrincipal = static_cast<int64_t>(::syscall(SYS_gettid))] {
+        EXPECT_TRUE(AttendreQue([&] { return ThreadEndormi(LPrincipal); }));
         Serveur->Tuer();
       });
     } else {

@@ -10,7 +10,7 @@
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -135,6 +135,7 @@ TEST_F(BoitesNCheckBox, HauteurLimitee)
 
 TEST_F(BoitesNCheckBox, DelaiSurHorlogeSimulee)
 {
+  THorlogeEssai LHorloge;
   struct TCas
   {
     TVnCustomBoiteDeDialogue* Boite;
@@ -150,10 +151,10 @@ TEST_F(BoitesNCheckBox, DelaiSurHorlogeSimulee)
     EXPECT_EQ(cas.Delai->GetDelai(), 10000u);
     bool LOuverteA9 = false;
     Ensuite([&] {
-      AvancerHorlogeFenetres(9000);
-      FicheEssai::Pomper(30);
+      LHorloge.Avancer(9000);
+      Application->ProcessMessages();
       LOuverteA9 = cas.Boite->GetVisible();
-      AvancerHorlogeFenetres(1100);
+      LHorloge.Avancer(1100);
     });
     if (auto* m = dynamic_cast<TVnCustomMessage*>(cas.Boite))
       m->SetEmpilable(false);

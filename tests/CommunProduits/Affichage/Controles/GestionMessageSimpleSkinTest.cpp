@@ -11,7 +11,7 @@
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -193,13 +193,14 @@ TEST_F(GestionMessageSkin, BoitesAvecControle)
 
 TEST_F(GestionMessageSkin, AvecDelaiFermeeParLeDelai)
 {
+  THorlogeEssai LHorloge;
   for (TypeGenreMessage LGenre : {gmAvertissement, gmConfirmation, gmGeneral}) {
     SCOPED_TRACE(static_cast<int>(LGenre));
     std::string LClasse;
     Ensuite([&] {
       if (TVnCustomBoiteDeDialogue* b = BoiteAffichee())
         LClasse = b->ClassName();
-      AvancerHorlogeFenetres(10001);
+      LHorloge.Avancer(10001);
     });
     EXPECT_EQ(FGestion->AfficherAvecDelai("Bientôt fermé", "Délai", 10000, LGenre, BoutonsMessageDepuisValeur(8), true, emNonEmpile, {}),
               0);

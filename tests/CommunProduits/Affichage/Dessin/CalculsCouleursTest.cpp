@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
+#include "tests/Commun/AttendreQue.h"
 
 #include <gtest/gtest.h>
 
@@ -170,15 +171,13 @@ protected:
   std::string Ouvertures(size_t ANombre)
   {
     std::string LTexte;
-    for (int i = 0; i < 500; ++i) {
+    (void)AttendreQue([&] {
       std::ifstream LFlux(FJournal);
       std::stringstream LContenu;
       LContenu << LFlux.rdbuf();
       LTexte = LContenu.str();
-      if (static_cast<size_t>(std::count(LTexte.begin(), LTexte.end(), '\n')) >= ANombre)
-        break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+      return static_cast<size_t>(std::count(LTexte.begin(), LTexte.end(), '\n')) >= ANombre;
+    });
     return LTexte;
   }
 

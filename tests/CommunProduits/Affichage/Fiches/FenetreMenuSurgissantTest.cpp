@@ -11,6 +11,7 @@
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/AttendreQue.h"
 
 namespace
 {
@@ -91,12 +92,10 @@ protected:
   // Pumps messages until the condition holds (a timer falls due), two seconds at most.
   static bool Attendre(const std::function<bool()>& ACondition)
   {
-    auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!ACondition() && std::chrono::steady_clock::now() < LFin) {
+    return ::AttendreQue(ACondition, 2000, [] {
       (void)AttendreMessage(20);
       Application->ProcessMessages();
-    }
-    return ACondition();
+    });
   }
   static std::string Selection(const TMenuSurgissantOuvert& AOuvert)
   {

@@ -2,20 +2,17 @@
 // once per nested update, never before its first paint), the canvas it draws on (its image or
 // a recording, at the recording's DPI and without smoothing), its shapes, and the routing of
 // the mouse, the cursor and the hints to its drawn controls.
-#include <chrono>
-
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/VnDoubleBufferedCtrl.h"
 #include "Plateforme/Dessin/Surfaces.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawBoutons.h"
 #include "CommunProduits/Affichage/Saisies/VnDrawCases.h"
 #include "tests/CommunProduits/Affichage/Saisies/DrawControlEssai.h"
 
 namespace
 {
-using THorloge = std::chrono::steady_clock;
-
 class TControleEssai : public TVnDoubleBufferedCtrl
 {
 public:
@@ -24,14 +21,14 @@ public:
   int FinsMiseAJour = 0;
   bool AvecGdiPlus = false;
   int Pouce = 0;
-  THorloge::time_point DernierRendu;
+  int64_t DernierRendu = 0;  // on the program's clock
   std::function<void(TVnDoubleBufferedCtrl&, int, int)> Contenu;
 
 protected:
   void Dessiner(int ALargeur, int AHauteur) override
   {
     ++Rendus;
-    DernierRendu = THorloge::now();
+    DernierRendu = TickHorlogeMs();
     AvecGdiPlus = UtiliserGdiPlus();
     Pouce = ValeurSelonDPI(96);
     if (Contenu)
@@ -84,31 +81,27 @@ TEST_F(DoubleTampon, PremierAffichageRendUneFoisEtSignaleLaFinDeMiseAJour)
 TEST_F(DoubleTampon, RedimensionnementContinuRendUneFoisApresLaDerniereTaille)
 {
   AfficherEtPeindre();
-  // Sizes 30 ms apart must never let the 100 ms delay run out. On a loaded machine a pump can
-  // overrun by more than the delay; such a run proves nothing, so it is played again.
-  THorloge::time_point LDerniereTaille;
-  bool LSuiteReguliere = false;
-  for (int LEssai = 0; LEssai < 5 && !LSuiteReguliere; ++LEssai) {
-    if (LEssai > 0)
-      Pomper(200);
-    FControle->Rendus = 0;
-    LSuiteReguliere = true;
-    for (int i = 1; i <= 6; ++i) {
-      const THorloge::time_point LAvant = THorloge::now();
-      if (i > 1 && LAvant - LDerniereTaille >= std::chrono::milliseconds(90))
-        LSuiteReguliere = false;
-      FControle->SetWidth(120 + 10 * i);
-      LDerniereTaille = THorloge::now();
-      Pomper(30);
-    }
+  THorlogeEssai LHorloge;
+  FControle->Rendus = 0;
+  // Sizes 30 ms apart never let the 100 ms delay run out.
+  int64_t LDerniereTaille = 0;
+  for (int i = 1; i <= 6; ++i) {
+    FControle->SetWidth(120 + 10 * i);
+    LDerniereTaille = LHorloge.Maintenant();
+    LHorloge.Avancer(30);
+    Application->ProcessMessages();
   }
-  if (!LSuiteReguliere)
-    GTEST_SKIP() << "machine trop chargee : aucune suite de tailles a 30 ms d'intervalle";
   EXPECT_EQ(FControle->Rendus, 0);
-  ASSERT_TRUE(AttendreQue([&] { return FControle->Rendus > 0; }));
-  Pomper(200);
+  LHorloge.Avancer(69);
+  Application->ProcessMessages();
+  EXPECT_EQ(FControle->Rendus, 0) << "rendered before the delay after the last size";
+  LHorloge.Avancer(2);
+  Application->ProcessMessages();
   EXPECT_EQ(FControle->Rendus, 1);
-  EXPECT_GE(FControle->DernierRendu - LDerniereTaille, std::chrono::milliseconds(100));
+  LHorloge.Avancer(1000);
+  Application->ProcessMessages();
+  EXPECT_EQ(FControle->Rendus, 1);
+  EXPECT_GE(FControle->DernierRendu - LDerniereTaille, 100);
   EXPECT_EQ(FControle->Tampon().Width(), 180);
 }
 

@@ -10,6 +10,7 @@
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -55,11 +56,13 @@ protected:
     const TPoint p = AControle->ClientToScreen({0, 0});
     return Bounds(p.X, p.Y, AControle->ClientWidth(), AControle->ClientHeight());
   }
-  static void Avancer(uint64_t AMs)
+  void Avancer(int64_t AMs)
   {
-    AvancerHorlogeFenetres(AMs);
+    FHorloge.Avancer(AMs);
     Application->ProcessMessages();
   }
+
+  THorlogeEssai FHorloge;
 
   TVnSkinForm* FForme = nullptr;
   std::optional<TInscriptionService<IInstanciateursServicesComposants>> FInscription;

@@ -16,9 +16,9 @@
 #include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "Plateforme/Vcl/StdCtrls.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -453,6 +453,7 @@ TEST_F(InteractionHtml, EditeurLigne)
 
 TEST_F(InteractionHtml, EditeursListeEtMemo)
 {
+  THorlogeEssai LHorloge;
   Charger("<p><select id=\"s\"><option>rouge</option><option>vert</option><option>bleu clair</option></select></p>"
           "<p><textarea id=\"t\" rows=\"3\" cols=\"20\">ligne un</textarea> <textarea id=\"v\" maxlength=\"0\">fixe</textarea></p>");
   auto* S = static_cast<THtmlInLine*>(ParId("s"));
@@ -501,7 +502,7 @@ TEST_F(InteractionHtml, EditeursListeEtMemo)
   FVue->Cliquer(CentreDe(T));
   ASSERT_TRUE(M->GetVisible());
   FFiche->SetActiveControl(nullptr);
-  AvancerHorlogeFenetres(60);
+  LHorloge.Avancer(60);
   Application->ProcessMessages();
   EXPECT_FALSE(M->GetVisible());
 }

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/Forms.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -60,11 +60,12 @@ protected:
     return v;
   }
   // The queues' clock moved on, and what fell due handled.
-  static void Attendre(uint64_t AMillisecondes)
+  void Attendre(int64_t AMillisecondes)
   {
-    AvancerHorlogeFenetres(AMillisecondes);
+    FHorloge.Avancer(AMillisecondes);
     Application->ProcessMessages();
   }
+  THorlogeEssai FHorloge;
   const int Barre = GetSystemMetrics(SM_CXVSCROLL);
 };
 }  // namespace

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -265,11 +265,12 @@ protected:
     GOptionsLibrairies.AutoriserParseurListeAutomatique = FAutoriser;
     SkinListePanneauEssai::TearDown();
   }
-  void Attendre(uint64_t AMs)
+  void Attendre(int64_t AMs)
   {
-    AvancerHorlogeFenetres(AMs);
+    FHorloge.Avancer(AMs);
     Application->ProcessMessages();
   }
+  THorlogeEssai FHorloge;
   bool FAutoriser = true;
 };
 }  // namespace

@@ -10,10 +10,10 @@
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "tests/Commun/InstanciateursServicesEssai.h"
 #include "Plateforme/Fenetres/Fenetres.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/CommunProduits/Affichage/Liste/ArbreGrilleEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/ListeDonneesEssai.h"
 #include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 // ---- Timers on the headless clock ----------------------------------------------------------------
 
@@ -30,11 +30,12 @@ protected:
     (void)Lier();
     Application->ProcessMessages();
   }
-  void Attendre(uint64_t AMs)
+  void Attendre(int64_t AMs)
   {
-    AvancerHorlogeFenetres(AMs);
+    FHorloge.Avancer(AMs);
     Application->ProcessMessages();
   }
+  THorlogeEssai FHorloge;
   // The pointer moved to a point of the grid (client coordinates), the move handled at once:
   // the hover it shows starts its leave watch now, not when the clock is next advanced.
   void Pointer(TPoint APoint)
@@ -688,6 +689,7 @@ protected:
 
 TEST_F(NoticesGrille, CopierSansTexteNeToucheNiAuPressePapiersNiAuPanneau)
 {
+  THorlogeEssai LHorloge;
   TVarneListe& G = *Grille();
   ASSERT_TRUE(EcrireTextePressePapiers("avant"));
   G.CopierTexteEtNotifier("", VnSkinListe_RS_ClipboardList);
@@ -706,10 +708,10 @@ TEST_F(NoticesGrille, CopierSansTexteNeToucheNiAuPressePapiersNiAuPanneau)
     EXPECT_EQ(Toast()->Texte, n);
     EXPECT_EQ(Toast()->Genre, 0);
     // Shown for 2500 ms.
-    AvancerHorlogeFenetres(2400);
+    LHorloge.Avancer(2400);
     Application->ProcessMessages();
     EXPECT_TRUE(L->EstMessageAffiche());
-    AvancerHorlogeFenetres(150);
+    LHorloge.Avancer(150);
     Application->ProcessMessages();
     EXPECT_FALSE(L->EstMessageAffiche());
   }

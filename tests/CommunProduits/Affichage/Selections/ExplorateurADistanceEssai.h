@@ -15,6 +15,7 @@
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
+#include "tests/Commun/AttendreQue.h"
 
 class TServiceExplorateurEssai : public TObjetInterfacable, public IServiceSystemeFichiersADistance
 {
@@ -210,8 +211,7 @@ class TAttenteExplorateurEssai : public TObjetInterfacable, public IAttente
 public:
   void Attendre(const IPtr<IConditionFinDAttente>& ACondition, int64_t) override
   {
-    while (!ACondition->EstFinie(false, true))
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    (void)AttendreQue([&] { return ACondition->EstFinie(false, true); }, 60000);
   }
   bool AttenteEnCours() override { return false; }
   void* DesactiverFenetres() override { return nullptr; }

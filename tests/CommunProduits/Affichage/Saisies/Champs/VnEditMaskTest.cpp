@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -332,6 +333,7 @@ TEST_F(VnEditMask, QuitterUnTexteIncompletLeSignaleSaufSiOnValidateEditLAccepte)
 
 TEST_F(VnEditMask, UnTroisiemeClicApresUnDoubleClicSelectionneToutLeChampMasque)
 {
+  THorlogeEssai LHorloge;
   FMasque->SetEditMask(Date);
   FMasque->SetText("12/05/2024");
   ASSERT_TRUE(FMasque->PrendreFocus());
@@ -344,13 +346,14 @@ TEST_F(VnEditMask, UnTroisiemeClicApresUnDoubleClicSelectionneToutLeChampMasque)
   FMasque->MouseDown(mbLeft, {}, 10, 5);
   EXPECT_EQ(FMasque->GetSelLength(), FMasque->GetTextLength());
   FMasque->DblClick();
-  AvancerHorlogeFenetres(GetDoubleClickTime() + 1);
+  LHorloge.Avancer(GetDoubleClickTime() + 1);
   FMasque->MouseDown(mbLeft, {}, 10, 5);
   EXPECT_EQ(FMasque->GetSelLength(), 0);
 }
 
 TEST_F(VnEditMask, UneSaisieLibereeAvecSaBulleEtSonOeilTenuNeLaisseRienDerriereElle)
 {
+  THorlogeEssai LHorloge;
   ASSERT_TRUE(FMasque->PrendreFocus());
   FMasque->AfficherInfoBulle("Couleur attendue");
   ASSERT_TRUE(FMasque->InfoBulleAffichee());
@@ -365,7 +368,7 @@ TEST_F(VnEditMask, UneSaisieLibereeAvecSaBulleEtSonOeilTenuNeLaisseRienDerriereE
   FMotDePasse->Free();
   FMotDePasse = nullptr;
   // The timers of the two are gone with them: nothing fires on what was freed.
-  AvancerHorlogeFenetres(6000);
-  Pomper(50);
+  LHorloge.Avancer(6000);
+  Application->ProcessMessages();
   EXPECT_TRUE(FAutre->PrendreFocus());
 }

@@ -8,9 +8,9 @@
 
 #include "CommunProduits/Affichage/Controles/VnInfoTypeWindow.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -223,6 +223,7 @@ TEST_F(VnEdit, EntreePasseParOnModalResult)
 
 TEST_F(VnEdit, UnTroisiemeClicApresUnDoubleClicSelectionneTout)
 {
+  THorlogeEssai LHorloge;
   Focaliser();
   FEdit->SetText("jean dupont");
   FEdit->MouseDown(mbLeft, {}, 10, 5);
@@ -235,7 +236,7 @@ TEST_F(VnEdit, UnTroisiemeClicApresUnDoubleClicSelectionneTout)
   EXPECT_EQ(FEdit->GetSelLength(), FEdit->GetTextLength());
   // Too late: an ordinary click.
   FEdit->DblClick();
-  AvancerHorlogeFenetres(GetDoubleClickTime() + 1);
+  LHorloge.Avancer(GetDoubleClickTime() + 1);
   FEdit->MouseDown(mbLeft, {}, 10, 5);
   EXPECT_EQ(FEdit->GetSelLength(), 0);
 }

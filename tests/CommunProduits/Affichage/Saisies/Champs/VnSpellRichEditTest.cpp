@@ -9,9 +9,9 @@
 
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEditEssais.h"
-#include "Plateforme/Fenetres/FenetresEssais.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -31,13 +31,14 @@ protected:
   }
   // The timers fall due as the clock moves on: one 100 ms tick per step (a timer falls due
   // again a millisecond after its period).
-  static void Avancer(int AMs)
+  void Avancer(int AMs)
   {
     for (int i = 0; i < AMs / 100; ++i) {
-      AvancerHorlogeFenetres(101);
+      FHorloge.Avancer(101);
       Application->ProcessMessages();
     }
   }
+  THorlogeEssai FHorloge;
   TVnSpellRichEdit* FEdit = nullptr;
 };
 
