@@ -509,8 +509,7 @@ void TVarneListe::OublierDrawControl(TDrawControl* AControle)
   // Neither the capture nor the hover may outlive the control they point at.
   if (FControleCapture == AControle)
     FControleCapture = nullptr;
-  if (FControleSurvole == AControle)
-    FControleSurvole = nullptr;
+  FSurvol.OublierControle(AControle);
   if (FBoutonDebugHtml == AControle)
     FBoutonDebugHtml = nullptr;
   std::erase_if(FGenresControles, [AControle](const auto& e) { return e.first == AControle; });

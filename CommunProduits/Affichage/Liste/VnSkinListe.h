@@ -38,6 +38,8 @@
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
+#include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -227,6 +229,14 @@ struct TGroupeColonne
 class TVarneListe : public TCustomControl, public ISelectionManagerListe, public ISaisieCustomEdition
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
+  // Collaborators: geometry, painting, pointer
+  // The hover: what the pointer is over and the marks shown for it; it reaches the grid through
+  // THoteSurvol, made for each move.
+  TSurvolGrille FSurvol;
+  class THoteSurvol;
+  // The palette and the colours of the states, totals and grouping levels.
+  TCouleursGrille FCouleurs;
+
 public:
   // A rectangle of the grid that shows a hint, registered while painting.
   struct TypeDrawHint
@@ -647,13 +657,13 @@ public:
 
   // ---- Colours and the paint quadrants
   void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
-  const TJeuxCouleurs& GetJeuCouleurs() const { return FJeuCouleurs; }
-  const std::array<TColor, NombreCouleursPalette>& Palette() const { return FPalette; }
-  const std::array<TColor, 10>& CouleursEtats() const { return FCouleursEtats; }
+  const TJeuxCouleurs& GetJeuCouleurs() const { return FCouleurs.Jeu(); }
+  const std::array<TColor, NombreCouleursPalette>& Palette() const { return FCouleurs.Palette(); }
+  const std::array<TColor, 10>& CouleursEtats() const { return FCouleurs.Etats(); }
   TColor CouleurEtat(TListKltDrawState AEtats) const;
   TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
-  void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurSelectionCourante = ACouleur; }
-  TColor GetCouleurSelectionCourante() const { return FCouleurSelectionCourante; }
+  void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurs.DefinirSelectionCourante(ACouleur); }
+  TColor GetCouleurSelectionCourante() const { return FCouleurs.SelectionCourante(); }
   void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
   TypeStructPaint& StructPaint() { return FStructPaint; }
   int32_t PositionColonnePeinte(int32_t ACol) const;
@@ -995,7 +1005,7 @@ public:
   void AfficherSurvol();
   void ReinitialiserSurvol();
   bool CadreSurvolAffiche() const { return (FEtatSurvol & SurvolCadreCtrl) != 0; }
-  TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+  TListCoord CelluleSurvolee() const { return FSurvol.CelluleSurvolee(); }
   const TRect& RectSurvol() const { return FRectSurvol; }
   // 1 the row is outside the painted matrix, 0 the column is, else 2 painted and 3 not.
   int32_t MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta);
@@ -1102,6 +1112,22 @@ protected:
   bool DemarrerDeplacement(TMouseButton AButton, const TListCoord& ACellule);
   void ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ClicTitreRelachement(TMouseButton AButton, int X, int Y, bool AGesteSimple, bool ASurPlace);
+  // The steps of a press, a move and a release; each false when the press goes no further.
+  void RemettreAppuiPanneau(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  bool AppuiSurControle(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  bool AppuiGauche(TMouseButton AButton, TShiftState AShift, int X, int Y);
+  bool AppuiLigneCumul(TMouseButton AButton, TShiftState AShift, int X, int Y, const TListCoord& ACellule, const TypeInfoCumul& ACumul);
+  void EtendreSelectionGlissee(const TListCoord& ACellule);
+  void SuivreRedimensionnement(int X, int Y);
+  void SuivreDeplacement(int X, int Y, bool AHorsZone);
+  // The link of an HTML cell under the point takes the pointer: true when there is one.
+  bool SurvolerLienHtml(int X, int Y);
+  void ViderLienSurvole();
+  void DefinirCurseurSouris(bool AGauche, int X, int Y, const TListCoord& ACellule);
+  // A sizing or a move ends with the release: true when there was one.
+  bool TerminerGeste();
+  bool ClicCumulRelache(const TListCoord& ACellule, int X);
+  void OuvrirAdresseCellule(const TListCoord& ACellule);
   bool FDeplace = false;
   bool FRedimensionne = false;
   bool FDoubleClicBordure = false;
@@ -1231,7 +1257,7 @@ public:
   void EncadrerCelluleRepere(TCanvas& ACible, const TRect& ARect);
 
   // Hover feedback: drawn on the window over the copy of the image, never into the image.
-  // Hover flags of FDrapeauxSurvol (the Ctrl frame is SurvolCadreCtrl).
+  // Hover flags of DrapeauxSurvol (the Ctrl frame is SurvolCadreCtrl).
   static constexpr uint8_t SurvolControleOverlay = 1, SurvolOverlayColonne = 2, SurvolVoile = 4, SurvolTitreTri = 0x10,
                            SurvolBoutonCumul = 0x20;
   // The hover step of a move without a held button, or the erasing of the feedback with one.
@@ -1253,11 +1279,11 @@ public:
   void NotifierDansPanneau(int32_t AGenre, const std::string& ATexte);
   // Hides the panel's notice, then shows the image again and takes the focus back.
   void FermerNotification();
-  uint8_t DrapeauxSurvol() const { return FDrapeauxSurvol; }
-  TDrawControl* ControleSurvole() const { return FControleSurvole; }
+  uint8_t DrapeauxSurvol() const { return FSurvol.Drapeaux(); }
+  TDrawControl* ControleSurvole() const { return FSurvol.ControleSurvole(); }
   // Compared only, never followed: the documents may have been freed since.
-  const THtmlInLine* SaisieHtmlSurvolee() const { return FSaisieHtmlSurvolee; }
-  const TRect& RectBoutonSurvole() const { return FRectBoutonSurvole; }
+  const THtmlInLine* SaisieHtmlSurvolee() const { return FSurvol.SaisieHtmlSurvolee(); }
+  const TRect& RectBoutonSurvole() const { return FSurvol.RectBoutonSurvole(); }
   // Calls of PresenterImage.
   int32_t NombrePresentations() const { return FNombrePresentations; }
   // The search overlay and the recorded hover drawings over a presentation;
@@ -1555,7 +1581,6 @@ protected:
   TColor FCouleurFond = 0;
   TColor FCouleurLignes = 0;
   TColor FCouleurLignesFixes = 0;
-  TColor FCouleurSelectionCourante = 0;
   std::string FLibelleCreationLong;
   std::string FLibelleCreationCourt;
   bool FSurimpression = false;
@@ -1596,8 +1621,6 @@ protected:
   TPoint FPointMouseDown{-1, -1};
   std::vector<std::string> FMotsRecherche;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
-  std::array<TColor, 38> FPalette{};
-  TJeuxCouleurs FJeuCouleurs;
   uint8_t FEtatSouris = 0;
   uint8_t FEtatCreation = 0;
   std::array<std::vector<TDrawControl*>, 3> FDrawControls;  // owned
@@ -1608,10 +1631,11 @@ protected:
   int32_t FHauteurGroupe = 0;
   int32_t FMargeSeparation = 5;
   TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
-  TListCoord FCelluleSurvolee{-1, -1};
-  const THtmlInLine* FSaisieHtmlSurvolee = nullptr;
   uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown
   TRect FRectSurvol;
+  // The hover's references, reached as fields by the grid's derived classes.
+  TListCoord& FCelluleSurvolee = FSurvol.CelluleSurvoleeModifiable();
+  TDrawControl*& FControleSurvole = FSurvol.ControleSurvoleModifiable();
   TListCoord FCelluleInfoDev{-1, -1};
   TypeStructPaint FStructPaint;
   // Keyboard and typing search
@@ -1634,9 +1658,6 @@ protected:
   TTimer*& MinuterieDe(int32_t AId);
   // Hover state: the drawings replayed over each copy of the image until it is presented again.
   std::vector<std::function<void(TCanvas&)>> FDessinsSurvol;
-  TDrawControl* FControleSurvole = nullptr;  // weak: a control of the grid's lists
-  TRect FRectBoutonSurvole;
-  uint8_t FDrapeauxSurvol = 0;
   int32_t FNombrePresentations = 0;
   std::vector<std::pair<TDrawControl*, TypeDrawCtrlKind>> FGenresControles;
   // Records a drawing over the shown image and shows it at once, or with the others at the end
@@ -1644,7 +1665,6 @@ protected:
   void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
   bool FSurvolDiffere = false;
   bool FSurvolEnAttente = false;
-  bool FCurseurSurvol = false;  // the grid's cursor is one the hover set
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
@@ -1663,7 +1683,6 @@ protected:
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;
-  std::array<TColor, 10> FCouleursEtats{};
   IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
   // Painting: the shared HTML document, the previous destruction handlers of the cached
   // documents (given back when the cache empties), the marking state of the documents drawn.
@@ -1673,15 +1692,15 @@ protected:
     THtmlContent* Noeud = nullptr;  // weak: the marked node
     TColor CouleurSauvee = clNone;
   };
+  // The document marked as the cell's state asks: the whole document or the node selected, or
+  // the words of the search, which drop the selection from AEtat.
+  void MarquerSelectionDocument(THtmlDocument& ADocument, TEtatDocumentHtml& AEtatDocument, TListKltDrawState& AEtat, THtmlContent* ANoeud,
+                                int32_t AMode);
   std::unique_ptr<THtmlDocument> FDocHtml;
   std::vector<std::pair<THtmlDocument*, TDelegue<void(THtmlDocument*)>>> FGestionnairesDestruction;
   THashMap<THtmlDocument*, TEtatDocumentHtml> FEtatsDocuments;
   int32_t FPreparationsHtml = 0;
   bool FPointeursSauves = false;
-  std::array<std::array<TColor, 3>, 3> FCouleursFondTotal{};
-  std::array<TColor, 3> FCouleursTexteTotal{};
-  std::array<TColor, 5> FCouleursCumul{};
-  TColor FCouleurFondOmbre = 0, FCouleurTexteOmbre = 0;
   // ---- Row, cell and column selection; the capture run
   TGridCellsSelection FCellsSelection;
   bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
@@ -1719,6 +1738,20 @@ protected:
   // The panel's fixed right columns (title and scrollable rows) and bottom rows with the footer.
   void RemplirZonesPanneau(const TListKltDrawInfo& AAxes);
   void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
+  void RemplirColonnesDroitePanneau(const TListKltDrawInfo& AAxes);
+  void RemplirLignesBasPanneau(const TListKltDrawInfo& AAxes);
+  void PreparerMetaPanneau(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat,
+                           TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance);
+  // The steps of a paint of the image around the cells' own: the controls hidden before it,
+  // what lies beyond and over the cells after it, the title bands.
+  void CacherControlesPeinture();
+  void DessinerAutourDesCellules(const TListKltDrawInfo& AAxes, int32_t ALargeur, int32_t AHauteur);
+  void DessinerBandesTitres(const TListKltDrawInfo& AAxes);
+  // A cell's pictures and controls left, right and centred, the text's room narrowed by them:
+  // true when the centred ones took the cell. Then its content by the kind of its record.
+  bool DessinerElementsCellule(TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat, TRect& ATexte);
+  void DessinerContenuCellule(TypeInfosCell& AInfo, const TRect& ARect, const TRect& ATexte, TListKltDrawState AEtat, TFontStyles AStyle,
+                              TColor ACouleurPolice, TBrushStyle ABrosse, bool AFondCumul);
   // One cell of the matrix: its lines, its background, then its content.
   void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
   // ---- Cell controls: the references that a removal clears, the radio groups, the developer

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
+#include "CommunProduits/Affichage/Liste/Grille/DimensionsVarne.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 
 // ---- Dimension properties ----------------------------------------------------------------------
@@ -526,36 +527,7 @@ int32_t TVarneListe::LargeurColonneCoche()
   return GetColWidths(0) + (LLignes ? FListLineWidth : 0);
 }
 
-int32_t TVarneListe::LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo)
-{
-  if (AY < 0 || AY > AInfo.ListHeight)
-    return -1;
-  const int32_t LLigne = AInfo.EffectiveVertLineWidth;
-  if (AY < AInfo.FixedBoundaryY) {
-    int32_t y = 0;
-    for (int32_t r = 0; r < FFixedRows; ++r) {
-      const int32_t h = GetRowHeights(r);
-      if (h == 0)
-        continue;
-      y += h + LLigne;
-      if (AY < y)
-        return r;
-    }
-    return -1;
-  }
-  int32_t y = AInfo.FixedBoundaryY;
-  for (int32_t r = TopRow(); r < FRowCount; ++r) {
-    const int32_t h = GetRowHeights(r);
-    if (h == 0)
-      continue;
-    y += h + LLigne;
-    if (AY < y)
-      return r;
-    if (y > AInfo.ListHeight)
-      break;
-  }
-  return -1;
-}
+int32_t TVarneListe::LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo) { return TGeometrieVarne(*this).LigneEnY(AY, AInfo); }
 
 // ---- A saved column configuration --------------------------------------------------------------
 

@@ -30,76 +30,9 @@ void TVarneListe::TMetaInfosCell::AssignPosCellRect(int32_t ACol, int32_t ARow, 
 
 // ---- Palette and state colours -----------------------------------------------------------------
 
-void TVarneListe::AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu)
-{
-  FJeuCouleurs = AJeu;
-  const bool LSombre = ModeSombreActif();
-  const auto& g = PaletteGris;
-  // Other painting code reads the palette by position: the order is the contract.
-  FPalette = {AJeu.CouleurClaire,
-              AJeu.CouleurMoyen,
-              AJeu.CouleurClaire,
-              g[4],
-              g[3],
-              AJeu.CouleurFoncee,
-              AJeu.CouleurMoyen,
-              AJeu.CouleurClaire,
-              g[4],
-              g[3],
-              LSombre ? g[1] : g[7],
-              clWhite,
-              g[7],
-              g[8],
-              g[7],
-              g[7],
-              clWhite,
-              AJeu.CouleurFoncee,
-              clWhite,
-              g[4],
-              g[5],
-              g[7],
-              g[8],
-              g[7],
-              0xFFFFFF,
-              g[3],
-              g[3],
-              g[2],
-              0,
-              g[3],
-              g[3],
-              g[2],
-              0,
-              LSombre ? g[5] : g[2],
-              LSombre ? g[2] : g[5],
-              LSombre ? AJeu.CouleurSombre : FCouleurFond,
-              LSombre ? TColor{0xFFFFFF} : AJeu.CouleurFoncee,
-              LSombre ? AJeu.CouleurClaire : AJeu.CouleurFoncee};
-  FCouleursEtats = CouleursEtatsListe(LSombre);
-  // Totals (plain, first and second alternation) and grouping rows follow the colour set.
-  FCouleursFondTotal = {{{AJeu.CouleurFoncee, AJeu.CouleurFoncee, AJeu.CouleurFoncee},
-                         {AJeu.CouleurClaire, AJeu.CouleurClaire, g[2]},
-                         {AJeu.CouleurMoyen, AJeu.CouleurMoyen, AJeu.CouleurClaire}}};
-  FCouleursTexteTotal = {clWhite, clBlack, clBlack};
-  FCouleursCumul = {AJeu.CouleurFoncee, AJeu.CouleurMoyen, AJeu.CouleurClaire, g[3], g[2]};
-  FCouleurFondOmbre = LSombre ? g[7] : g[2];
-  FCouleurTexteOmbre = LSombre ? g[2] : g[7];
-}
+void TVarneListe::AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu) { FCouleurs.Appliquer(AJeu, ModeSombreActif(), FCouleurFond); }
 
-TColor TVarneListe::CouleurEtat(TListKltDrawState AEtats) const
-{
-  if (AEtats.Contient(gdSelected))
-    return FCouleurSelectionCourante;
-  if (AEtats.Contient(gdDeactivate))
-    return FCouleursEtats[8];
-  const size_t LBase = AEtats.Contient(gdNotEditable) ? 0 : 4;
-  if (AEtats.Contient(gdAlternate1))
-    return FCouleursEtats[LBase];
-  if (AEtats.Contient(gdAlternate2))
-    return FCouleursEtats[LBase + 1];
-  if (AEtats.Contient(gdFixed))
-    return FCouleursEtats[LBase + 2];
-  return FCouleursEtats[LBase + 3];
-}
+TColor TVarneListe::CouleurEtat(TListKltDrawState AEtats) const { return FCouleurs.CouleurEtat(AEtats); }
 
 TColor TVarneListe::CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const
 {

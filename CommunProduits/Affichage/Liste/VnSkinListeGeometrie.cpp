@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "CommunProduits/Affichage/Liste/Grille/DimensionsVarne.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Dessin/Arrondi.h"
 
@@ -196,81 +197,18 @@ void TVarneListe::CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_
 
 int32_t TVarneListe::PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement)
 {
-  const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
-  int32_t x = 0;
-  if (ACol < FFixedCols) {
-    for (int32_t c = 0; c < ACol; ++c)
-      x += GetColWidths(c) + LLigne;
-  } else if (ACol < LeftCol())
-    return 0;
-  else {
-    x = AInfo.FixedBoundaryX;
-    for (int32_t c = LeftCol(); c < ACol; ++c)
-      x += GetColWidths(c) + LLigne;
-  }
-  return (AVisibleSeulement && x > AInfo.ListBoundaryX) ? 0 : x;
+  return TGeometrieVarne(*this).PositionColonne(ACol, AInfo, AVisibleSeulement);
 }
 
 int32_t TVarneListe::PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement)
 {
-  const int32_t LLigne = AInfo.EffectiveVertLineWidth;
-  int32_t y = 0;
-  if (ARow < FFixedRows) {
-    for (int32_t r = 0; r < ARow; ++r)
-      if (const int32_t h = GetRowHeights(r); h > 0)
-        y += h + LLigne;
-  } else if (ARow < TopRow())
-    return 0;
-  else {
-    y = AInfo.FixedBoundaryY;
-    for (int32_t r = TopRow(); r < ARow; ++r)
-      if (const int32_t h = r < FFixedRows ? GetRowHeights(r) : HauteurLigneDonnees(r); h > 0)
-        y += h + LLigne;
-  }
-  return (AVisibleSeulement && y > AInfo.ListBoundaryY) ? 0 : y;
+  return TGeometrieVarne(*this).PositionLigne(ARow, AInfo, AVisibleSeulement);
 }
 
 TRect TVarneListe::BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
                                    bool AVisibleSeulement)
 {
-  if (ARight < ALeft || ABottom < ATop)
-    return TRect{};
-  if (AVisibleSeulement) {
-    const int32_t LDerniereColonne = AInfo.GetIndexCol(pcLeftCenter, vComplete);
-    const int32_t LDerniereLigne = AInfo.GetIndexRow(plTopFixedCenter, vComplete);
-    if (ALeft > LDerniereColonne + 1 || ATop > LDerniereLigne + 1)
-      return TRect{};
-    if (ALeft >= FFixedCols && ALeft < LeftCol()) {
-      if (ARight < LeftCol())
-        return TRect{};
-      ALeft = LeftCol();
-    }
-    if (ATop >= FFixedRows && ATop < TopRow()) {
-      if (ABottom < TopRow())
-        return TRect{};
-      ATop = TopRow();
-    }
-    if (ARight > LDerniereColonne && ARight >= FFixedCols) {
-      const int32_t LSuivante = LDerniereColonne + 1;
-      ARight =
-        (LSuivante < FColCount && PositionColonneAxes(LSuivante, AInfo, false) <= AInfo.ListBoundaryX) ? LSuivante : LDerniereColonne;
-    }
-    if (ABottom > LDerniereLigne && ABottom >= FFixedRows) {
-      const int32_t LSuivante = LDerniereLigne + 1;
-      ABottom = (LSuivante < FRowCount && PositionLigneAxes(LSuivante, AInfo, false) <= AInfo.ListBoundaryY) ? LSuivante : LDerniereLigne;
-    }
-  }
-  // A single cell walks its column and its row once.
-  const int32_t LGauche = PositionColonneAxes(ALeft, AInfo, AVisibleSeulement);
-  const int32_t LHaut = PositionLigneAxes(ATop, AInfo, AVisibleSeulement);
-  const int32_t LDroite = ARight == ALeft ? LGauche : PositionColonneAxes(ARight, AInfo, AVisibleSeulement);
-  const int32_t LBas = ABottom == ATop ? LHaut : PositionLigneAxes(ABottom, AInfo, AVisibleSeulement);
-  TRect LRect{LGauche, LHaut, LDroite + GetColWidths(ARight), LBas + GetRowHeights(ABottom)};
-  if (AVisibleSeulement) {
-    LRect.Right = std::min(LRect.Right, AInfo.ListWidth);
-    LRect.Bottom = std::min(LRect.Bottom, AInfo.ListHeight);
-  }
-  return LRect;
+  return TGeometrieVarne(*this).RectBoite(ALeft, ATop, ARight, ABottom, AInfo, AVisibleSeulement);
 }
 
 TRect TVarneListe::BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, bool AVisibleSeulement)
@@ -310,26 +248,7 @@ TListCoord TVarneListe::MouseCoord(int32_t AX, int32_t AY)
 
 TListCoord TVarneListe::CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo)
 {
-  const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
-  int32_t LCol = -1;
-  if (AX >= 0 && AX <= AInfo.ListBoundaryX) {
-    // The line right of a column belongs to it.
-    if (AX < AInfo.FixedBoundaryX) {
-      int32_t x = 0;
-      for (int32_t c = 0; c < FFixedCols && LCol < 0; ++c)
-        if ((x += GetColWidths(c) + LLigne) > AX)
-          LCol = c;
-    } else {
-      int32_t x = AInfo.FixedBoundaryX;
-      for (int32_t c = LeftCol(); c < FColCount && LCol < 0; ++c)
-        if ((x += GetColWidths(c) + LLigne) > AX)
-          LCol = c;
-    }
-  }
-  const int32_t LRow = AY <= AInfo.ListBoundaryY ? LigneEnY(AY, AInfo) : -1;
-  if (LCol < 0 || LRow < 0)
-    return TListCoord::Create(-1, -1);
-  return TListCoord::Create(LCol, LRow);
+  return TGeometrieVarne(*this).CelluleAuPoint(AX, AY, AInfo);
 }
 
 TAbstractInfoColonne* TVarneListe::ColonneSousX(int32_t AX) const
@@ -351,31 +270,7 @@ int32_t TVarneListe::ZonePoint(const TPoint& APoint)
 
 TListCoord TVarneListe::CalcMaxTopLeft(const TListCoord& ACoord, const TListKltDrawInfo& AInfo)
 {
-  TListCoord LResultat = ACoord;
-  if (ACoord.X >= FFixedCols) {
-    const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
-    int32_t LPlace = AInfo.ListWidth - AInfo.FSumFixedRight + LLigne;
-    for (int32_t c = ACoord.X; c >= FFixedCols; --c) {
-      LPlace -= GetColWidths(c) + LLigne;
-      if (LPlace < AInfo.FixedBoundaryX)
-        break;
-      LResultat.X = c;
-    }
-  }
-  if (ACoord.Y >= FFixedRows) {
-    const int32_t LLigne = AInfo.EffectiveVertLineWidth;
-    int32_t LPlace = AInfo.ListHeight - AInfo.FSumFixedBottom + LLigne;
-    for (int32_t r = ACoord.Y; r >= FFixedRows; --r) {
-      const int32_t h = GetRowHeights(r);
-      if (h == 0)
-        continue;
-      LPlace -= h + LLigne;
-      if (LPlace < AInfo.FixedBoundaryY)
-        break;
-      LResultat.Y = r;
-    }
-  }
-  return LResultat;
+  return TGeometrieVarne(*this).MaxTopLeft(ACoord, AInfo);
 }
 
 void TVarneListe::AfficherCellule(const TListCoord& ACoord)

@@ -336,20 +336,20 @@ TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, cons
   const bool LSelectionne = AEtat.Contient(gdSelected);
   TColor LStylo, LBrosse;
   if (AChaud) {
-    LStylo = FPalette[18];
-    LBrosse = FPalette[17];
+    LStylo = Palette()[18];
+    LBrosse = Palette()[17];
   } else if (LDeploye) {
-    LBrosse = FPalette[13];
-    LStylo = LSelectionne || CouleurPoliceAdaptee(AEtat, clBlack) == clWhite ? FPalette[16] : FPalette[14];
+    LBrosse = Palette()[13];
+    LStylo = LSelectionne || CouleurPoliceAdaptee(AEtat, clBlack) == clWhite ? Palette()[16] : Palette()[14];
   } else if (!LDeployable) {
-    LStylo = FPalette[20];
-    LBrosse = FPalette[19];
+    LStylo = Palette()[20];
+    LBrosse = Palette()[19];
   } else if (LSelectionne) {
-    LStylo = FPalette[16];
-    LBrosse = FPalette[15];
+    LStylo = Palette()[16];
+    LBrosse = Palette()[15];
   } else {
-    LStylo = FPalette[12];
-    LBrosse = FPalette[11];
+    LStylo = Palette()[12];
+    LBrosse = Palette()[11];
   }
   int32_t LTaille = TailleFlecheCumul(LDeploye);
   const TSize LForme = TailleFleche(LTaille, LDeploye ? 4 : 1);
@@ -412,7 +412,7 @@ void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, cons
   LPolice.SetName("Glyvo-Font");
   LPolice.SetHeight(ARect.Width());
   LPolice.SetStyle({});
-  LPolice.SetColor(AChaud ? FPalette[17] : FPalette[13]);
+  LPolice.SetColor(AChaud ? Palette()[17] : Palette()[13]);
   std::string LTexte;
   AjouterCaractereUtf8(LTexte, LCode);
   TRect R = ARect;

@@ -105,58 +105,7 @@ TRect TVarneListe::DessinerDocumentHTML(const TRect& ARect, THtmlDocument& ADocu
   LEtatSansSelection.Exclure(gdSelected);
   ADocument.SetColorFont(CouleurPoliceAdaptee(LEtatSansSelection, clBlack));
 
-  const auto Preparer = [&]() {
-    ++FPreparationsHtml;
-    ADocument.PrepareDocument();
-  };
-  const auto MarquerTous = [&](bool ASelection) {
-    for (THtmlContent* LNoeud : ADocument.FlatChildNodes())
-      LNoeud->SetSelected(ASelection);
-  };
-  const bool LSelection = AEtat.Contient(gdSelected);
-  if (FMotsRecherche.empty()) {
-    if (ADocument.WordsSelected())
-      Preparer();
-    const bool LDejaDansEtat = AMode == 1 && ADocument.DocumentReady() && LEtatDoc.Selectionne == LSelection &&
-      LEtatDoc.Noeud == (LSelection ? ANoeud : nullptr) && FEtatsDocuments.ContainsKey(&ADocument);
-    if (!LDejaDansEtat) {
-      if (!ADocument.DocumentReady())
-        Preparer();
-      if (!LSelection) {
-        MarquerTous(false);
-        LEtatDoc.Noeud = nullptr;
-        ADocument.SetSelected(false);
-      } else if (!ANoeud) {
-        MarquerTous(true);
-        LEtatDoc.Noeud = nullptr;
-        ADocument.SetSelected(true);
-      } else if (ANoeud != LEtatDoc.Noeud) {
-        ADocument.SetSelected(false);
-        MarquerTous(false);
-        LEtatDoc.Noeud = ANoeud;
-        // The node and everything under it.
-        std::vector<THtmlContent*> LPile{ANoeud};
-        while (!LPile.empty()) {
-          THtmlContent* LCourant = LPile.back();
-          LPile.pop_back();
-          LCourant->SetSelected(true);
-          for (const auto& LFils : LCourant->ChildNodes())
-            LPile.push_back(LFils.get());
-        }
-      }
-      LEtatDoc.Selectionne = LSelection;
-    }
-  } else {
-    // The marks of the words replace the selection marking.
-    (void)ADocument.SearchWords(FMotsRecherche, {});
-    ++FPreparationsHtml;
-    ADocument.SetSelected(false);
-    MarquerTous(false);
-    LEtatDoc.Noeud = nullptr;
-    LEtatDoc.Selectionne = false;
-    AEtat = LEtatSansSelection;
-  }
-
+  MarquerSelectionDocument(ADocument, LEtatDoc, AEtat, ANoeud, AMode);
   const TFont& LPolice = LCanvas.Font();
   const bool LAvecHandle = LCanvas.HandleAllocated();
   if (AMode == 2) {
@@ -213,6 +162,62 @@ TRect TVarneListe::DessinerDocumentHTML(const TRect& ARect, THtmlDocument& ADocu
   else
     ADocument.Draw(LCanvas, Rect(0, 0, 65535, 65535), {doForceFontSize, doCompactMode}, LErreurs);
   return TRect{};
+}
+
+void TVarneListe::MarquerSelectionDocument(THtmlDocument& ADocument, TEtatDocumentHtml& AEtatDocument, TListKltDrawState& AEtat,
+                                           THtmlContent* ANoeud, int32_t AMode)
+{
+  const auto Preparer = [&]() {
+    ++FPreparationsHtml;
+    ADocument.PrepareDocument();
+  };
+  const auto MarquerTous = [&](bool ASelection) {
+    for (THtmlContent* LNoeud : ADocument.FlatChildNodes())
+      LNoeud->SetSelected(ASelection);
+  };
+  const bool LSelection = AEtat.Contient(gdSelected);
+  if (FMotsRecherche.empty()) {
+    if (ADocument.WordsSelected())
+      Preparer();
+    const bool LDejaDansEtat = AMode == 1 && ADocument.DocumentReady() && AEtatDocument.Selectionne == LSelection &&
+      AEtatDocument.Noeud == (LSelection ? ANoeud : nullptr) && FEtatsDocuments.ContainsKey(&ADocument);
+    if (!LDejaDansEtat) {
+      if (!ADocument.DocumentReady())
+        Preparer();
+      if (!LSelection) {
+        MarquerTous(false);
+        AEtatDocument.Noeud = nullptr;
+        ADocument.SetSelected(false);
+      } else if (!ANoeud) {
+        MarquerTous(true);
+        AEtatDocument.Noeud = nullptr;
+        ADocument.SetSelected(true);
+      } else if (ANoeud != AEtatDocument.Noeud) {
+        ADocument.SetSelected(false);
+        MarquerTous(false);
+        AEtatDocument.Noeud = ANoeud;
+        // The node and everything under it.
+        std::vector<THtmlContent*> LPile{ANoeud};
+        while (!LPile.empty()) {
+          THtmlContent* LCourant = LPile.back();
+          LPile.pop_back();
+          LCourant->SetSelected(true);
+          for (const auto& LFils : LCourant->ChildNodes())
+            LPile.push_back(LFils.get());
+        }
+      }
+      AEtatDocument.Selectionne = LSelection;
+    }
+  } else {
+    // The marks of the words replace the selection marking.
+    (void)ADocument.SearchWords(FMotsRecherche, {});
+    ++FPreparationsHtml;
+    ADocument.SetSelected(false);
+    MarquerTous(false);
+    AEtatDocument.Noeud = nullptr;
+    AEtatDocument.Selectionne = false;
+    AEtat.Exclure(gdSelected);
+  }
 }
 
 bool TVarneListe::MesurerHTML(int32_t ALargeur, const std::string& AHTML, int32_t& AHauteur)

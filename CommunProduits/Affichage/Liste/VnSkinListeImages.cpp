@@ -11,6 +11,7 @@
 #include "CommunProduits/Affichage/Dessin/VnDessinFormes.h"
 #include "CommunProduits/Affichage/Dessin/VnGDIPlus.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontDessin.h"
+#include "CommunProduits/Affichage/Liste/Grille/DispositionImageTexte.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -118,44 +119,14 @@ TVarneListe::TRectsImageTexte TVarneListe::DessinerImageEtTexte(const TRect& ARe
     const int32_t t = std::max(0, std::min(m, (LLargeurCellule - w) / 2));
     LRes.RectImage = DessinerImage(Rect(ARect.Left + t, ARect.Top + 1, ARect.Right - t, ARect.Bottom - 1), AAlignImage, AAlignVImage);
   } else {
-    const int32_t LPad = 2 * m + s;
-    LRes.TexteTropLong = LLargeurCellule < LLargeurTexte + w + LPad;
-    if (LRes.TexteTropLong)
-      w = std::min(w, 2 * LLargeurCellule / 3);
-    LRes.RectTexte = ARect;
-    TRect LZoneImage = LRectImage;
-    TAlignment LAlignTexte = AAlignTexte;
-    if (AAlignImage == taLeftJustify) {
-      LZoneImage.Left = ARect.Left + m;
-      LZoneImage.Right = LZoneImage.Left + w;
-      LRes.RectTexte.Left = LZoneImage.Right + s;
-      LRes.RectTexte.Right = ARect.Right - m;
-    } else if (AAlignImage == taRightJustify) {
-      LZoneImage.Right = ARect.Right - m;
-      LZoneImage.Left = LZoneImage.Right - w;
-      LRes.RectTexte.Left = ARect.Left + m;
-      LRes.RectTexte.Right = LZoneImage.Left - s;
-    } else {
-      const int32_t tw = std::min(LLargeurTexte, LLargeurCellule - w - LPad);
-      const int32_t x = ARect.Left + (LLargeurCellule - tw - w - s) / 2;
-      if (AAlignTexte == taRightJustify) {
-        LZoneImage.Left = x;
-        LZoneImage.Right = x + w;
-        LRes.RectTexte.Left = x + w + s;
-        LRes.RectTexte.Right = ARect.Right - m;
-        LAlignTexte = taLeftJustify;
-      } else {
-        LRes.RectTexte.Left = ARect.Left + m;
-        LRes.RectTexte.Right = x + tw;
-        LZoneImage.Left = x + tw + s;
-        LZoneImage.Right = LZoneImage.Left + w;
-        LAlignTexte = taRightJustify;
-      }
-    }
+    const TDispositionImageTexte LDisposition = DisposerImageEtTexte(ARect, LRectImage, w, LLargeurTexte, m, s, AAlignImage, AAlignTexte);
+    w = LDisposition.LargeurImage;
+    LRes.TexteTropLong = LDisposition.TexteTropLong;
+    LRes.RectTexte = LDisposition.RectTexte;
     if (AEtat.Contient(gdFixed) && !AEtat.Contient(gdNotEditable))
       DrawFixedCell(ARect, "", AEtat, taLeftJustify, {}, clNone, bsSolid, taVerticalCenter);
-    DrawStdCell(LRes.RectTexte, ATexte, AEtat, LAlignTexte, AStyle, ACouleurPolice, ABrosse, AAlignVImage, 0);
-    LRes.RectImage = DessinerImage(LZoneImage, taLeftJustify, AAlignVImage);
+    DrawStdCell(LRes.RectTexte, ATexte, AEtat, LDisposition.AlignTexte, AStyle, ACouleurPolice, ABrosse, AAlignVImage, 0);
+    LRes.RectImage = DessinerImage(LDisposition.ZoneImage, taLeftJustify, AAlignVImage);
   }
   if (LGlyphe)
     AjouterZoneHintGlyvo(*AGlyphe, LRes.RectImage);
@@ -206,8 +177,8 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicShadeCell(const TRect& ARect, 
     return LRes;
   }
   DrawShadeCell(ARect, "", AEtat, AAlignTexte, AStyle, AMarge);
-  return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, {}, ATexte, AAlignTexte, AStyle, FCouleurTexteOmbre,
-                              bsClear, true);
+  return DessinerImageEtTexte(ARect, APng, nullptr, nullptr, AAlignImage, AAlignVImage, {}, ATexte, AAlignTexte, AStyle,
+                              FCouleurs.TexteOmbre(), bsClear, true);
 }
 
 TVarneListe::TRectsImageTexte TVarneListe::DrawPicCumul(const TRect& ARect, const TVnPngImage* APng, TAlignment AAlignImage,
@@ -246,7 +217,7 @@ TypeInfoChar TVarneListe::GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor
   if (LGlyphe.FontColor != clNone) {
     const TypeTSL LTsl = CouleurVersTSL(LGlyphe.FontColor);
     if (LTsl.Luminance > 220 && LTsl.Saturation < 40 && CouleurTexteContrastee(LGlyphe.FontColor) == clBlack) {
-      LGlyphe.DetourageColor = FPalette[20];
+      LGlyphe.DetourageColor = Palette()[20];
       LGlyphe.DetourageForce = true;
     }
   }
@@ -397,7 +368,7 @@ TRect TVarneListe::DrawTitleExt(const TRect& ARect, const std::string& ATitre, T
       LCanvas.Brush().SetColor(ACouleurCadre);
       LCanvas.Rectangle(R);
       R.Inflate(-1, -1);
-      LCanvas.Brush().SetColor(FPalette[20]);
+      LCanvas.Brush().SetColor(Palette()[20]);
       LCanvas.FillRect(R);
       R.Inflate(-1, -1);
     }

@@ -90,10 +90,41 @@ TVarneListe::TMetaInfosCell* TVarneListe::MetaPosition(int32_t APositionLigne, i
   return LCellules[static_cast<size_t>(APositionColonne)].get();
 }
 
+namespace
+{
+// A record the cell's column gives adds the record's alternation bits to the cell's state.
+template <class TDemande>
+void DemanderInfosPanneau(TVarneListe::TMetaInfosCell& M, TDemande&& ADemande)
+{
+  TListKltDrawState LEtat = M.FState;
+  M.FResultatGetInfosCell = ADemande(LEtat, M.FInfosCell);
+  if (M.FResultatGetInfosCell) {
+    M.FState = TVarneListe::AppliquerAlternance(M.FInfosCell, M.FAlternance) + LEtat;
+    M.FInfosCell.DefaultsProps(M.FCellRect, TPoint{M.FPositionCell.X, M.FPositionCell.Y});
+  }
+}
+}  // namespace
+
+void TVarneListe::PreparerMetaPanneau(TMetaInfosCell& M, int32_t ACol, int32_t ARow, const TRect& R, TListKltDrawState AEtat,
+                                      TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance)
+{
+  // A cell of the panel's quadrants takes the colours of its state.
+  PreparerMeta(M, ACol, ARow, R, AEtat, AColonne, ACadran, APosition);
+  M.FAlternance = AAlternance;
+  M.FBrushColor = CouleurEtat(M.FState);
+  M.FFontColor = CouleurPoliceAdaptee(M.FState, clNone);
+}
+
 void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
 {
   if (!FPanneauGrille)
     return;
+  RemplirColonnesDroitePanneau(AAxes);
+  RemplirLignesBasPanneau(AAxes);
+}
+
+void TVarneListe::RemplirColonnesDroitePanneau(const TListKltDrawInfo& AAxes)
+{
   const TypeDelimiteurCadranMatrix& C = FStructPaint.FCadranMatrice;
   const std::vector<int32_t>& LLignes = FStructPaint.FListYToRow;
   const int32_t LDroites = FPanneauGrille->NombreColonnesFixesDroite();
@@ -101,24 +132,6 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
   const bool LVert = FOptions.Contient(goFixedVertLine), LHorz = FOptions.Contient(goFixedHorzLine);
   const TListKltDrawState LFixe{gdFixed, gdNotEditable};
   const int32_t LColonneRangees = FFixedCols > 0 ? 0 : LeftCol();
-  // A cell of the panel's quadrants takes the colours of its state; a record its column gives
-  // adds the record's alternation bits to the state.
-  const auto Preparer = [&](TMetaInfosCell& M, int32_t ACol, int32_t ARow, const TRect& R, TListKltDrawState AEtat,
-                            TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance) {
-    PreparerMeta(M, ACol, ARow, R, AEtat, AColonne, ACadran, APosition);
-    M.FAlternance = AAlternance;
-    M.FBrushColor = CouleurEtat(M.FState);
-    M.FFontColor = CouleurPoliceAdaptee(M.FState, clNone);
-  };
-  const auto Demander = [&](TMetaInfosCell& M, auto&& ADemande) {
-    TListKltDrawState LEtat = M.FState;
-    M.FResultatGetInfosCell = ADemande(LEtat, M.FInfosCell);
-    if (M.FResultatGetInfosCell) {
-      M.FState = AppliquerAlternance(M.FInfosCell, M.FAlternance) + LEtat;
-      M.FInfosCell.DefaultsProps(M.FCellRect, TPoint{M.FPositionCell.X, M.FPositionCell.Y});
-    }
-  };
-
   // Right columns, across the top and the scrollable rows.
   if (LDroites > 0 && LPremiereDroite >= 0) {
     const int32_t LDerniere = std::max(C.GetLimite(cmTopFixed, lFin), C.GetLimite(cmVertNormal, lFin));
@@ -138,7 +151,8 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
         if (!LMeta)
           continue;
         const TRect R{LColonne->GetDisplayRect().Left, LLigne.Top, LColonne->GetDisplayRect().Right, LLigne.Bottom};
-        Preparer(*LMeta, FColCount + i, LRow, R, LFixe, LColonne, cRight, q, (LRow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
+        PreparerMetaPanneau(*LMeta, FColCount + i, LRow, R, LFixe, LColonne, cRight, q,
+                            (LRow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
         if (LRow < FFixedRows) {
           if (FKltOptions.Contient(AvecCreation) && LRow == FFixedRows - 1)
             LMeta->FBrushColor = FCouleurCreation;
@@ -166,7 +180,7 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
               break;
             }
           } else
-            Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) {
+            DemanderInfosPanneau(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) {
               return LColonne->GetFixedInfosCell(LArticle, fckFixedRightCol, LRow, E, I);
             });
         }
@@ -174,7 +188,16 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
       }
     }
   }
+}
 
+void TVarneListe::RemplirLignesBasPanneau(const TListKltDrawInfo& AAxes)
+{
+  const TypeDelimiteurCadranMatrix& C = FStructPaint.FCadranMatrice;
+  const std::vector<int32_t>& LLignes = FStructPaint.FListYToRow;
+  const int32_t LDroites = FPanneauGrille->NombreColonnesFixesDroite();
+  const int32_t LPremiereDroite = C.GetLimite(cmRightFixed, lDebut);
+  const bool LVert = FOptions.Contient(goFixedVertLine), LHorz = FOptions.Contient(goFixedHorzLine);
+  const TListKltDrawState LFixe{gdFixed, gdNotEditable};
   // Bottom rows, across every shown column, then the footer of the right columns.
   const int32_t LDebutBas = C.GetLimite(cmBottomFixed, lDebut), LFinBas = C.GetLimite(cmBottomFixed, lFin);
   if (LDebutBas < 0)
@@ -206,9 +229,10 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
         const TRect R{LGauche.Left, y, LDroite.Right, y + h};
         TMetaInfosCell* LMeta = MetaPosition(p, 0);
         TAbstractInfoColonne* LColonne = LCol0 < FColonnesVisibles.Count() ? ColonneAffichee(LCol0) : nullptr;
-        Preparer(*LMeta, 0, i, R, LFixe, LColonne, cBottom, LFin, LAlternance);
+        PreparerMetaPanneau(*LMeta, 0, i, R, LFixe, LColonne, cBottom, LFin, LAlternance);
         if (LColonne)
-          Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedBottomTitleInfosCell(i, E, I); });
+          DemanderInfosPanneau(*LMeta,
+                               [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedBottomTitleInfosCell(i, E, I); });
         TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
         q = LFin + 1;
       }
@@ -226,10 +250,10 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
       else if (LColonne && !LColonne->GetEditable())
         LEtat = TListKltDrawState{gdNotEditable};
       TMetaInfosCell* LMeta = MetaPosition(p, q);
-      Preparer(*LMeta, LCol - n, i, R, LEtat, LColonne, cBottom, q, LAlternance);
+      PreparerMetaPanneau(*LMeta, LCol - n, i, R, LEtat, LColonne, cBottom, q, LAlternance);
       if (LColonne)
-        Demander(*LMeta,
-                 [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFixedBottomRow, i, E, I); });
+        DemanderInfosPanneau(
+          *LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFixedBottomRow, i, E, I); });
       TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
     }
     // The footer: the first bottom rows under a right column that asks for them.
@@ -240,9 +264,10 @@ void TVarneListe::RemplirZonesPanneau(const TListKltDrawInfo& AAxes)
           continue;
         const TRect R{LColonne->GetDisplayRect().Left, y, LColonne->GetDisplayRect().Right, y + h};
         TMetaInfosCell* LMeta = MetaPosition(p, LPremiereDroite + d);
-        Preparer(*LMeta, FColCount + d, i, R, LFixe, LColonne, cFooter, LPremiereDroite + d, LAlternance);
+        PreparerMetaPanneau(*LMeta, FColCount + d, i, R, LFixe, LColonne, cFooter, LPremiereDroite + d, LAlternance);
         LMeta->FFontColor = FCouleurLignes;
-        Demander(*LMeta, [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFooter, i, E, I); });
+        DemanderInfosPanneau(*LMeta,
+                             [&](TListKltDrawState& E, TypeInfosCell& I) { return LColonne->GetFixedInfosCell(0, fckFooter, i, E, I); });
         TracerLignesCellule(*LMeta, AAxes, LVert, LHorz, FCouleurLignesFixes, 0, 0);
       }
     y += h + AAxes.EffectiveVertLineWidth;

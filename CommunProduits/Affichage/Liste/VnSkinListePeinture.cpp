@@ -83,22 +83,9 @@ void TVarneListe::PeindreImage()
   FEnPeinture = true;
   // The new image holds no frame of the Ctrl key.
   ReinitialiserSurvol();
-  FCouleurSelectionCourante = CouleurCadreSelection();
+  FCouleurs.DefinirSelectionCourante(CouleurCadreSelection());
   DefinirMotsRecherche(FPanneauGrille ? FPanneauGrille->TexteRechercheLignes() : std::string());
-  for (size_t l = 0; l < FDrawControls.size(); ++l)
-    for (size_t i = FDrawControls[l].size(); i-- > 0;) {
-      TDrawControl* LControle = FDrawControls[l][i];
-      if (!LControle)
-        continue;
-      LControle->SetDecalageHote(ClientToScreen(TPoint{0, 0}));
-      const TypeDrawCtrlKind LGenre = GenreDrawControl(LControle);
-      if (LGenre == dckInnerCellsOverlay || LGenre == dckFixedCellsOverlay)
-        continue;
-      LControle->SetVisible(false);
-      // The source buttons of the HTML cells are made again for the documents of this paint.
-      if (GOptionsLibrairies.debug && LControle->InheritsFrom(&THtmlDebugButton::ClasseStatique()))
-        (void)RetirerDrawControl(LControle);
-    }
+  CacherControlesPeinture();
   ViderCacheHtml();
   FHintsDessin.clear();
   FStructPaint.FRectClickCreation = TRect{};
@@ -123,67 +110,7 @@ void TVarneListe::PeindreImage()
     RemplirStructurePaint(LAxes);
     DessinerStructure(LAxes);
 
-    LCanvas.Brush().SetStyle(bsSolid);
-    LCanvas.Brush().SetColor(FCouleurFond);
-    // Beyond the cells, the panel's right columns and bottom rows included.
-    if (LAxes.CoinFixeDroitX < LLargeur)
-      LCanvas.FillRect(Rect(LAxes.CoinFixeDroitX, 0, LLargeur, LAxes.CoinFixeDroitY));
-    if (LAxes.CoinFixeDroitY < LHauteur)
-      LCanvas.FillRect(Rect(0, LAxes.CoinFixeDroitY, LLargeur, LHauteur));
-
-    LCanvas.Pen().SetWidth(1);
-    if (FPremiereColonneCoche && (FFixedCols > 0 || LeftCol() == FFixedCols)) {
-      const int32_t x = GetColWidths(0) + FListLineWidth;
-      LCanvas.Pen().SetColor(FCouleurLignes);
-      LCanvas.MoveTo(x, 0);
-      LCanvas.LineTo(x, LHauteur);
-    }
-
-    if (FKltOptions.Contient(AvecCreation) && FFixedRows > 0) {
-      TRect LRect = CellRectAvecAxes(std::max(0, FFixedCols > 0 ? 0 : LeftCol()), FFixedRows - 1, LAxes, true);
-      LRect.Left = ColonneTexteCreation();
-      LRect.Right = LAxes.ListBoundaryX;
-      FStructPaint.FRectClickCreation = LRect;
-      // Every list with columns has a creation sequence: the row hides only while the sequence
-      // edits its cells in place, so that the entries show through.
-      const bool LSequenceEnCours = FEtatCreation == 4 && !FSequenceCreation.empty();
-      if (!LSequenceEnCours)
-        DessinerLigneCreation(LRect);
-    }
-    LCanvas.Brush().SetStyle(bsClear);
-    AjouterBoutonsDebugHtml();
-
-    const bool LSeuleCreation = FFixedRows == 1 && FKltOptions.Contient(AvecCreation);
-    if (FFixedRows > 0 && !LSeuleCreation) {
-      int32_t y = LAxes.FixedBoundaryY - LAxes.EffectiveVertLineWidth;
-      if (FKltOptions.Contient(AvecCreation))
-        y -= GetRowHeights(FFixedRows - 1) + LAxes.EffectiveVertLineWidth;
-      const int32_t n = FColonnesVisibles.Count();
-      if (n > 0) {
-        for (int32_t c = 0; c < std::min(n, FColCount); ++c) {
-          TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-          if (!LColonne || !LColonne->DrawTitleLine)
-            continue;
-          if (c >= FFixedCols && c < LeftCol())
-            continue;
-          const TRect LCell = CellRectAvecAxes(c, 0, LAxes, true);
-          if (LCell.Width() <= 0)
-            continue;
-          DessinerBandeTitre(LCell.Left - FListLineWidth, LCell.Right + FListLineWidth, y);
-        }
-      } else
-        DessinerBandeTitre(0, LAxes.ListBoundaryX, y);
-      DessinerFlechesCurseursTri();
-    }
-    if (!LSeuleCreation)
-      for (int32_t c = 0; c < FColonnesVisibles.Count(); ++c) {
-        TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-        if (LColonne && LColonne->Selected)
-          RemplirRectTransparent(LCanvas, 30, CellRectAvecAxes(c, FFixedRows, LAxes, true), clNone, FCouleurSelectionCourante);
-      }
-    if (SurApresPeinture && !CanvasSansHandle())
-      SurApresPeinture(LCanvas, LAxes);
-    DessinerMarquesSelection();
+    DessinerAutourDesCellules(LAxes, LLargeur, LHauteur);
   } catch (...) {
     FEnPeinture = false;
     FReentreesPeinture = 0;
@@ -195,6 +122,94 @@ void TVarneListe::PeindreImage()
   FReentreesPeinture = 0;
   DessinerCadreEdition();
   LCanvas.Brush().SetColor(FCouleurFond);
+}
+
+void TVarneListe::CacherControlesPeinture()
+{
+  for (size_t l = 0; l < FDrawControls.size(); ++l)
+    for (size_t i = FDrawControls[l].size(); i-- > 0;) {
+      TDrawControl* LControle = FDrawControls[l][i];
+      if (!LControle)
+        continue;
+      LControle->SetDecalageHote(ClientToScreen(TPoint{0, 0}));
+      const TypeDrawCtrlKind LGenre = GenreDrawControl(LControle);
+      if (LGenre == dckInnerCellsOverlay || LGenre == dckFixedCellsOverlay)
+        continue;
+      LControle->SetVisible(false);
+      // The source buttons of the HTML cells are made again for the documents of this paint.
+      if (GOptionsLibrairies.debug && LControle->InheritsFrom(&THtmlDebugButton::ClasseStatique()))
+        (void)RetirerDrawControl(LControle);
+    }
+}
+
+void TVarneListe::DessinerAutourDesCellules(const TListKltDrawInfo& AAxes, int32_t ALargeur, int32_t AHauteur)
+{
+  TCanvas& LCanvas = FBitmap->Canvas();
+  LCanvas.Brush().SetStyle(bsSolid);
+  LCanvas.Brush().SetColor(FCouleurFond);
+  // Beyond the cells, the panel's right columns and bottom rows included.
+  if (AAxes.CoinFixeDroitX < ALargeur)
+    LCanvas.FillRect(Rect(AAxes.CoinFixeDroitX, 0, ALargeur, AAxes.CoinFixeDroitY));
+  if (AAxes.CoinFixeDroitY < AHauteur)
+    LCanvas.FillRect(Rect(0, AAxes.CoinFixeDroitY, ALargeur, AHauteur));
+
+  LCanvas.Pen().SetWidth(1);
+  if (FPremiereColonneCoche && (FFixedCols > 0 || LeftCol() == FFixedCols)) {
+    const int32_t x = GetColWidths(0) + FListLineWidth;
+    LCanvas.Pen().SetColor(FCouleurLignes);
+    LCanvas.MoveTo(x, 0);
+    LCanvas.LineTo(x, AHauteur);
+  }
+
+  if (FKltOptions.Contient(AvecCreation) && FFixedRows > 0) {
+    TRect LRect = CellRectAvecAxes(std::max(0, FFixedCols > 0 ? 0 : LeftCol()), FFixedRows - 1, AAxes, true);
+    LRect.Left = ColonneTexteCreation();
+    LRect.Right = AAxes.ListBoundaryX;
+    FStructPaint.FRectClickCreation = LRect;
+    // Every list with columns has a creation sequence: the row hides only while the sequence
+    // edits its cells in place, so that the entries show through.
+    const bool LSequenceEnCours = FEtatCreation == 4 && !FSequenceCreation.empty();
+    if (!LSequenceEnCours)
+      DessinerLigneCreation(LRect);
+  }
+  LCanvas.Brush().SetStyle(bsClear);
+  AjouterBoutonsDebugHtml();
+
+  const bool LSeuleCreation = FFixedRows == 1 && FKltOptions.Contient(AvecCreation);
+  if (FFixedRows > 0 && !LSeuleCreation)
+    DessinerBandesTitres(AAxes);
+  if (!LSeuleCreation)
+    for (int32_t c = 0; c < FColonnesVisibles.Count(); ++c) {
+      TAbstractInfoColonne* LColonne = ColonneAffichee(c);
+      if (LColonne && LColonne->Selected)
+        RemplirRectTransparent(LCanvas, 30, CellRectAvecAxes(c, FFixedRows, AAxes, true), clNone, FCouleurs.SelectionCourante());
+    }
+  if (SurApresPeinture && !CanvasSansHandle())
+    SurApresPeinture(LCanvas, AAxes);
+  DessinerMarquesSelection();
+}
+
+void TVarneListe::DessinerBandesTitres(const TListKltDrawInfo& AAxes)
+{
+  int32_t y = AAxes.FixedBoundaryY - AAxes.EffectiveVertLineWidth;
+  if (FKltOptions.Contient(AvecCreation))
+    y -= GetRowHeights(FFixedRows - 1) + AAxes.EffectiveVertLineWidth;
+  const int32_t n = FColonnesVisibles.Count();
+  if (n > 0) {
+    for (int32_t c = 0; c < std::min(n, FColCount); ++c) {
+      TAbstractInfoColonne* LColonne = ColonneAffichee(c);
+      if (!LColonne || !LColonne->DrawTitleLine)
+        continue;
+      if (c >= FFixedCols && c < LeftCol())
+        continue;
+      const TRect LCell = CellRectAvecAxes(c, 0, AAxes, true);
+      if (LCell.Width() <= 0)
+        continue;
+      DessinerBandeTitre(LCell.Left - FListLineWidth, LCell.Right + FListLineWidth, y);
+    }
+  } else
+    DessinerBandeTitre(0, AAxes.ListBoundaryX, y);
+  DessinerFlechesCurseursTri();
 }
 
 void TVarneListe::DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY)
@@ -222,7 +237,7 @@ void TVarneListe::DessinerLigneCreation(const TRect& ARect)
   const int32_t m = MargeTexte();
   const int32_t LCote = std::max(0, std::min(ARect.Height() - 2, LCanvas.TextHeight("0")));
   TGraphicsGDIPlus LGraphics(LCanvas);
-  DessinerCerclePlus(LGraphics, LCanvas, FPalette[36], Bounds(ARect.Left + m, ARect.Top + (ARect.Height() - LCote) / 2, LCote, LCote));
+  DessinerCerclePlus(LGraphics, LCanvas, Palette()[36], Bounds(ARect.Left + m, ARect.Top + (ARect.Height() - LCote) / 2, LCote, LCote));
   TRect LTexte = ARect;
   LTexte.Left += m + static_cast<int32_t>(1.4 * GetRowHeights(FFixedRows - 1));
   std::string LLibelle = FLibelleCreationLong;
@@ -451,7 +466,7 @@ void TVarneListe::FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne
       }
       if (ADonnees && LCellule->FState.Contient(gdSelected)) {
         LCellule->FFontColor = CouleurTexteSelection();
-        LCellule->FBrushColor = FCouleurSelectionCourante;
+        LCellule->FBrushColor = FCouleurs.SelectionCourante();
       }
       if (LChange)
         LCellule->FInfosCell.DefaultsProps(LCellule->FCellRect, LCellule->FInfosCell.FCellPos);
@@ -631,7 +646,7 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       TRect LTexte = RectTexteCumul(LColonne, R, I);
       if (LInfo) {
         if (LInfo->FFontColor == 0 || LInfo->FFontColor == clNone)
-          LInfo->FFontColor = FPalette[34];
+          LInfo->FFontColor = Palette()[34];
         LInfo->FCellRect = LTexte;
       }
       LEtat.Exclure(gdSelected);
@@ -867,81 +882,95 @@ void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState A
       TRectF{static_cast<double>(R.Left), static_cast<double>(R.Top), static_cast<double>(R.Width()), static_cast<double>(R.Height())});
     LGraphics.RemplirHachure(LChemin, AInfo.BrushHatch == cbhBDiagonal ? 3 : 5, CouleurARGB(AInfo.HatchColor), CouleurARGB(0, 0));
   }
+  TRect LTexte = R;
+  if (DessinerElementsCellule(AInfo, R, AEtat, LTexte))
+    return;
+  const std::string LPoliceAvant = LCanvas.Font().GetName();
+  if (AInfo.FontName != fontDefault)
+    LCanvas.Font().SetName(AInfo.FontName == fontChasseFixe ? "Courier New" : NomPoliceSkin);
+  const TBrushStyle LBrosse = AFondCumul || !LCapture ? bsClear : bsSolid;
+  DessinerContenuCellule(AInfo, R, LTexte, AEtat, LStyle, LCouleurPolice, LBrosse, AFondCumul);
+  LCanvas.Font().SetName(LPoliceAvant.empty() ? "Arial" : LPoliceAvant);
+  const bool LZeroCache = (AInfo.FDrawCell == dwNombre || AInfo.FDrawCell == dwDuree || AInfo.FDrawCell == dwValTexte) &&
+    AInfo.FValue == 0 && AInfo.FAffZero == azVide;
+  if (!LZeroCache)
+    AjouterZoneHint(AInfo.FHint, R, false);
+}
+
+bool TVarneListe::DessinerElementsCellule(TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat, TRect& ATexte)
+{
   // Elements left, right and centred.
   const size_t n = AInfo.FLeftElementInfos.size() + AInfo.FRightElementInfos.size() + AInfo.FCenterElementInfos.size() +
     (AInfo.FDrawCell == dwDrawCtrl && AInfo.FLeftElementInfos.empty() && AInfo.FRightElementInfos.empty() &&
          AInfo.FCenterElementInfos.empty()
        ? 1
        : 0);
-  TRect LTexte = R;
   if (n > 0) {
     const int32_t g = static_cast<int32_t>(std::lround(2 * FRatioZoomX));
-    const int32_t w = static_cast<int32_t>((R.Width() - static_cast<int32_t>(n + 1) * g) / static_cast<int32_t>(n));
+    const int32_t w = static_cast<int32_t>((ARect.Width() - static_cast<int32_t>(n + 1) * g) / static_cast<int32_t>(n));
     // Left and right elements share the free width; only the centre group sits in glyph-box
     // slots.
     const int32_t LBoite = TailleStandardDrawControl(0);
     if (!AInfo.FLeftElementInfos.empty()) {
-      DessinerElements(AInfo.FLeftElementInfos, Rect(R.Left + g, R.Top, R.Right, R.Bottom), 0, w, AEtat);
-      LTexte.Left += static_cast<int32_t>(AInfo.FLeftElementInfos.size()) * (w + g) + g;
+      DessinerElements(AInfo.FLeftElementInfos, Rect(ARect.Left + g, ARect.Top, ARect.Right, ARect.Bottom), 0, w, AEtat);
+      ATexte.Left += static_cast<int32_t>(AInfo.FLeftElementInfos.size()) * (w + g) + g;
     }
     if (!AInfo.FRightElementInfos.empty()) {
-      DessinerElements(AInfo.FRightElementInfos, Rect(R.Left, R.Top, R.Right - g, R.Bottom), 1, w, AEtat);
-      LTexte.Right -= static_cast<int32_t>(AInfo.FRightElementInfos.size()) * (w + g) + g;
+      DessinerElements(AInfo.FRightElementInfos, Rect(ARect.Left, ARect.Top, ARect.Right - g, ARect.Bottom), 1, w, AEtat);
+      ATexte.Right -= static_cast<int32_t>(AInfo.FRightElementInfos.size()) * (w + g) + g;
     }
     if (!AInfo.FCenterElementInfos.empty()) {
       const int32_t c = static_cast<int32_t>(AInfo.FCenterElementInfos.size());
       const int32_t LGroupe = c * LBoite + (c - 1) * g;
-      DessinerElements(AInfo.FCenterElementInfos, Rect(R.Left + (R.Width() - LGroupe) / 2, R.Top, R.Right, R.Bottom), 0, LBoite, AEtat);
-      return;
+      DessinerElements(AInfo.FCenterElementInfos, Rect(ARect.Left + (ARect.Width() - LGroupe) / 2, ARect.Top, ARect.Right, ARect.Bottom), 0,
+                       LBoite, AEtat);
+      return true;
     }
   }
-  const std::string LPoliceAvant = LCanvas.Font().GetName();
-  if (AInfo.FontName != fontDefault)
-    LCanvas.Font().SetName(AInfo.FontName == fontChasseFixe ? "Courier New" : NomPoliceSkin);
-  const TBrushStyle LBrosse = AFondCumul || !LCapture ? bsClear : bsSolid;
+  return false;
+}
+
+void TVarneListe::DessinerContenuCellule(TypeInfosCell& AInfo, const TRect& ARect, const TRect& ATexte, TListKltDrawState AEtat,
+                                         TFontStyles AStyle, TColor ACouleurPolice, TBrushStyle ABrosse, bool AFondCumul)
+{
   switch (AInfo.FDrawCell) {
     case dwDefault:
     case dwPeriode:
     case dwCustom: break;
     case dwImage: {
       const TVnPngImage* LImage = AInfo.FNomRes.empty() ? nullptr : ImageEnCache(AInfo.FNomRes);
-      const TRectsImageTexte LRes = DrawPicCell(LTexte, LImage, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
-                                                AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
+      const TRectsImageTexte LRes = DrawPicCell(ATexte, LImage, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
+                                                AInfo.FTxtHAlign, AStyle, ACouleurPolice, ABrosse);
       AjouterZoneHint(AInfo.FSingleElementInfo.FHintPng, LRes.RectImage, true);
       break;
     }
     case dwShapeTxt:
-      DrawShapeCell(LTexte, AInfo.FSingleElementInfo.FInfoShape, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
-                    AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
+      DrawShapeCell(ATexte, AInfo.FSingleElementInfo.FInfoShape, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
+                    AInfo.FTxtHAlign, AStyle, ACouleurPolice, ABrosse);
       break;
     case dwGlyvoFont:
-      DrawGlyvoFontCell(LTexte, AInfo.FSingleElementInfo.FInfoChar, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
-                        AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse);
+      DrawGlyvoFontCell(ATexte, AInfo.FSingleElementInfo.FInfoChar, AEtat, AInfo.FSinglePicHAlign, AInfo.FVAlign, AInfo.FTexte,
+                        AInfo.FTxtHAlign, AStyle, ACouleurPolice, ABrosse);
       break;
     case dwHtml:
       if (AInfo.FHtmlDoc)
-        DrawStdHTMLCache(LTexte, AInfo.FHtmlDoc, AEtat, nullptr, AFondCumul);
+        DrawStdHTMLCache(ATexte, AInfo.FHtmlDoc, AEtat, nullptr, AFondCumul);
       else
-        DrawStdHTML(LTexte, AInfo.FTexte, AEtat, AFondCumul);
+        DrawStdHTML(ATexte, AInfo.FTexte, AEtat, AFondCumul);
       break;
-    case dwCoche: DrawStdCoche(LTexte, AInfo.FTypeCoche, AInfo.FCocheFille); break;
+    case dwCoche: DrawStdCoche(ATexte, AInfo.FTypeCoche, AInfo.FCocheFille); break;
     case dwMail:
-      DrawStdCell(LTexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, LStyle,
-                  TOutilsAdresseMail::SontCorrectementFormees(AInfo.FTexte) ? LCouleurPolice : TColor{0x0000FF}, LBrosse);
+      DrawStdCell(ATexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, AStyle,
+                  TOutilsAdresseMail::SontCorrectementFormees(AInfo.FTexte) ? ACouleurPolice : TColor{0x0000FF}, ABrosse);
       break;
     case dwDrawCtrl: {
       const std::vector<TElementInfo> LSeul{AInfo.FSingleElementInfo};
-      const int32_t LLargeur = R.Width() - 4;
-      DessinerElements(LSeul, R, AInfo.FSinglePicHAlign == taRightJustify ? 1 : 0, LLargeur, AEtat);
+      const int32_t LLargeur = ARect.Width() - 4;
+      DessinerElements(LSeul, ARect, AInfo.FSinglePicHAlign == taRightJustify ? 1 : 0, LLargeur, AEtat);
       break;
     }
-    default: DrawStdCell(LTexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, LStyle, LCouleurPolice, LBrosse); break;
+    default: DrawStdCell(ATexte, AInfo.ToString(iceDefault), AEtat, AInfo.FTxtHAlign, AStyle, ACouleurPolice, ABrosse); break;
   }
-  LCanvas.Font().SetName(LPoliceAvant.empty() ? "Arial" : LPoliceAvant);
-  const bool LZeroCache = (AInfo.FDrawCell == dwNombre || AInfo.FDrawCell == dwDuree || AInfo.FDrawCell == dwValTexte) &&
-    AInfo.FValue == 0 && AInfo.FAffZero == azVide;
-  if (!LZeroCache)
-    AjouterZoneHint(AInfo.FHint, R, false);
 }
 
 void TVarneListe::DessinerElements(const std::vector<TElementInfo>& AElements, TRect ARect, int32_t ASens, int32_t ALargeur,

@@ -201,14 +201,14 @@ bool TVarneListe::DetecterSurvol()
   const TListCoord LCellule = MouseCoord(LPoint.X, LPoint.Y);
   if (LCellule.X < 0 || LCellule.Y < 0)
     return false;
-  FCelluleSurvolee = LCellule;
+  FSurvol.DefinirCelluleSurvolee(LCellule);
   AfficherSurvol();
   return CadreSurvolAffiche();
 }
 
 void TVarneListe::AfficherSurvol()
 {
-  const TListCoord C = FCelluleSurvolee;
+  const TListCoord C = FSurvol.CelluleSurvolee();
   if (C.X <= 0 || C.X >= FColCount || C.Y < FFixedRows || C.Y >= FRowCount)
     return;
   FRectSurvol = CellRect(C.X, C.Y, true);
@@ -225,7 +225,7 @@ void TVarneListe::ReinitialiserSurvol()
 {
   FEtatSurvol = 0;
   FRectSurvol = TRect{};
-  FCelluleSurvolee = TListCoord::Create(-1, -1);
+  FSurvol.OublierCellule();
   ArreterTimer(TimerSortie);
 }
 

@@ -177,16 +177,18 @@ bool TVarneListe::DemarrerDeplacement(TMouseButton AButton, const TListCoord& AC
   return false;
 }
 
+void TVarneListe::RemettreAppuiPanneau(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  if (!FPanneauGrille)
+    return;
+  // The panel's handler may raise: a press never fails because of it.
+  try {
+    FPanneauGrille->GrilleMouseDown(AButton, AShift, X, Y);
+  } catch (const std::exception&) {}
+}
+
 void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
-  auto LRemettre = [&]() {
-    if (!FPanneauGrille)
-      return;
-    // The panel's handler may raise: a press never fails because of it.
-    try {
-      FPanneauGrille->GrilleMouseDown(AButton, AShift, X, Y);
-    } catch (const std::exception&) {}
-  };
   (void)LibererControleCapture();
   FControleCapture = nullptr;
   FermerNotification();
@@ -194,26 +196,7 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
     FMarqueBoutonClavier = false;
     Invalidate();
   }
-  // A press on a cell's control is the control's alone: no selection, no event of the panel.
-  // The cursor last showed a border: the press sizes, whatever control lies beside it.
-  const bool LBordure = FEtatSurvolSouris >= RedimLigne && FEtatSurvolSouris <= SourisDeplacementColonne;
-  if (!LBordure && !(FPanneauGrille && FPanneauGrille->ModeTableur())) {
-    const TPoint LOrigine = ClientToScreen(TPoint{0, 0});
-    for (std::vector<TDrawControl*>& LListe : FDrawControls)
-      for (TDrawControl* LControle : LListe)
-        if (LControle)
-          LControle->SetDecalageHote(LOrigine);
-    if (TDrawControl* LControle = ControleSouris(X, Y)) {
-      (void)PreparerAppui(X, Y);
-      if (AButton == mbLeft) {
-        LControle->MouseDown(AShift, X, Y);
-        if (LControle->VeutCapture())
-          FControleCapture = LControle;
-      }
-      return;
-    }
-  }
-  if (EstSurSaisieHtml(X, Y))
+  if (AppuiSurControle(AButton, AShift, X, Y) || EstSurSaisieHtml(X, Y))
     return;
   if (FPanneauGrille && FPanneauGrille->FermerRechercheVide())
     return;
@@ -226,75 +209,8 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
     DoubleClicCellulesFixes(X, Y);
 
   if (AButton == mbLeft) {
-    uint8_t LEtat = RedimAucun;
-    int32_t LNumero = 0, LPosition = 0;
-    EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
-    if (LEtat != RedimAucun) {
-      FEtatSouris = LEtat;
-      FSizingCol = LNumero;
-      FSizingPos = LPosition;
+    if (!AppuiGauche(AButton, AShift, X, Y))
       return;
-    }
-    const TListCoord LCellule = MouseCoord(X, Y);
-    if (LCellule.X < 0 || LCellule.Y < 0) {
-      LRemettre();
-      return;
-    }
-    // A check box column toggles at once, whatever the selection; the key that ended the entry
-    // does not matter, only that the entry was allowed.
-    if (FPremiereColonneCoche && LCellule.X == 0 && !(FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1)) {
-      (void)EditerCellule(LCellule);
-      if (FEditionAccordee)
-        return;
-    }
-    TypeInfoCumul LCumul;
-    if (LCellule.Y >= FFixedRows && InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
-      TypeBoutonCumul LGenre{};
-      const bool LSurFleche = EstSurFlecheCumul(LCumul, X);
-      if (BoutonCumulEn(LCumul, X, LGenre) >= 0) {
-        LRemettre();
-        return;
-      }
-      if (AShift.Contient(ssDouble) && LCumul.OptionsCumul.Contient(ocDeployable) && !LCumul.OptionsCumul.Contient(ocEditable) &&
-          !LSurFleche) {
-        (void)DeployerLigne(LCumul, !LCumul.FEstDeploye);
-        LRemettre();
-        return;
-      }
-      if (!LSurFleche && ClicActionEdition(LCellule, AButton, AShift)) {
-        // Only a detail row or a grouping row made for it takes an entry; a repeated cell
-        // belongs to the row above.
-        if ((LCumul.FLevel == LCumul.FLevelMax && LCumul.FCelluleCumul != ccRepetition) || LCumul.OptionsCumul.Contient(ocEditable)) {
-          (void)EditerCelluleDepuis(LCellule, 1, X, Y);
-          (void)PrendreFocusAppui();
-          LRemettre();
-        }
-        return;
-      }
-      if (!LCumul.OptionsCumul.Contient(ocSelectionnable) || LSurFleche) {
-        LRemettre();
-        return;
-      }
-    }
-    const bool LModificateur = AShift.Contient(ssShift) || AShift.Contient(ssCtrl) || AShift.Contient(ssAlt);
-    if (FKltOptions.Contient(AvecModification) && FEditionAuClic && !LModificateur && LCellule.Y >= FFixedRows &&
-        ClicActionEdition(LCellule, AButton, AShift)) {
-      if (FOptions.Contient(goCellSelect))
-        SelectionnerCelluleSeule(DebutFusion(LCellule));
-      else if (!FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1)))
-        SelectionnerLigneSeule(LCellule);
-      (void)EditerCelluleDepuis(LCellule, 1, X, Y);
-    } else if (SelectionnerCelluleSouris(LCellule, AShift)) {
-      if (!GetComponentState().Contient(csDesigning)) {
-        if (FKltOptions.Contient(AvecDragDrop))
-          FEtatCreation = GlisserDeplacementArme;
-        else if (FEditionAuClic && FKltOptions.Contient(AvecSuppression))
-          FEtatCreation = GlisserSuppressionArme;
-      }
-    } else if (FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1 && FEditionAuClic)
-      ClicLigneCreation(LCellule.X);
-    else
-      (void)DemarrerDeplacement(AButton, LCellule);
   } else if (AButton == mbRight && FSelectionParClicDroit) {
     const TListCoord LCellule = MouseCoord(X, Y);
     if (LCellule.X >= 0 && LCellule.Y >= FFixedRows) {
@@ -306,8 +222,112 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
     }
   }
   (void)PrendreFocusAppui();
-  LRemettre();
-  FCelluleSurvolee = TListCoord::Create(-1, -1);
+  RemettreAppuiPanneau(AButton, AShift, X, Y);
+  FSurvol.OublierCellule();
+}
+
+bool TVarneListe::AppuiSurControle(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  // A press on a cell's control is the control's alone: no selection, no event of the panel.
+  // The cursor last showed a border: the press sizes, whatever control lies beside it.
+  const bool LBordure = FEtatSurvolSouris >= RedimLigne && FEtatSurvolSouris <= SourisDeplacementColonne;
+  if (LBordure || (FPanneauGrille && FPanneauGrille->ModeTableur()))
+    return false;
+  const TPoint LOrigine = ClientToScreen(TPoint{0, 0});
+  for (std::vector<TDrawControl*>& LListe : FDrawControls)
+    for (TDrawControl* LControle : LListe)
+      if (LControle)
+        LControle->SetDecalageHote(LOrigine);
+  TDrawControl* LControle = ControleSouris(X, Y);
+  if (!LControle)
+    return false;
+  (void)PreparerAppui(X, Y);
+  if (AButton == mbLeft) {
+    LControle->MouseDown(AShift, X, Y);
+    if (LControle->VeutCapture())
+      FControleCapture = LControle;
+  }
+  return true;
+}
+
+bool TVarneListe::AppuiGauche(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  uint8_t LEtat = RedimAucun;
+  int32_t LNumero = 0, LPosition = 0;
+  EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
+  if (LEtat != RedimAucun) {
+    FEtatSouris = LEtat;
+    FSizingCol = LNumero;
+    FSizingPos = LPosition;
+    return false;
+  }
+  const TListCoord LCellule = MouseCoord(X, Y);
+  if (LCellule.X < 0 || LCellule.Y < 0) {
+    RemettreAppuiPanneau(AButton, AShift, X, Y);
+    return false;
+  }
+  // A check box column toggles at once, whatever the selection; the key that ended the entry
+  // does not matter, only that the entry was allowed.
+  if (FPremiereColonneCoche && LCellule.X == 0 && !(FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1)) {
+    (void)EditerCellule(LCellule);
+    if (FEditionAccordee)
+      return false;
+  }
+  TypeInfoCumul LCumul;
+  if (LCellule.Y >= FFixedRows && InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized &&
+      !AppuiLigneCumul(AButton, AShift, X, Y, LCellule, LCumul))
+    return false;
+  const bool LModificateur = AShift.Contient(ssShift) || AShift.Contient(ssCtrl) || AShift.Contient(ssAlt);
+  if (FKltOptions.Contient(AvecModification) && FEditionAuClic && !LModificateur && LCellule.Y >= FFixedRows &&
+      ClicActionEdition(LCellule, AButton, AShift)) {
+    if (FOptions.Contient(goCellSelect))
+      SelectionnerCelluleSeule(DebutFusion(LCellule));
+    else if (!FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1)))
+      SelectionnerLigneSeule(LCellule);
+    (void)EditerCelluleDepuis(LCellule, 1, X, Y);
+  } else if (SelectionnerCelluleSouris(LCellule, AShift)) {
+    if (!GetComponentState().Contient(csDesigning)) {
+      if (FKltOptions.Contient(AvecDragDrop))
+        FEtatCreation = GlisserDeplacementArme;
+      else if (FEditionAuClic && FKltOptions.Contient(AvecSuppression))
+        FEtatCreation = GlisserSuppressionArme;
+    }
+  } else if (FKltOptions.Contient(AvecCreation) && LCellule.Y == FFixedRows - 1 && FEditionAuClic)
+    ClicLigneCreation(LCellule.X);
+  else
+    (void)DemarrerDeplacement(AButton, LCellule);
+  return true;
+}
+
+bool TVarneListe::AppuiLigneCumul(TMouseButton AButton, TShiftState AShift, int X, int Y, const TListCoord& ACellule,
+                                  const TypeInfoCumul& ACumul)
+{
+  TypeBoutonCumul LGenre{};
+  const bool LSurFleche = EstSurFlecheCumul(ACumul, X);
+  if (BoutonCumulEn(ACumul, X, LGenre) >= 0) {
+    RemettreAppuiPanneau(AButton, AShift, X, Y);
+    return false;
+  }
+  if (AShift.Contient(ssDouble) && ACumul.OptionsCumul.Contient(ocDeployable) && !ACumul.OptionsCumul.Contient(ocEditable) && !LSurFleche) {
+    (void)DeployerLigne(ACumul, !ACumul.FEstDeploye);
+    RemettreAppuiPanneau(AButton, AShift, X, Y);
+    return false;
+  }
+  if (!LSurFleche && ClicActionEdition(ACellule, AButton, AShift)) {
+    // Only a detail row or a grouping row made for it takes an entry; a repeated cell belongs
+    // to the row above.
+    if ((ACumul.FLevel == ACumul.FLevelMax && ACumul.FCelluleCumul != ccRepetition) || ACumul.OptionsCumul.Contient(ocEditable)) {
+      (void)EditerCelluleDepuis(ACellule, 1, X, Y);
+      (void)PrendreFocusAppui();
+      RemettreAppuiPanneau(AButton, AShift, X, Y);
+    }
+    return false;
+  }
+  if (!ACumul.OptionsCumul.Contient(ocSelectionnable) || LSurFleche) {
+    RemettreAppuiPanneau(AButton, AShift, X, Y);
+    return false;
+  }
+  return true;
 }
 
 namespace
@@ -348,14 +368,14 @@ std::string TVarneListe::AdresseCourriel(const std::string& ATexte)
 
 void TVarneListe::OuvrirAdresse(const std::string& AAdresse) { OuvrirURL(AAdresse); }
 
-void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y)
+bool TVarneListe::TerminerGeste()
 {
   TListKltDrawInfo LAxes;
   CalcDrawInfo(LAxes, GetWidth(), GetHeight(), 0);
   switch (FEtatSouris) {
     case RedimColonne: {
       if (!PointAppuiConnu() || !FRedimensionne)
-        return;
+        return true;
       const int32_t LLigne = LAxes.EffectiveVertLineWidth;
       int32_t LGauche = 0;
       if (FSizingCol < FFixedCols) {
@@ -368,11 +388,11 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
       }
       if (FSizingPos - LGauche > 1)
         SetColWidths(FSizingCol, FSizingPos - LGauche);
-      return;
+      return true;
     }
     case RedimLigne: {
       if (!PointAppuiConnu() || !FRedimensionne)
-        return;
+        return true;
       const int32_t LLigne = LAxes.EffectiveHorzLineWidth;
       int32_t LHaut = 0;
       if (FSizingCol < FFixedRows) {
@@ -386,7 +406,7 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
       }
       if (FSizingPos - LHaut > 1)
         SetRowHeights(FSizingCol, FSizingPos - LHaut);
-      return;
+      return true;
     }
     case SourisDeplacementColonne:
       if (FMoveFrom != FMoveTo) {
@@ -394,7 +414,7 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
         FCurrent.X = PositionApresDeplacement(FCurrent.X, FMoveFrom, FMoveTo);
         ColonneDeplacee(FMoveFrom, FMoveTo);
       }
-      return;
+      return true;
     case SourisDeplacementLigne:
       if (FMoveFrom != FMoveTo) {
         if (!FRowHeights.empty()) {
@@ -404,10 +424,15 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
         FCurrent.Y = PositionApresDeplacement(FCurrent.Y, FMoveFrom, FMoveTo);
         LigneDeplacee(FMoveFrom, FMoveTo);
       }
-      return;
-    default: break;
+      return true;
+    default: return false;
   }
+}
 
+void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, int X, int Y)
+{
+  if (TerminerGeste())
+    return;
   const TListCoord LCellule = MouseCoord(X, Y);
   if (ZonePoint(TPoint{X, Y}) >= 2 || FGlisserEnDemarrage)
     return;
@@ -439,37 +464,49 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
       OuvrirAdresse(FAdresseLienSurvole);
     return;
   }
-  TypeInfoCumul LCumul;
-  if (InfosCumulLigne(LCellule.Y, LCumul) && LCumul.Initialized) {
-    TypeBoutonCumul LGenre{};
-    if (LCumul.OptionsCumul.Contient(ocDeployable) && EstSurFlecheCumul(LCumul, X)) {
-      (void)DeployerLigne(LCumul, !LCumul.FEstDeploye);
-      return;
-    }
-    if (const int32_t LPosition = BoutonCumulEn(LCumul, X, LGenre); LPosition >= 0 && FPanneauGrille) {
-      const int32_t LTaille = TailleBoutonCumul();
-      const TRect LLigne = CellRect(0, LCellule.Y);
-      const int32_t LGauche = GaucheBoutonCumul(LCumul, LGenre);
-      const int32_t LHaut = LLigne.Top + (LLigne.Height() - LTaille) / 2;
-      if (FPanneauGrille->DoBoutonCumulClick(LCumul.NumeroArticle, LGenre, TRect{LGauche, LHaut, LGauche + LTaille, LHaut + LTaille})) {
-        MasquerCadreEdition();
-        return;
-      }
-    }
-  }
+  if (ClicCumulRelache(LCellule, X))
+    return;
   // A node the screen takes is its own: the cell's mail or link address does not open as well.
   for (THtmlDocument* LDocument : FDocumentsHtml)
     if (NotifierNoeudHtml(LDocument, X, Y, enhRelachement))
       return;
+  OuvrirAdresseCellule(LCellule);
+}
+
+bool TVarneListe::ClicCumulRelache(const TListCoord& ACellule, int X)
+{
+  TypeInfoCumul LCumul;
+  if (!InfosCumulLigne(ACellule.Y, LCumul) || !LCumul.Initialized)
+    return false;
+  TypeBoutonCumul LGenre{};
+  if (LCumul.OptionsCumul.Contient(ocDeployable) && EstSurFlecheCumul(LCumul, X)) {
+    (void)DeployerLigne(LCumul, !LCumul.FEstDeploye);
+    return true;
+  }
+  if (const int32_t LPosition = BoutonCumulEn(LCumul, X, LGenre); LPosition >= 0 && FPanneauGrille) {
+    const int32_t LTaille = TailleBoutonCumul();
+    const TRect LLigne = CellRect(0, ACellule.Y);
+    const int32_t LGauche = GaucheBoutonCumul(LCumul, LGenre);
+    const int32_t LHaut = LLigne.Top + (LLigne.Height() - LTaille) / 2;
+    if (FPanneauGrille->DoBoutonCumulClick(LCumul.NumeroArticle, LGenre, TRect{LGauche, LHaut, LGauche + LTaille, LHaut + LTaille})) {
+      MasquerCadreEdition();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TVarneListe::OuvrirAdresseCellule(const TListCoord& ACellule)
+{
   TypeInfosCell LInfo;
-  if (!InfosCellule(LCellule.X, LCellule.Y, CellRect(LCellule.X, LCellule.Y), LInfo) || LInfo.FTexte.empty())
+  if (!InfosCellule(ACellule.X, ACellule.Y, CellRect(ACellule.X, ACellule.Y), LInfo) || LInfo.FTexte.empty())
     return;
   if (LInfo.FDrawCell == dwMail)
     OuvrirAdresse(AdresseCourriel(LInfo.FTexte));
   else if (LInfo.FDrawCell == dwLink) {
     if (LInfo.FLinkProc) {
       uint32_t LArticle = 0;
-      (void)ArticleDeLigne(LCellule.Y, LArticle, false);
+      (void)ArticleDeLigne(ACellule.Y, LArticle, false);
       LInfo.FLinkProc(LArticle, LInfo.FTexte);
     } else
       // A text from the server's data: never handed to the shell as a program or a path.
@@ -511,7 +548,7 @@ void TVarneListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     FEtatSouris = 0;
     OublierPointAppui();
     RelacherControlesCellule();
-    FCelluleSurvolee = TListCoord::Create(-1, -1);
+    FSurvol.OublierCellule();
   };
   // A release that ends on a cell's control, or that takes a held control away from it, is the
   // control's: no OnMouseUp and no title click.
@@ -623,112 +660,133 @@ void TVarneListe::MouseMove(TShiftState AShift, int X, int Y)
     return;
   }
   const bool LHorsZone = PointAppuiConnu() && !DansZoneDoubleClic(X, Y);
-
   if (LGauche && FOptions.Contient(goRangeSelect) && !FEditionEnCours && FKltOptions.Contient(AvecMultiSelec) && LHorsZone &&
-      LCellule.X >= 0 && LCellule.Y >= FFixedRows && (FEtatSouris == 0 || FEtatSouris == SourisSelection)) {
-    if (FOptions.Contient(goCellSelect)) {
-      if (FDerniereCelluleGlisse.X != -1 && !(FDerniereCelluleGlisse == LCellule)) {
-        if (!FCellsSelection.empty())
-          SelectionnerPlageCellules(FCellsSelection.front(), LCellule);
-        FEtatSouris = SourisSelection;
-        NotifierSelectionPanneau();
-      }
-      FDerniereCelluleGlisse = LCellule;
-    } else if (!FKltOptions.Contient(AvecSuppression) && !FKltOptions.Contient(AvecDragDrop) && FDerniereCelluleGlisse.Y != LCellule.Y) {
-      FDerniereCelluleGlisse = LCellule;
-      if (FSelection.Count() > 0)
-        EtendreSelectionLignes(LCellule);
-      FEtatSouris = SourisSelection;
-      NotifierSelectionPanneau();
-    }
-  }
+      LCellule.X >= 0 && LCellule.Y >= FFixedRows && (FEtatSouris == 0 || FEtatSouris == SourisSelection))
+    EtendreSelectionGlissee(LCellule);
 
   switch (FEtatSouris) {
     case RedimLigne:
-      if (FRedimensionne || (PointAppuiConnu() && std::abs(Y - FPointMouseDown.Y) >= GetSystemMetrics(SM_CYDOUBLECLK))) {
-        FRedimensionne = true;
-        FSizingPos = Y;
-        DessinerMarqueurTaille();
-      }
-      break;
-    case RedimColonne:
-      if (FRedimensionne || (PointAppuiConnu() && std::abs(X - FPointMouseDown.X) >= GetSystemMetrics(SM_CXDOUBLECLK))) {
-        FRedimensionne = true;
-        FSizingPos = X;
-        DessinerMarqueurTaille();
-      }
-      break;
+    case RedimColonne: SuivreRedimensionnement(X, Y); break;
     case SourisDeplacementLigne:
-    case SourisDeplacementColonne: {
-      const bool LLigne = FEtatSouris == SourisDeplacementLigne;
-      const TListCoord LCible =
-        MouseCoord(std::clamp(X, 0, std::max(0, ClientWidth() - 1)), std::clamp(Y, 0, std::max(0, ClientHeight() - 1)));
-      const int32_t LValeur = LLigne ? LCible.Y : LCible.X;
-      if (LValeur < 0 || LValeur < (LLigne ? FFixedRows : FFixedCols))
-        break;
-      if (!LLigne && FPanneauGrille && !FPanneauGrille->DoAutoriserDeplacementColonne(FMoveFrom, LValeur))
-        break;
-      if (LValeur == FMoveTo && !(!FDeplace && LHorsZone))
-        break;
-      if (!FCellsSelection.empty()) {
-        FCellsSelection.clear();
-        NotifierSelectionPanneau();
-      }
-      FDeplace = true;
-      FMoveTo = LValeur;
-      DessinerMarqueurDeplacement();
-      break;
-    }
-    default: {
+    case SourisDeplacementColonne: SuivreDeplacement(X, Y, LHorsZone); break;
+    default:
       // The held button leaving the press starts the drag of the pressed row, and nothing
       // else of the move runs then.
       if (LGauche && FEtatSouris == 0 && LHorsZone && !FOptions.Contient(goRangeSelect) && !FEditionEnCours &&
           CadranAuPoint(X, Y) == cCentral && DemarrerGlisser(MouseCoord(FPointMouseDown.X, FPointMouseDown.Y)))
         return;
       // A link of an HTML cell takes the pointer: the hand, and nothing for the panel.
-      FLienSurvole = nullptr;
-      FDocumentLienSurvole = nullptr;
-      FAdresseLienSurvole.clear();
-      if (!LGauche)
-        for (THtmlDocument* LDocument : FDocumentsHtml) {
-          THtmlContent* LNoeud = nullptr;
-          if (LDocument && LDocument->HitTest(X, Y, LNoeud) && LNoeud && !LNoeud->URL().empty()) {
-            THtmlContent* LLien = LDocument->GetAHrefParent(LNoeud);
-            FLienSurvole = LLien ? LLien : LNoeud;
-            FDocumentLienSurvole = LDocument;
-            FAdresseLienSurvole = LNoeud->URL();
-            if (GetCursor() != crHandPoint)
-              SetCursor(crHandPoint);
-            return;
-          }
-          if (NotifierNoeudHtml(LDocument, X, Y, enhDeplacement))
-            break;
-        }
-      // The cursor tells what a press would start: a border sizes, a mail or link cell opens.
-      uint8_t LEtat = RedimAucun;
-      int32_t LNumero = 0, LPosition = 0;
-      if (!LGauche)
-        EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
-      FEtatSurvolSouris = LEtat;
-      TCursor LCurseur = FNormalCursor;
-      if (LEtat == RedimColonne)
-        LCurseur = crHSplit;
-      else if (LEtat == RedimLigne)
-        LCurseur = crVSplit;
-      else if (LCellule.X >= 0 && LCellule.Y >= FFixedRows) {
-        TypeInfosCell LInfo;
-        if (InfosCellule(LCellule.X, LCellule.Y, CellRect(LCellule.X, LCellule.Y), LInfo) &&
-            (LInfo.FDrawCell == dwMail || LInfo.FDrawCell == dwLink))
-          LCurseur = crHandPoint;
-      }
-      if (GetCursor() != LCurseur)
-        SetCursor(LCurseur);
+      if (!LGauche && SurvolerLienHtml(X, Y))
+        return;
+      if (LGauche)
+        ViderLienSurvole();
+      DefinirCurseurSouris(LGauche, X, Y, LCellule);
       break;
-    }
   }
   if (FPanneauGrille)
     FPanneauGrille->GrilleMouseMove(AShift, X, Y);
   SuivreSurvol(AShift, X, Y, CadranAuPoint(X, Y));
+}
+
+void TVarneListe::EtendreSelectionGlissee(const TListCoord& ACellule)
+{
+  if (FOptions.Contient(goCellSelect)) {
+    if (FDerniereCelluleGlisse.X != -1 && !(FDerniereCelluleGlisse == ACellule)) {
+      if (!FCellsSelection.empty())
+        SelectionnerPlageCellules(FCellsSelection.front(), ACellule);
+      FEtatSouris = SourisSelection;
+      NotifierSelectionPanneau();
+    }
+    FDerniereCelluleGlisse = ACellule;
+  } else if (!FKltOptions.Contient(AvecSuppression) && !FKltOptions.Contient(AvecDragDrop) && FDerniereCelluleGlisse.Y != ACellule.Y) {
+    FDerniereCelluleGlisse = ACellule;
+    if (FSelection.Count() > 0)
+      EtendreSelectionLignes(ACellule);
+    FEtatSouris = SourisSelection;
+    NotifierSelectionPanneau();
+  }
+}
+
+void TVarneListe::SuivreRedimensionnement(int X, int Y)
+{
+  // The sizing starts once the pointer has left the double-click box along its axis.
+  const bool LLigne = FEtatSouris == RedimLigne;
+  const int32_t LEcart = LLigne ? std::abs(Y - FPointMouseDown.Y) : std::abs(X - FPointMouseDown.X);
+  if (FRedimensionne || (PointAppuiConnu() && LEcart >= GetSystemMetrics(LLigne ? SM_CYDOUBLECLK : SM_CXDOUBLECLK))) {
+    FRedimensionne = true;
+    FSizingPos = LLigne ? Y : X;
+    DessinerMarqueurTaille();
+  }
+}
+
+void TVarneListe::SuivreDeplacement(int X, int Y, bool AHorsZone)
+{
+  const bool LLigne = FEtatSouris == SourisDeplacementLigne;
+  const TListCoord LCible = MouseCoord(std::clamp(X, 0, std::max(0, ClientWidth() - 1)), std::clamp(Y, 0, std::max(0, ClientHeight() - 1)));
+  const int32_t LValeur = LLigne ? LCible.Y : LCible.X;
+  if (LValeur < 0 || LValeur < (LLigne ? FFixedRows : FFixedCols))
+    return;
+  if (!LLigne && FPanneauGrille && !FPanneauGrille->DoAutoriserDeplacementColonne(FMoveFrom, LValeur))
+    return;
+  if (LValeur == FMoveTo && !(!FDeplace && AHorsZone))
+    return;
+  if (!FCellsSelection.empty()) {
+    FCellsSelection.clear();
+    NotifierSelectionPanneau();
+  }
+  FDeplace = true;
+  FMoveTo = LValeur;
+  DessinerMarqueurDeplacement();
+}
+
+void TVarneListe::ViderLienSurvole()
+{
+  FLienSurvole = nullptr;
+  FDocumentLienSurvole = nullptr;
+  FAdresseLienSurvole.clear();
+}
+
+bool TVarneListe::SurvolerLienHtml(int X, int Y)
+{
+  ViderLienSurvole();
+  for (THtmlDocument* LDocument : FDocumentsHtml) {
+    THtmlContent* LNoeud = nullptr;
+    if (LDocument && LDocument->HitTest(X, Y, LNoeud) && LNoeud && !LNoeud->URL().empty()) {
+      THtmlContent* LLien = LDocument->GetAHrefParent(LNoeud);
+      FLienSurvole = LLien ? LLien : LNoeud;
+      FDocumentLienSurvole = LDocument;
+      FAdresseLienSurvole = LNoeud->URL();
+      if (GetCursor() != crHandPoint)
+        SetCursor(crHandPoint);
+      return true;
+    }
+    if (NotifierNoeudHtml(LDocument, X, Y, enhDeplacement))
+      break;
+  }
+  return false;
+}
+
+void TVarneListe::DefinirCurseurSouris(bool AGauche, int X, int Y, const TListCoord& ACellule)
+{
+  // The cursor tells what a press would start: a border sizes, a mail or link cell opens.
+  uint8_t LEtat = RedimAucun;
+  int32_t LNumero = 0, LPosition = 0;
+  if (!AGauche)
+    EtatRedimensionnement(X, Y, LEtat, LNumero, LPosition);
+  FEtatSurvolSouris = LEtat;
+  TCursor LCurseur = FNormalCursor;
+  if (LEtat == RedimColonne)
+    LCurseur = crHSplit;
+  else if (LEtat == RedimLigne)
+    LCurseur = crVSplit;
+  else if (ACellule.X >= 0 && ACellule.Y >= FFixedRows) {
+    TypeInfosCell LInfo;
+    if (InfosCellule(ACellule.X, ACellule.Y, CellRect(ACellule.X, ACellule.Y), LInfo) &&
+        (LInfo.FDrawCell == dwMail || LInfo.FDrawCell == dwLink))
+      LCurseur = crHandPoint;
+  }
+  if (GetCursor() != LCurseur)
+    SetCursor(LCurseur);
 }
 
 bool TVarneListe::LienSurvoleValide() const

@@ -66,8 +66,7 @@ void TVarneListe::SurTimer(int32_t AId)
       if (LPoint.X >= 0 && LPoint.Y >= 0 && LPoint.X < GetWidth() && LPoint.Y < GetHeight())
         return;
       ReinitialiserSurvol();
-      FDrapeauxSurvol = 0;
-      FRectBoutonSurvole = TRect{};
+      FSurvol.Oublier();
       PresenterImage();
       FSurimpression = false;
       break;

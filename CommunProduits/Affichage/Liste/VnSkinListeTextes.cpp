@@ -275,9 +275,9 @@ TRect TVarneListe::DrawShadeCell(const TRect& ARect, const std::string& ATexte, 
     FillStdCell(ARect, AEtat);
   else {
     LCanvas.Brush().SetStyle(bsSolid);
-    LCanvas.Brush().SetColor(FCouleurFondOmbre);
+    LCanvas.Brush().SetColor(FCouleurs.FondOmbre());
     LCanvas.FillRect(ARect);
-    LCanvas.Font().SetColor(FCouleurTexteOmbre);
+    LCanvas.Font().SetColor(FCouleurs.TexteOmbre());
   }
   return DessinerTexteCellule(ARect, ATexte, AEtat, LMarge, AAlign, taVerticalCenter, AStyle, 2);
 }
@@ -308,9 +308,7 @@ void TVarneListe::CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, 
     ATexte = CouleurTexteSelection();
     return;
   }
-  const auto& LFonds = FCouleursFondTotal[static_cast<size_t>(AStyle)];
-  AFond = AEtat.Contient(gdAlternate1) ? LFonds[1] : AEtat.Contient(gdAlternate2) ? LFonds[2] : LFonds[0];
-  ATexte = FCouleursTexteTotal[static_cast<size_t>(AStyle)];
+  FCouleurs.CouleursTotal(AEtat, AStyle, AFond, ATexte);
 }
 
 TRect TVarneListe::DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
@@ -370,13 +368,7 @@ TColor TVarneListe::CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, i
     ANombreNiveaux = FNombreNiveaux;
   if (ANombreNiveaux > 0 && ANiveau >= ANombreNiveaux)
     return CouleurEtat(Avec(AEtat, gdNotEditable));
-  if (ANombreNiveaux <= 2)
-    return FCouleursCumul[2];
-  // Three to five levels have four colours, six or more five: the deepest colour is shared by
-  // every level past them.
-  const int32_t LNombre = ANombreNiveaux <= 5 ? 4 : 5;
-  const int32_t LIndex = std::clamp(ANiveau, 1, LNombre) - 1;
-  return FCouleursCumul[static_cast<size_t>(LIndex + (LNombre == 4 ? 1 : 0))];
+  return FCouleurs.CouleurNiveauCumul(ANiveau, ANombreNiveaux);
 }
 
 TColor TVarneListe::CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const
