@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace

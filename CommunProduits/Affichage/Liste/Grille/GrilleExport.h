@@ -16,6 +16,11 @@
 
 class IPanneauGrille;
 
+// The notices of the copies to the clipboard.
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
+VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
+
 class TGrilleExport
 {
 public:
