@@ -304,7 +304,7 @@ TVarneListe::~TVarneListe()
   DelierInterfaceur();
   RetirerDrawControls();
   FHintsDessin.clear();
-  FArticlesSelection.Clear();
+  FSelectionGrille.Articles().Clear();
   TObject::Detruire(std::exchange(FLinkerListes, nullptr));
   // The descriptors give back what they hold of the grid before the creation-order table
   // frees them.
@@ -475,10 +475,8 @@ void TVarneListe::SurDestructionInterfaceur(TObject* ATable)
 void TVarneListe::AfficherCadreEditionRect(const TListCoord& ACellule, const TRect& ARect)
 {
   FEditionEnCours = true;
-  FCelluleEditee = ACellule;
-  FRectEdition = ARect;
   const TPoint LHautGauche = ClientToScreen(ARect.TopLeft());
-  FRectEditionEcran = Bounds(LHautGauche.X, LHautGauche.Y, ARect.Width(), ARect.Height());
+  FEdition.Encadrer(ACellule, ARect, Bounds(LHautGauche.X, LHautGauche.Y, ARect.Width(), ARect.Height()));
   Invalidate();
 }
 
@@ -487,9 +485,7 @@ void TVarneListe::MasquerCadreEdition()
   if (!FEditionEnCours)
     return;
   FEditionEnCours = false;
-  FCelluleEditee = TListCoord::Create(-1, -1);
-  FRectEdition = {};
-  FRectEditionEcran = {};
+  FEdition.Oublier();
 }
 
 void TVarneListe::MasquerCadreEditionEtInvalider()
@@ -498,11 +494,7 @@ void TVarneListe::MasquerCadreEditionEtInvalider()
   Invalidate();
 }
 
-void TVarneListe::ReinitialiserCoordsDrag()
-{
-  FCoordsDrag[0] = TListCoord::Create(-1, -1);
-  FCoordsDrag[1] = TListCoord::Create(-1, -1);
-}
+void TVarneListe::ReinitialiserCoordsDrag() { FGlisser.Reinitialiser(); }
 
 void TVarneListe::OublierDrawControl(TDrawControl* AControle)
 {

@@ -36,6 +36,11 @@
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/DonneesListe/TypesListeVarne.h"
 #include "CommunProduits/Affichage/HTML/VnDrawHTML.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleEdition.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleExport.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleGlisser.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleRecherche.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleSelection.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
@@ -63,10 +68,6 @@ VN_RESOURCESTRING(VnSkinListe_RS_IndexGrilleHorsLimites, "Index de grille hors l
 VN_RESOURCESTRING(VnSkinListe_RS_IndiceGrilleHorsLimites, "Indice de grille hors limites");
 VN_RESOURCESTRING(VnSkinListe_RS_TropDeSuppressions, "Trop de lignes ou colonnes supprimées");
 VN_RESOURCESTRING(VnSkinListe_RS_GrilleTropGrande, "Grille trop grande pour l'opération");
-// The notices of the copies to the clipboard.
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans le presse-papiers");
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
-VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
 
 // ---- Column descriptors of a grid ----------------------------------------------------------------
 
@@ -396,14 +397,14 @@ public:
   void MasquerCadreEdition();
   void MasquerCadreEditionEtInvalider();
   bool GetEditionEnCours() const { return FEditionEnCours; }
-  TListCoord GetCelluleEditee() const { return FCelluleEditee; }
-  const TRect& GetRectEdition() const { return FRectEdition; }
-  const TRect& GetRectEditionEcran() const { return FRectEditionEcran; }
+  TListCoord GetCelluleEditee() const { return FEdition.Cellule(); }
+  const TRect& GetRectEdition() const { return FEdition.Rect(); }
+  const TRect& GetRectEditionEcran() const { return FEdition.RectEcran(); }
 
   // Drag destination, then origin; (-1, -1) when none.
   void ReinitialiserCoordsDrag();
-  TListCoord GetDestinationDrag() const { return FCoordsDrag[0]; }
-  TListCoord GetOrigineDrag() const { return FCoordsDrag[1]; }
+  TListCoord GetDestinationDrag() const { return FGlisser.Destination(); }
+  TListCoord GetOrigineDrag() const { return FGlisser.Origine(); }
   // The press point, (-1, -1) when none.
   void OublierPointAppui() { FPointMouseDown = TPoint{-1, -1}; }
   bool PointAppuiConnu() const { return FPointMouseDown.X != -1 || FPointMouseDown.Y != -1; }
@@ -553,7 +554,7 @@ public:
   void SelectionnerLigneSeule(const TListCoord& ACellule);
   // The Shift range from the anchor to the row of ACellule (a grid cell).
   void EtendreSelectionLignes(const TListCoord& ACellule);
-  uint32_t AncreSelection() const { return FAncreSelection; }
+  uint32_t AncreSelection() const { return FSelectionGrille.Ancre(); }
   // Scroll so that a selected row, or a selected cell, shows.
   void AfficherSelection();
   void AfficherCelluleSelectionnee();
@@ -564,13 +565,13 @@ public:
   void MemoriserSelection();
   void RestaurerSelection(std::span<const uint32_t> AArticles);
   void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
-  const TGridCellsSelection& CellsSelection() const { return FCellsSelection; }
+  const TGridCellsSelection& CellsSelection() const { return FSelectionGrille.Cellules(); }
   // Spreadsheet letters of grid column AColonne (0-based, fixed columns included): A..Z, AA..
   static std::string LettresColonne(int32_t AColonne);
   // Both option sets at once, nothing painted in between (the spreadsheet mode's switch).
   void DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions);
   // Silent: the cell selection only, rows and columns untouched.
-  void ViderSelectionCellules() { FCellsSelection.clear(); }
+  void ViderSelectionCellules() { FSelectionGrille.Cellules().clear(); }
   void SelectionnerCelluleSeule(const TListCoord& ACellule);
   void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
   void ViderSelectionColonnes();
@@ -1083,7 +1084,7 @@ public:
   // The cached cell records of the last collected column.
   void ViderCellulesColonne() { FCellulesColonne.clear(); }
   // The row-to-article memory that MemoriserSelection fills and RestaurerSelection reads.
-  THashMap<int32_t, uint32_t>& ArticlesSelection() { return FArticlesSelection; }
+  THashMap<int32_t, uint32_t>& ArticlesSelection() { return FSelectionGrille.Articles(); }
   // The mouse state (SourisSelection while the sheet's headers are dragged).
   void DefinirEtatSouris(uint8_t AEtat) { FEtatSouris = AEtat; }
   // The hover veil over a rectangle of the grid, until the image is presented again.
@@ -1318,6 +1319,11 @@ public:
   // AMode 0 by program or keyboard, 1 by a click at (AX, AY), which the next cells replay as 2.
   bool EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode, int32_t AX, int32_t AY);
   TListCoord RegleCelluleSuivante(TypeToucheDeValidation ATouche);
+  // The cell and column the loop edits after the key, from the screen's answer or the grid's
+  // rule; false when the loop ends there.
+  bool CelluleEditionSuivante(TypeToucheDeValidation ATouche, TListCoord& ACellule, TAbstractInfoColonne*& AColonne);
+  // The selection follows the edited cell, which is scrolled into view.
+  void SelectionnerCelluleEditee(const TListCoord& ACellule);
   // The creation row's entries across the columns of the creation sequence, from ACellule.
   void EditerSequenceCreation(const TListCoord& ACellule);
   // One cell handed to its column, sub-cells of a split cell one by one.
@@ -1325,7 +1331,7 @@ public:
                             bool& AContinuerEdition, int32_t AMode, const TPoint& APoint, std::vector<int32_t>& AIdentifiants);
   // A one-line entry of the grid's text height inside ARect, AMarge from its sides.
   TRect RectangleSaisie(const TRect& ARect, int32_t AMarge) const;
-  bool GetSaisieInterne() const { return FSaisieInterne; }
+  bool GetSaisieInterne() const { return FEdition.SaisieInterne(); }
   // ISaisieCustomEdition: where the entries that edit the grid's cells go, and their font size.
   TRect RectangleEdition(const TRect& APropose) override;
   int ValeurEdition(int ADefaut) override;
@@ -1444,10 +1450,23 @@ private:
   void ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes);
   void AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,
                              size_t APremiereLigneBas, std::vector<std::string>& ALignes);
+  // The data lines in the range, each data line's grid row in ALignesDonnees; the panel's data
+  // cursor walks along and is given back.
+  void ExporterLignesDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
+                             IPanneauGrille* AProgression, std::vector<std::string>& ALignes, std::vector<int32_t>& ALignesDonnees);
+  std::vector<std::string> ChampsLigneDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
+                                              int32_t ARow);
+  // The fields of a grouping cell or of a spanning cell; false when the cell is an ordinary one.
+  bool ChampsCumulExport(const TGrilleExport::TPerimetre& APerimetre, const TMetaInfosCell& AMeta, const TypeInfosCell& AContenu,
+                         int32_t& ACol, std::vector<std::string>& AChamps, bool& AFinLigne);
+  void AjouterTitresDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes, int32_t ATitres,
+                           std::vector<std::string>& ALignes);
+  void AjouterDonneesDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
+                            const std::vector<int32_t>& ALignesDonnees, size_t ADebutDonnees, std::vector<std::string>& ALignes);
+  void AjouterPiedsDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
+                          size_t APremiereLigneBas, std::vector<std::string>& ALignes);
   // The axes of the whole grid while an export runs; the last paint's outside one.
-  const TListKltDrawInfo& AxesExport() const { return FExportsEnCours > 0 ? FAxesExport : FStructPaint.FDrawInfo; }
-  TListKltDrawInfo FAxesExport;
-  int32_t FExportsEnCours = 0;
+  const TListKltDrawInfo& AxesExport() const { return FExport.Axes(FStructPaint.FDrawInfo); }
 
   // ---- Dragging rows (out of the grid to delete them, inside it, onto another list)
 public:
@@ -1569,7 +1588,6 @@ protected:
   bool FPeintureSuspendue = false;
   bool FDansGetInfosCell = false;
   TypeEnsemble<uint32_t> FSelection;  // selected data rows, sorted
-  uint32_t FAncreSelection = 0;
   std::string FTexteRecherche;
   uint8_t FEtatRecherche = 0;
   int32_t FPremiereLigneRecherche = 0;
@@ -1577,20 +1595,15 @@ protected:
   TMatchParse FResultatRecherche;
   std::vector<TypeInfosCell> FCellulesColonne;
   std::vector<TypeInfosCell> FCellulesAux;
-  THashMap<int32_t, uint32_t> FArticlesSelection;  // row or cell key to article number
   TColor FCouleurFond = 0;
   TColor FCouleurLignes = 0;
   TColor FCouleurLignesFixes = 0;
   std::string FLibelleCreationLong;
   std::string FLibelleCreationCourt;
   bool FSurimpression = false;
-  bool FSaisieInterne = false;  // an entry asked for its rectangle inside the edited cell
   TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
-  TListCoord FCelluleEditee{-1, -1};
-  TRect FRectEdition;
-  TRect FRectEditionEcran;
   bool FPremiereColonneCoche = false;
   IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
   IPtr<IInterface> FSourcePersistance;
@@ -1612,9 +1625,6 @@ protected:
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
   bool FGlisserEnDemarrage = false;
-  bool FDragOverDiffere = false;
-  std::array<TListCoord, 2> FCoordsDrag{TListCoord{-1, -1}, TListCoord{-1, -1}};
-  bool FRafraichirDragOver = false;
   TCursor FNormalCursor = crDefault;
   TCursor FHintCursor = 2;
   std::unique_ptr<TBitmap> FBitmap;
@@ -1646,6 +1656,16 @@ protected:
   int32_t LigneDeArticle(uint32_t AArticle);
   // Left and Right in row mode: collapse or expand the row, else go to its parent or first child.
   void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
+  // The cell a moving key leads to from the current one; false when the key is handled
+  // otherwise and KeyDown must stop there.
+  bool CelluleDeTouche(WPARAM AKey, TShiftState AShift, const TPoint& AVisibles, TListCoord& ANouvelle);
+  // The new cell becomes current: selected by the Shift rules and scrolled into view.
+  void AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes, const TPoint& AVisibles);
+  // The top row that keeps ARow in view: the row itself when it is outside the page.
+  int32_t HautPourLigne(int32_t ARow, const TPoint& AVisibles) const
+  {
+    return ARow < TopRow() || ARow > TopRow() + AVisibles.Y - 1 ? ARow : TopRow();
+  }
   void ChercherTexteTape();
   void SurMinuterie(TObject* ASender);
   void DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
@@ -1668,18 +1688,7 @@ protected:
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
-  int32_t FColonneCacheRecherche = -1;  // the column the cell cache was filled for by this search
-  struct TCleCandidats
-  {
-    int32_t Premiere = 0, Derniere = 0, Niveau = 0;
-    bool Descendant = false;
-    bool operator==(const TCleCandidats&) const = default;
-  };
-  std::vector<TypeInfosCell> FCandidatsRecherche;  // the cells the running search matches
-  TCleCandidats FCleCandidats;
-  bool FCandidatsValides = false;
   bool FAvecControlesEnfants = false;
-  char16_t FDemiCaractere = 0;  // the first half of a typed character beyond the basic plane
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   std::vector<TGroupeColonne> FGroupesColonnes;
@@ -1701,8 +1710,7 @@ protected:
   THashMap<THtmlDocument*, TEtatDocumentHtml> FEtatsDocuments;
   int32_t FPreparationsHtml = 0;
   bool FPointeursSauves = false;
-  // ---- Row, cell and column selection; the capture run
-  TGridCellsSelection FCellsSelection;
+  // ---- The capture run
   bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
   void DessinerCadreSurvol(TCanvas& ACanvas);
   // The captures under way, the innermost last, each with the capture slot it replaced (weak).
@@ -1765,6 +1773,14 @@ protected:
   TDrawControl* FBoutonDebugHtml = nullptr;  // weak: the last source button added
   // The control is the shared drop-down of the combo boxes (its list or its window).
   bool EstListeDeroulante(const TControl* AControle) const;
+
+  // Collaborators: keyboard, selection, editing, export, statistics, drag and drop
+  TGrilleExport FExport;
+  // The anchor, the selected cells and the memory by articles (the selected rows are FSelection).
+  TGrilleSelection FSelectionGrille;
+  TGrilleRecherche FRecherche;
+  TGrilleEdition FEdition;
+  TGrilleGlisser FGlisser;
 };
 VN_RECORD(TVarneListe::TypeDrawHint, VN_CHAMP(FPicto), VN_CHAMP(FTexte), VN_CHAMP_SANS_TYPE(FRect));
 

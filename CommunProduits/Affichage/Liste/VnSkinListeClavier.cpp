@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <unicode/uchar.h>
-
 #include "CommunProduits/Affichage/DonneesListe/ParseurListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -20,9 +18,7 @@ void TVarneListe::TerminerRecherche()
   FResultatRecherche.Methode = apPire;
   FResultatRecherche.Index = -1;
   FTexteRecherche.clear();
-  FColonneCacheRecherche = -1;
-  FCandidatsValides = false;
-  FCandidatsRecherche.clear();
+  FRecherche.Oublier();
   if (LActive && FMinuterieRecherche) {
     ArreterTimer(TimerRecherche);
     if (HandleAllocated())
@@ -132,80 +128,13 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
   TListKltDrawInfo LAxes;
   CalculerAxes(LAxes);
   const TPoint LVisibles = NombresVisibles(LAxes);
-  const bool LCtrl = AShift.Contient(ssCtrl);
-  const bool LShift = AShift.Contient(ssShift);
-  const bool LModeCellule = FOptions.Contient(goCellSelect);
-  if (LShift && EstToucheDeplacement(AKey)) {
+  if (AShift.Contient(ssShift) && EstToucheDeplacement(AKey)) {
     FEtatSouris = 5;
     if (FPanneauGrille)
       FPanneauGrille->DebutSelectionPlageClavier();
   }
-
-  switch (AKey) {
-    case VK_PRIOR:
-      if (LCtrl)
-        LNouvelle.Y = TopRow();
-      else
-        LNouvelle.Y = LNouvelle.Y > FFixedRows + LVisibles.Y - 1 ? LNouvelle.Y - LVisibles.Y : FFixedRows;
-      break;
-    case VK_NEXT:
-      if (LCtrl)
-        LNouvelle.Y = std::min(FRowCount - 1, TopRow() + std::max(1, LVisibles.Y) - 1);
-      else
-        LNouvelle.Y = LNouvelle.Y < FRowCount - 1 - LVisibles.Y ? LNouvelle.Y + LVisibles.Y : FRowCount - 1;
-      break;
-    case VK_END:
-      if (LCtrl)
-        LNouvelle = TListCoord::Create(FColCount - 1, FRowCount - 1);
-      else if (LModeCellule)
-        LNouvelle.X = FColCount - 1;
-      else
-        LNouvelle.Y = FRowCount - 1;
-      break;
-    case VK_HOME:
-      if (LCtrl)
-        LNouvelle = TListCoord::Create(FFixedCols, FFixedRows);
-      else if (LModeCellule)
-        LNouvelle.X = FFixedCols;
-      else
-        LNouvelle.Y = FFixedRows;
-      break;
-    case VK_LEFT:
-      if (!LModeCellule)
-        FlecheDansArbre(AKey, LNouvelle);
-      else if (FStructPaint.FNBColsVisible > 0)
-        LNouvelle.X = std::clamp(DebutFusion(FCurrent).X - 1, 0, FColCount - 1);
-      break;
-    case VK_UP:
-      if (LCtrl) {
-        // A new top row is computed from the top row, but neither the view nor the current
-        // cell follows it.
-        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
-        (void)LignePrecedenteSelectionnable(LHaut);
-      } else if (LNouvelle.Y > FFixedRows)
-        (void)LignePrecedenteSelectionnable(LNouvelle);
-      break;
-    case VK_RIGHT:
-      if (!LModeCellule)
-        FlecheDansArbre(AKey, LNouvelle);
-      else if (FStructPaint.FNBColsVisible > 0)
-        if (const TMetaInfosCell* LMeta = MetaInfosCellule(FCurrent))
-          LNouvelle.X = std::clamp(std::max(LMeta->FRightCol, FCurrent.X) + 1, 0, FColCount - 1);
-      break;
-    case VK_DOWN:
-      if (LCtrl) {
-        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
-        (void)LigneSuivanteSelectionnable(LHaut);
-      } else if (LNouvelle.Y < FRowCount - 1)
-        (void)LigneSuivanteSelectionnable(LNouvelle);
-      break;
-    case VK_DELETE: DemanderSuppressionSelection(); return;
-    case VK_ESCAPE:
-      if (EstEditable() && FEtatCreation != 0 && FPanneauGrille)
-        FPanneauGrille->NotifierSelection();
-      break;
-    default: break;
-  }
+  if (!CelluleDeTouche(AKey, AShift, LVisibles, LNouvelle))
+    return;
 
   if (LNouvelle != FCurrent) {
     LNouvelle.X = std::clamp(LNouvelle.X, 0, FColCount - 1);
@@ -216,36 +145,8 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
       SetFocus();
     return;
   }
-
-  // The row or column that keeps the new cell in view.
-  auto HautPourLigne = [&](int32_t ARow) { return ARow < TopRow() || ARow > TopRow() + LVisibles.Y - 1 ? ARow : TopRow(); };
   if (EstSelectionnableRequete(LNouvelle, false)) {
-    TerminerRecherche();
-    TypeCellSelectKind LGenre = LModeCellule ? ctkCell : ctkRow;
-    if (FPanneauGrille)
-      FPanneauGrille->DoSelectKind(LNouvelle.X, LNouvelle.Y, LGenre);
-    const bool LCellules = LGenre == ctkCell || (LGenre != ctkRow && LModeCellule);
-    const bool LPlage = FKltOptions.Contient(AvecMultiSelec) && LShift;
-    if (LCellules) {
-      if (LPlage && !CellsSelection().empty())
-        SelectionnerPlageCellules(CellsSelection().front(), LNouvelle);
-      else
-        SelectionnerCelluleSeule(LNouvelle);
-    } else if (LPlage && FSelection.Count() > 0)
-      EtendreSelectionLignes(LNouvelle);
-    else
-      SelectionnerLigneSeule(LNouvelle);
-
-    TListCoord LTopLeft = FTopLeft;
-    if (LNouvelle.X < LeftCol() || LNouvelle.X > LeftCol() + LVisibles.X)
-      LTopLeft.X = LNouvelle.X;
-    LTopLeft.Y = HautPourLigne(LNouvelle.Y);
-    if (LTopLeft != FTopLeft) {
-      const TListCoord LMax = CalcMaxTopLeft(TListCoord::Create(FColCount - 1, FRowCount - 1), LAxes);
-      DeplacerTopLeft(std::clamp(LTopLeft.X, FFixedCols, std::max(FFixedCols, LMax.X)),
-                      std::clamp(LTopLeft.Y, FFixedRows, std::max(FFixedRows, LMax.Y)));
-    }
-    DefinirCourante(LNouvelle.X, LNouvelle.Y);
+    AllerACelluleClavier(LNouvelle, AShift, LAxes, LVisibles);
     AKey = 0;
     if (CanFocus())
       SetFocus();
@@ -254,9 +155,113 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
   if (FKltOptions.Contient(SansSelection))
     return;
   const TListCoord LMax = CalcMaxTopLeft(TListCoord::Create(FColCount - 1, FRowCount - 1), LAxes);
-  DeplacerTopLeft(FFixedCols, std::clamp(HautPourLigne(LNouvelle.Y), FFixedRows, std::max(FFixedRows, LMax.Y)));
+  DeplacerTopLeft(FFixedCols, std::clamp(HautPourLigne(LNouvelle.Y, LVisibles), FFixedRows, std::max(FFixedRows, LMax.Y)));
   DefinirCourante(FCurrent.X, LNouvelle.Y);
   Invalidate();
+}
+
+bool TVarneListe::CelluleDeTouche(WPARAM AKey, TShiftState AShift, const TPoint& AVisibles, TListCoord& ANouvelle)
+{
+  const bool LCtrl = AShift.Contient(ssCtrl);
+  const bool LModeCellule = FOptions.Contient(goCellSelect);
+  switch (AKey) {
+    case VK_PRIOR:
+      if (LCtrl)
+        ANouvelle.Y = TopRow();
+      else
+        ANouvelle.Y = ANouvelle.Y > FFixedRows + AVisibles.Y - 1 ? ANouvelle.Y - AVisibles.Y : FFixedRows;
+      break;
+    case VK_NEXT:
+      if (LCtrl)
+        ANouvelle.Y = std::min(FRowCount - 1, TopRow() + std::max(1, AVisibles.Y) - 1);
+      else
+        ANouvelle.Y = ANouvelle.Y < FRowCount - 1 - AVisibles.Y ? ANouvelle.Y + AVisibles.Y : FRowCount - 1;
+      break;
+    case VK_END:
+      if (LCtrl)
+        ANouvelle = TListCoord::Create(FColCount - 1, FRowCount - 1);
+      else if (LModeCellule)
+        ANouvelle.X = FColCount - 1;
+      else
+        ANouvelle.Y = FRowCount - 1;
+      break;
+    case VK_HOME:
+      if (LCtrl)
+        ANouvelle = TListCoord::Create(FFixedCols, FFixedRows);
+      else if (LModeCellule)
+        ANouvelle.X = FFixedCols;
+      else
+        ANouvelle.Y = FFixedRows;
+      break;
+    case VK_LEFT:
+      if (!LModeCellule)
+        FlecheDansArbre(AKey, ANouvelle);
+      else if (FStructPaint.FNBColsVisible > 0)
+        ANouvelle.X = std::clamp(DebutFusion(FCurrent).X - 1, 0, FColCount - 1);
+      break;
+    case VK_UP:
+      if (LCtrl) {
+        // A new top row is computed from the top row, but neither the view nor the current
+        // cell follows it.
+        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
+        (void)LignePrecedenteSelectionnable(LHaut);
+      } else if (ANouvelle.Y > FFixedRows)
+        (void)LignePrecedenteSelectionnable(ANouvelle);
+      break;
+    case VK_RIGHT:
+      if (!LModeCellule)
+        FlecheDansArbre(AKey, ANouvelle);
+      else if (FStructPaint.FNBColsVisible > 0)
+        if (const TMetaInfosCell* LMeta = MetaInfosCellule(FCurrent))
+          ANouvelle.X = std::clamp(std::max(LMeta->FRightCol, FCurrent.X) + 1, 0, FColCount - 1);
+      break;
+    case VK_DOWN:
+      if (LCtrl) {
+        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
+        (void)LigneSuivanteSelectionnable(LHaut);
+      } else if (ANouvelle.Y < FRowCount - 1)
+        (void)LigneSuivanteSelectionnable(ANouvelle);
+      break;
+    case VK_DELETE: DemanderSuppressionSelection(); return false;
+    case VK_ESCAPE:
+      if (EstEditable() && FEtatCreation != 0 && FPanneauGrille)
+        FPanneauGrille->NotifierSelection();
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void TVarneListe::AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes,
+                                       const TPoint& AVisibles)
+{
+  const bool LModeCellule = FOptions.Contient(goCellSelect);
+  TerminerRecherche();
+  TypeCellSelectKind LGenre = LModeCellule ? ctkCell : ctkRow;
+  if (FPanneauGrille)
+    FPanneauGrille->DoSelectKind(ANouvelle.X, ANouvelle.Y, LGenre);
+  const bool LCellules = LGenre == ctkCell || (LGenre != ctkRow && LModeCellule);
+  const bool LPlage = FKltOptions.Contient(AvecMultiSelec) && AShift.Contient(ssShift);
+  if (LCellules) {
+    if (LPlage && !CellsSelection().empty())
+      SelectionnerPlageCellules(CellsSelection().front(), ANouvelle);
+    else
+      SelectionnerCelluleSeule(ANouvelle);
+  } else if (LPlage && FSelection.Count() > 0)
+    EtendreSelectionLignes(ANouvelle);
+  else
+    SelectionnerLigneSeule(ANouvelle);
+
+  TListCoord LTopLeft = FTopLeft;
+  if (ANouvelle.X < LeftCol() || ANouvelle.X > LeftCol() + AVisibles.X)
+    LTopLeft.X = ANouvelle.X;
+  LTopLeft.Y = HautPourLigne(ANouvelle.Y, AVisibles);
+  if (LTopLeft != FTopLeft) {
+    const TListCoord LMax = CalcMaxTopLeft(TListCoord::Create(FColCount - 1, FRowCount - 1), AAxes);
+    DeplacerTopLeft(std::clamp(LTopLeft.X, FFixedCols, std::max(FFixedCols, LMax.X)),
+                    std::clamp(LTopLeft.Y, FFixedRows, std::max(FFixedRows, LMax.Y)));
+  }
+  DefinirCourante(ANouvelle.X, ANouvelle.Y);
 }
 
 // ---- Typing search -------------------------------------------------------------------------------
@@ -268,32 +273,6 @@ TAbstractInfoColonne* TVarneListe::ColonneRecherche()
 }
 
 bool TVarneListe::TriDescendant() { return FInterfaceurListe && static_cast<uint8_t>(FInterfaceurListe->GetSensTri()[0]) == 255; }
-
-namespace
-{
-// Letters, digits, punctuation, symbols and space go to the search; control characters do not.
-bool EstCaractereRecherche(char32_t c)
-{
-  if (c == U' ')
-    return true;
-  const UChar32 u = static_cast<UChar32>(c);
-  return u_isalpha(u) || u_isdigit(u) || u_ispunct(u) || (U_GET_GC_MASK(u) & U_GC_S_MASK) != 0;
-}
-
-size_t NombreCaracteres(const std::string& ATexte)
-{
-  return static_cast<size_t>(
-    std::count_if(ATexte.begin(), ATexte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-void RetirerDernierCaractere(std::string& ATexte)
-{
-  size_t n = ATexte.size();
-  while (n > 0 && (static_cast<unsigned char>(ATexte[n - 1]) & 0xC0) == 0x80)
-    --n;
-  ATexte.resize(n > 0 ? n - 1 : 0);
-}
-}  // namespace
 
 void TVarneListe::KeyPress(char16_t& AKey)
 {
@@ -307,19 +286,11 @@ void TVarneListe::KeyPress(char16_t& AKey)
     TerminerRecherche();
     return;
   }
-  // A character beyond the basic plane comes as two halves: the first waits for the second.
-  char32_t LCaractere = AKey;
-  if (AKey >= 0xD800 && AKey <= 0xDBFF) {
-    FDemiCaractere = AKey;
+  const std::optional<char32_t> LDonne = FRecherche.Caractere(AKey);
+  if (!LDonne)
     return;
-  }
-  if (AKey >= 0xDC00 && AKey <= 0xDFFF) {
-    if (FDemiCaractere == 0)
-      return;
-    LCaractere = 0x10000 + ((static_cast<char32_t>(FDemiCaractere) - 0xD800) << 10) + (static_cast<char32_t>(AKey) - 0xDC00);
-  }
-  FDemiCaractere = 0;
-  const bool LAccepte = AKey == 8 || AKey == 27 || EstCaractereRecherche(LCaractere);
+  const char32_t LCaractere = *LDonne;
+  const bool LAccepte = AKey == 8 || AKey == 27 || TGrilleRecherche::EstCaractereRecherche(LCaractere);
   if (!LAccepte || FFixedRows >= FRowCount)
     return;
   if (AKey == 27) {
@@ -329,7 +300,7 @@ void TVarneListe::KeyPress(char16_t& AKey)
     return;
   }
   if (AKey == 8)
-    RetirerDernierCaractere(FTexteRecherche);
+    TGrilleRecherche::RetirerDernierCaractere(FTexteRecherche);
   else
     AjouterCaractereUtf8(FTexteRecherche, LCaractere);
   ChercherTexteTape();
@@ -387,7 +358,7 @@ void TVarneListe::ChercherTexteTape()
         SetFocus();
     }
   }
-  DemarrerTimer(TimerRecherche, DureeRecherche(NombreCaracteres(FTexteRecherche)));
+  DemarrerTimer(TimerRecherche, DureeRecherche(TGrilleRecherche::NombreCaracteres(FTexteRecherche)));
   if (HandleAllocated())
     RecopierImage();
 }
@@ -424,10 +395,9 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
   }
   const int32_t LCol = std::max(0, FColonnesVisibles.IndexOf(AColonne));
   // The cache also serves statistics and measures: a new search fills it again for its column.
-  if (FCellulesColonne.empty() || FColonneCacheRecherche != LCol) {
+  if (FRecherche.ColonneACollecter(LCol, FCellulesColonne.empty())) {
     CollecterInfosCellsColonne(LCol, iceParseur);
-    FColonneCacheRecherche = LCol;
-    FCandidatsValides = false;
+    FRecherche.ColonneCollectee(LCol);
   }
   FDerniereLigneRecherche = std::min(FDerniereLigneRecherche, static_cast<int32_t>(FCellulesColonne.size()));
   if (static_cast<int32_t>(FCellulesColonne.size()) < FPremiereLigneRecherche)
@@ -435,30 +405,14 @@ bool TVarneListe::ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t AD
 
   // The candidates of one range and level are kept while the search lasts: the keys that follow
   // only match again.
-  const TCleCandidats LCle{FPremiereLigneRecherche, FDerniereLigneRecherche, LAvecArticle ? LCumulDepart.FLevel : -1, TriDescendant()};
-  std::vector<TypeInfosCell>& LCandidats = FCandidatsRecherche;
-  if (!FCandidatsValides || !(LCle == FCleCandidats)) {
-    LCandidats.clear();
-    LCandidats.reserve(static_cast<size_t>(std::max(0, FDerniereLigneRecherche - FPremiereLigneRecherche + 1)));
-    for (const TypeInfosCell& LCellule : FCellulesColonne) {
-      const int32_t r = LCellule.FCellPos.Y;
-      if (r < FPremiereLigneRecherche || r > FDerniereLigneRecherche)
-        continue;
-      bool LMemeNiveau;
-      if (LAvecArticle)
-        LMemeNiveau = LCellule.Level == LCumulDepart.FLevel;
-      else {
-        TypeInfoCumul LCumul;
-        LMemeNiveau = LCellule.Level == 0 || (InfosCumulLigne(r, LCumul) && LCumul.FLevel >= LCumul.FLevelMax);
-      }
-      if (LMemeNiveau)
-        LCandidats.push_back(LCellule);
-    }
-    if (LCle.Descendant)
-      std::reverse(LCandidats.begin(), LCandidats.end());
-    FCleCandidats = LCle;
-    FCandidatsValides = true;
-  }
+  const TGrilleRecherche::TCleCandidats LCle{FPremiereLigneRecherche, FDerniereLigneRecherche, LAvecArticle ? LCumulDepart.FLevel : -1,
+                                             TriDescendant()};
+  const std::vector<TypeInfosCell>& LCandidats = FRecherche.Candidats(LCle, FCellulesColonne, [&](const TypeInfosCell& ACellule) {
+    if (LAvecArticle)
+      return ACellule.Level == LCumulDepart.FLevel;
+    TypeInfoCumul LCumul;
+    return ACellule.Level == 0 || (InfosCumulLigne(ACellule.FCellPos.Y, LCumul) && LCumul.FLevel >= LCumul.FLevelMax);
+  });
   const TypeDrawCell LGenre = TypeCelluleDominant(LCandidats);
   if (LGenre == dwDefault || LGenre == dwImage || LGenre == dwGlyvoFont || LGenre == dwCoche)
     return false;

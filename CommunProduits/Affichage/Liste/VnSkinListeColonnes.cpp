@@ -143,7 +143,7 @@ void TVarneListe::SetOptions(TListOptions AValeur)
   if (AValeur.Contient(goCellSelect) && !FOptions.Contient(goCellSelect))
     ViderSelection();
   else if (!AValeur.Contient(goCellSelect) && FOptions.Contient(goCellSelect))
-    FCellsSelection.clear();
+    FSelectionGrille.Cellules().clear();
   FOptions = AValeur;
   Invalidate();
 }

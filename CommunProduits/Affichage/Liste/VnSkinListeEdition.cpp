@@ -9,19 +9,6 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 
-namespace
-{
-// The sub-cells of a split cell, those of a split sub-cell before it, depth first.
-void AplatirSousCellules(std::vector<TypeInfosCell>& ACellules, std::vector<TypeInfosCell*>& AListe)
-{
-  for (TypeInfosCell& LSous : ACellules) {
-    if (LSous.FDrawCell == dwSplittedCell)
-      AplatirSousCellules(LSous.FSplittedCells, AListe);
-    AListe.push_back(&LSous);
-  }
-}
-}  // namespace
-
 // ---- One cell ------------------------------------------------------------------------------------
 
 void TVarneListe::EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
@@ -49,19 +36,16 @@ void TVarneListe::EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t A
   if (AColonne && ArticleDeLigne(ARow, LNumero, false)) {
     const TPoint LPosition{ACol, ARow};
     TypeInfosCell LInfo;
-    LInfo.DefaultInfoCell(FRectEdition, LPosition);
+    LInfo.DefaultInfoCell(FEdition.Rect(), LPosition);
     TListKltDrawState LEtat;
     if (AColonne->GetInfosCell(LNumero, LEtat, LInfo)) {
-      LInfo.DefaultsProps(FRectEdition, LPosition);
+      LInfo.DefaultsProps(FEdition.Rect(), LPosition);
       if (LInfo.FDrawCell != dwSplittedCell)
         LTraite = AColonne->AppliquerProcedureEditionInfosCell(LNumero, LInfo, AToucheFinale, AContinuerEdition);
       else {
-        LInfo.DefaultsProps(FRectEdition, LPosition);
-        DisposerCellulesScindees(FRectEdition, LInfo);
-        std::vector<TypeInfosCell*> LElements;
-        AplatirSousCellules(LInfo.FSplittedCells, LElements);
-        LElements.push_back(&LInfo);
-        for (TypeInfosCell* LElement : LElements) {
+        LInfo.DefaultsProps(FEdition.Rect(), LPosition);
+        DisposerCellulesScindees(FEdition.Rect(), LInfo);
+        for (TypeInfosCell* LElement : TGrilleEdition::ElementsScindes(LInfo)) {
           const int32_t LId = LElement->CustomIdEditionSplitted;
           if (AMode == 1) {
             if (!LElement->FCellRect.Contains(APoint))
@@ -70,9 +54,9 @@ void TVarneListe::EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t A
           } else if (AMode == 2 && std::find(AIdentifiants.begin(), AIdentifiants.end(), LId) == AIdentifiants.end())
             continue;
           // The frame follows the element.
-          FRectEdition = LElement->FCellRect;
-          const TPoint LHautGauche = ClientToScreen(FRectEdition.TopLeft());
-          FRectEditionEcran = Bounds(LHautGauche.X, LHautGauche.Y, FRectEdition.Width(), FRectEdition.Height());
+          const TRect& R = LElement->FCellRect;
+          const TPoint LHautGauche = ClientToScreen(R.TopLeft());
+          FEdition.Suivre(R, Bounds(LHautGauche.X, LHautGauche.Y, R.Width(), R.Height()));
           Invalidate();
           if (LId < 0)
             continue;
@@ -89,36 +73,25 @@ void TVarneListe::EditerContenuCellule(TAbstractInfoColonne* AColonne, int32_t A
 
 TRect TVarneListe::RectangleSaisie(const TRect& ARect, int32_t AMarge) const
 {
-  if (AMarge <= 0)
-    return ARect;
-  TRect r = ARect;
-  const int32_t E = FHauteurTexte;
-  if (r.Height() >= E + 2 * AMarge) {
-    r.Top += AMarge;
-    r.Bottom -= AMarge;
-  } else
-    r.Top += (r.Height() - E) / 2;
-  r.Left += AMarge;
-  r.Right -= AMarge;
-  r.Bottom = r.Top + E;
-  return r;
+  return TGrilleEdition::RectangleSaisie(ARect, AMarge, FHauteurTexte);
 }
 
 void TVarneListe::DessinerCadreEdition()
 {
-  if (!FEditionEnCours || FCelluleEditee.X < 0 || FCelluleEditee.Y < 0)
+  const TListCoord LCellule = FEdition.Cellule();
+  if (!FEditionEnCours || LCellule.X < 0 || LCellule.Y < 0)
     return;
   const int32_t n = AdapterAuDPICourant(2);
-  TRect r = FRectEdition;
+  TRect r = FEdition.Rect();
   r.Left -= n;
   r.Right += n;
   r.Bottom += n;
   // The frame never covers the titles.
-  if (FEtatCreation != 4 && FCelluleEditee.Y > FFixedRows)
+  if (FEtatCreation != 4 && LCellule.Y > FFixedRows)
     r.Top -= n;
   r.Left = std::max(0, r.Left);
   r.Right = std::min(GetWidth(), r.Right);
-  if (FSaisieInterne)
+  if (FEdition.SaisieInterne())
     FillStdCell(r, TListKltDrawState{});
   TCanvas& LCanvas = GetCanvas();
   LCanvas.Brush().SetStyle(bsClear);
@@ -138,9 +111,9 @@ void TVarneListe::DessinerCadreEdition()
 
 TRect TVarneListe::RectangleEdition(const TRect& APropose)
 {
-  if (FEditionEnCours && !FRectEdition.IsEmpty()) {
-    FSaisieInterne = true;
-    return RectangleSaisie(FRectEdition, MargeTexte());
+  if (FEditionEnCours && !FEdition.Rect().IsEmpty()) {
+    FEdition.DefinirSaisieInterne(true);
+    return RectangleSaisie(FEdition.Rect(), MargeTexte());
   }
   const TPoint LCentre{(APropose.Left + APropose.Right) / 2, (APropose.Top + APropose.Bottom) / 2};
   const TListCoord LCellule = MouseCoord(LCentre.X, LCentre.Y);
@@ -153,25 +126,7 @@ int TVarneListe::ValeurEdition(int ADefaut) { return TaillePoliceZoom(); }
 
 // ---- The loop ------------------------------------------------------------------------------------
 
-TListCoord TVarneListe::RegleCelluleSuivante(TypeToucheDeValidation ATouche)
-{
-  if (FEtatCreation == 4)
-    return (ATouche == tvRetour || ATouche == tvTabulationAvant) ? TListCoord::Create(1, 0) : TListCoord::Create(0, 0);
-  switch (ATouche) {
-    case tvRetour:
-    case tvFlecheBas:
-    case tvPageBas: return TListCoord::Create(0, 1);
-    case tvTabulationAvant:
-    case tvFin:
-    case tvFlecheDroite: return TListCoord::Create(1, 0);
-    case tvFlecheHaut:
-    case tvPageHaut: return TListCoord::Create(0, -1);
-    case tvTabulationArriere:
-    case tvDebut:
-    case tvFlecheGauche: return TListCoord::Create(-1, 0);
-    default: return TListCoord::Create(0, 0);
-  }
-}
+TListCoord TVarneListe::RegleCelluleSuivante(TypeToucheDeValidation ATouche) { return TGrilleEdition::Pas(ATouche, FEtatCreation == 4); }
 
 bool TVarneListe::EditerCellule(const TListCoord& ACellule) { return EditerCelluleDepuis(ACellule, 0, -1, -1); }
 
@@ -196,7 +151,7 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
   // Whatever way the loop ends, also when an editor raises: the screen hears of the end, the
   // columns scrolled back, the grid out of its editing state.
   auto LTerminer = [&]() {
-    FSaisieInterne = false;
+    FEdition.DefinirSaisieInterne(false);
     if (FPanneauGrille)
       FPanneauGrille->DoTerminerEdition();
     if (LeftCol() != LGauche)
@@ -217,7 +172,7 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
       bool LSuite = true;
       EditerContenuCellule(LColonne, LCellule.X, LCellule.Y, LTouche, LSuite, LMode, TPoint{AX, AY}, LIdentifiants);
       MasquerCadreEdition();
-      FSaisieInterne = false;
+      FEdition.DefinirSaisieInterne(false);
       LResultat = LTouche == tvRetour;
       if (FPanneauGrille && (FPanneauGrille->NombreLignesFixesBas() > 0 || FPanneauGrille->NombreColonnesFixesDroite() > 0) && GetParent())
         GetParent()->Invalidate();
@@ -226,64 +181,10 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
       if (!LSuite || !GetVisible())
         break;
 
-      TListCoord LOffset = TListCoord::Create(0, 0);
-      if (!FPanneauGrille || !FPanneauGrille->DoContinuerEdition(LCellule, LTouche, LOffset))
-        LOffset = RegleCelluleSuivante(LTouche);
-      if (LOffset.X > 0)
-        LOffset.X += std::max(0, ColSpanCellule(LCellule) - 1);
-      int32_t LCol = LCellule.X + LOffset.X;
-      if (LCol >= FColCount)
+      if (!CelluleEditionSuivante(LTouche, LCellule, LColonne))
         break;
-      int32_t LLigne = LCellule.Y;
-      if (LOffset.Y == 0) {
-        if (LOffset.X == 0)
-          break;
-      } else {
-        // Rows hidden by the row search (no height) do not count.
-        const int32_t LPas = LOffset.Y < 0 ? -1 : 1;
-        const int32_t LVoulu = std::abs(LOffset.Y);
-        int32_t LCompte = 0;
-        LLigne = -1;
-        for (int32_t r = LCellule.Y + LPas; r >= FFixedRows && r < FRowCount; r += LPas)
-          if (GetRowHeights(r) != 0 && ++LCompte == LVoulu) {
-            LLigne = r;
-            break;
-          }
-        if (LLigne < 0)
-          break;
-      }
-      const int32_t LNombreVisibles = std::min(FColCount, FColonnesVisibles.Count());
-      TAbstractInfoColonne* LSuivante = nullptr;
-      if (std::abs(LOffset.X) == 1) {
-        for (int32_t c = LCellule.X + LOffset.X; c >= 0 && c < LNombreVisibles; c += LOffset.X) {
-          TAbstractInfoColonne* LCandidate = ColonneAffichee(c);
-          if (LCandidate && LCandidate->EditableAvecProcedureEdition()) {
-            LSuivante = LCandidate;
-            LCol = c;
-            break;
-          }
-        }
-      } else if (LCol >= 0 && LCol < LNombreVisibles)
-        LSuivante = ColonneAffichee(LCol);
-      if (!LSuivante || !LSuivante->EditableAvecProcedureEdition())
-        break;
-
-      LColonne = LSuivante;
-      LCellule = TListCoord::Create(LCol, LLigne);
       DefinirCourante(LCellule.X, LCellule.Y);
-      if (FOptions.Contient(goCellSelect)) {
-        FCellsSelection.assign(1, LCellule);
-        NotifierSelectionPanneau();
-        TListKltDrawInfo LAxes;
-        CalculerAxes(LAxes);
-        if (LCellule.Y < TopRow() || LCellule.Y >= TopRow() + NombresVisibles(LAxes).Y)
-          AfficherCellule(LCellule);
-      } else {
-        TypeEnsemble<uint32_t> LLignes;
-        (void)LLignes.Inclure(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
-        DefinirSelectionLignes(LLignes);
-        AfficherSelection();
-      }
+      SelectionnerCelluleEditee(LCellule);
     }
   } catch (...) {
     MasquerCadreEdition();
@@ -292,6 +193,58 @@ bool TVarneListe::EditerCelluleDepuis(const TListCoord& ACellule, int32_t AMode,
   }
   LTerminer();
   return LResultat;
+}
+
+bool TVarneListe::CelluleEditionSuivante(TypeToucheDeValidation ATouche, TListCoord& ACellule, TAbstractInfoColonne*& AColonne)
+{
+  TListCoord LOffset = TListCoord::Create(0, 0);
+  if (!FPanneauGrille || !FPanneauGrille->DoContinuerEdition(ACellule, ATouche, LOffset))
+    LOffset = RegleCelluleSuivante(ATouche);
+  if (LOffset.X > 0)
+    LOffset.X += std::max(0, ColSpanCellule(ACellule) - 1);
+  int32_t LCol = ACellule.X + LOffset.X;
+  if (LCol >= FColCount)
+    return false;
+  int32_t LLigne = ACellule.Y;
+  if (LOffset.Y == 0) {
+    if (LOffset.X == 0)
+      return false;
+  } else {
+    // Rows hidden by the row search (no height) do not count.
+    LLigne =
+      TGrilleEdition::LigneApres(ACellule.Y, LOffset.Y, FFixedRows, FRowCount - 1, [this](int32_t r) { return GetRowHeights(r) != 0; });
+    if (LLigne < 0)
+      return false;
+  }
+  const int32_t LNombreVisibles = std::min(FColCount, FColonnesVisibles.Count());
+  const auto Editable = [this](int32_t c) {
+    TAbstractInfoColonne* LCandidate = ColonneAffichee(c);
+    return LCandidate && LCandidate->EditableAvecProcedureEdition();
+  };
+  if (std::abs(LOffset.X) == 1)
+    LCol = TGrilleEdition::ColonneEditableApres(ACellule.X, LOffset.X, LNombreVisibles, Editable);
+  if (LCol < 0 || LCol >= LNombreVisibles || !Editable(LCol))
+    return false;
+  AColonne = ColonneAffichee(LCol);
+  ACellule = TListCoord::Create(LCol, LLigne);
+  return true;
+}
+
+void TVarneListe::SelectionnerCelluleEditee(const TListCoord& ACellule)
+{
+  if (FOptions.Contient(goCellSelect)) {
+    FSelectionGrille.Cellules().assign(1, ACellule);
+    NotifierSelectionPanneau();
+    TListKltDrawInfo LAxes;
+    CalculerAxes(LAxes);
+    if (ACellule.Y < TopRow() || ACellule.Y >= TopRow() + NombresVisibles(LAxes).Y)
+      AfficherCellule(ACellule);
+  } else {
+    TypeEnsemble<uint32_t> LLignes;
+    (void)LLignes.Inclure(static_cast<uint32_t>(ACellule.Y - FFixedRows + 1));
+    DefinirSelectionLignes(LLignes);
+    AfficherSelection();
+  }
 }
 
 // ---- The creation row ----------------------------------------------------------------------------
@@ -306,7 +259,7 @@ void TVarneListe::EditerSequenceCreation(const TListCoord& ACellule)
   const int32_t LLigne = FFixedRows - 1;
   std::vector<int32_t> LIdentifiants;
   auto LTerminer = [&]() {
-    FSaisieInterne = false;
+    FEdition.DefinirSaisieInterne(false);
     if (FPanneauGrille)
       FPanneauGrille->DoTerminerEdition();
     FEtatCreation = 0;

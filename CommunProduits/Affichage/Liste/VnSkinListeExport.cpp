@@ -3,27 +3,19 @@
 // formatted numbers, element texts, pictures' hints, HTML as plain text.
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleExport.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "Plateforme/Fenetres/Fenetres.h"
-#include "Plateforme/Systeme/Unicode.h"
 
 namespace
 {
 // The axes of the whole grid, as if every row and column were shown.
 constexpr int32_t EtendueExport = 65535;
-
-std::string EnUtf8(char16_t C)
-{
-  std::string r;
-  AjouterCaractereUtf8(r, C);
-  return r;
-}
 
 // The capture of an export is given back on every path.
 class TCaptureExport
@@ -38,24 +30,12 @@ private:
   TVarneListe& FGrille;
 };
 
-// Lines of a text, CR LF, CR or LF ending each.
-std::vector<std::string> LignesDeTexte(const std::string& ATexte)
+// Each text of a right column after a tab whatever the delimiter; quoted like the other fields,
+// so that a tab or a line break in it cannot shift what is pasted after it.
+void AjouterChampDroite(std::string& ALigne, const std::string& ATexte, char16_t ADelimiteur)
 {
-  std::vector<std::string> r;
-  std::string LLigne;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    if (c == '\r' || c == '\n') {
-      r.push_back(std::move(LLigne));
-      LLigne.clear();
-      if (c == '\r' && i + 1 < ATexte.size() && ATexte[i + 1] == '\n')
-        ++i;
-    } else
-      LLigne += c;
-  }
-  if (!LLigne.empty() || r.empty())
-    r.push_back(std::move(LLigne));
-  return r;
+  ALigne += '\t';
+  ALigne += TGrilleExport::ChampDelimite(ATexte, ADelimiteur);
 }
 }  // namespace
 
@@ -63,41 +43,12 @@ std::vector<std::string> LignesDeTexte(const std::string& ATexte)
 
 std::string TVarneListe::ChampDelimite(const std::string& AChamp, char16_t ADelimiteur)
 {
-  const std::string LDelimiteur = EnUtf8(ADelimiteur);
-  bool LGuillemets = false;
-  for (const char c : AChamp) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 1 && u <= 32) || c == '"') {
-      LGuillemets = true;
-      break;
-    }
-  }
-  if (!LGuillemets && !LDelimiteur.empty() && AChamp.find(LDelimiteur) != std::string::npos)
-    LGuillemets = true;
-  if (!LGuillemets)
-    return AChamp;
-  std::string r = "\"";
-  for (const char c : AChamp) {
-    if (c == '"')
-      r += '"';
-    r += c;
-  }
-  r += '"';
-  return r;
+  return TGrilleExport::ChampDelimite(AChamp, ADelimiteur);
 }
 
 std::string TVarneListe::TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur)
 {
-  if (AChamps.size() == 1 && AChamps.front().empty())
-    return "\"\"";
-  const std::string LDelimiteur = EnUtf8(ADelimiteur);
-  std::string r;
-  for (size_t i = 0; i < AChamps.size(); ++i) {
-    if (i > 0)
-      r += LDelimiteur;
-    r += ChampDelimite(AChamps[i], ADelimiteur);
-  }
-  return r;
+  return TGrilleExport::TexteDelimite(AChamps, ADelimiteur);
 }
 
 std::vector<std::string> TVarneListe::NomsColonnes() const
@@ -258,170 +209,17 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
   const bool LModeCellule = FOptions.Contient(goCellSelect);
   TListKltDrawInfo LAxes;
   CalcDrawInfo(LAxes, EtendueExport, EtendueExport, 2);
-  // An export run from inside another (a handler asking for the text again) gives the outer
-  // axes back.
-  const TListKltDrawInfo LAxesAvant = FAxesExport;
-  FAxesExport = LAxes;
-  ++FExportsEnCours;
-  // The outer export alone times the collection and shows its progress.
-  const bool LProgression = FExportsEnCours == 1 && FPanneauGrille;
-  if (LProgression)
-    FPanneauGrille->DebutCollecteTextes();
-  struct TFinExport
-  {
-    TVarneListe& G;
-    const TListKltDrawInfo& Avant;
-    bool Progression;
-    ~TFinExport()
-    {
-      --G.FExportsEnCours;
-      G.FAxesExport = Avant;
-      if (Progression)
-        G.FPanneauGrille->FinCollecteTextes();
-    }
-  } LFin{*this, LAxesAvant, LProgression};
-
-  // The rows and columns taken: a selection narrows them to its rows and its bounding columns.
-  int32_t LColDebut = 0, LColFin = FColCount - 1;
-  int32_t LLigneDebut = FFixedRows, LLigneFin = FRowCount - 1;
-  std::map<int32_t, std::vector<int32_t>> LSelection;  // grid row to its selected columns (empty: all)
-  if (AParametres.SelectionSeule) {
-    if (!LModeCellule)
-      for (int32_t i = 0; i < FSelection.Count(); ++i) {
-        const int32_t r = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
-        if (r >= FFixedRows && r < FRowCount)
-          LSelection[r];
-      }
-    else
-      for (const TListCoord& C : FCellsSelection)
-        if (C.Y >= FFixedRows && C.Y < FRowCount && C.X >= 0 && C.X < FColCount)
-          LSelection[C.Y].push_back(C.X);
-    if (!LSelection.empty()) {
-      LLigneDebut = LSelection.begin()->first;
-      LLigneFin = LSelection.rbegin()->first;
-      if (LModeCellule) {
-        LColDebut = FColCount;
-        LColFin = -1;
-        for (auto& [r, LCols] : LSelection)
-          for (const int32_t c : LCols) {
-            LColDebut = std::min(LColDebut, c);
-            LColFin = std::max(LColFin, c);
-          }
-      }
-    }
-  }
-  const bool LAvecSelection = !LSelection.empty();
+  const TGrilleExport::TSession LSession(FExport, LAxes, FPanneauGrille);
+  const TGrilleExport::TPerimetre LPerimetre = TGrilleExport::Perimetre(FColCount, FFixedRows, FRowCount, AParametres.SelectionSeule,
+                                                                        LModeCellule, FSelection, FSelectionGrille.Cellules());
 
   std::vector<int32_t> LLignesDonnees;  // the grid row of each data line
   size_t LPremiereLigneBas = 0;
   {
     TCaptureExport LCapture(*this, meCSV);
     if (!AParametres.SelectionSeule)
-      ExporterTitres(AParametres, LTitres, LColDebut, LColFin, LLignes);
-
-    bool LPointeursSauves = false;
-    const auto Restaurer = [&] {
-      if (LPointeursSauves && FPanneauGrille)
-        FPanneauGrille->DoRestaurerPointeurs();
-      LPointeursSauves = false;
-    };
-    try {
-      const std::vector<TypeInfosCell>& LNiveaux = FCellulesColonne;
-      for (int32_t r = LLigneDebut; r <= LLigneFin; ++r) {
-        if (LProgression)
-          FPanneauGrille->ProgressionCollecteTextes(LLigneDebut, LLigneFin, r);
-        if (FPanneauGrille) {
-          const TListCoord LCellule = TListCoord::Create(0, r);
-          if (!LPointeursSauves) {
-            FPanneauGrille->DoSauverPointeurs();
-            FPanneauGrille->DoAccederAuPremier(LCellule);
-            LPointeursSauves = true;
-          } else if (!FInterfaceurListe)
-            FPanneauGrille->DoAvancerSur(LCellule);
-        }
-        if (GetRowHeights(r) == 0)
-          continue;
-        auto LLigneSel = LSelection.find(r);
-        if (LAvecSelection && LLigneSel == LSelection.end())
-          continue;
-        if (AParametres.Niveau >= 0) {
-          if (r >= static_cast<int32_t>(LNiveaux.size()))
-            break;
-          if (LNiveaux[static_cast<size_t>(r)].Level != AParametres.Niveau)
-            continue;
-        }
-        const auto ColonneChoisie = [&](int32_t c) {
-          if (!LModeCellule || !LAvecSelection)
-            return true;
-          const auto& L = LLigneSel->second;
-          return std::find(L.begin(), L.end(), c) != L.end();
-        };
-        TypeInfoCumul LCumulLigne;
-        uint32_t LArticle = 0;
-        if (FInterfaceurListe && ArticleDeLigne(r, LArticle, false)) {
-          LCumulLigne.NumeroArticle = LArticle;
-          if (FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne))
-            LCumulLigne.Initialized = true;
-        }
-        std::vector<std::string> LChamps;
-        bool LFinLigne = false;
-        for (int32_t c = LColDebut; c <= LColFin && !LFinLigne; ++c) {
-          if (FPanneauGrille) {
-            TypeIndexation LType = idxAjouter;
-            std::string LTexte;
-            FPanneauGrille->DoIndexationLigne(c, r - FFixedRows + 1, LType, LTexte);
-            if (!LTexte.empty()) {
-              LChamps.push_back(std::move(LTexte));
-              if (LType == idxRemplacerCellule)
-                continue;
-              if (LType == idxRemplacerLigne)
-                break;
-            }
-          }
-          TMetaInfosCell LMeta;
-          TypeInfosCell LContenu;
-          PreparerMetaExport(LMeta, c, r, &LCumulLigne, &LContenu);
-          if (LCumulLigne.Initialized) {
-            const TypeInfoCumul& I = LMeta.FInfosCumul;
-            if (I.Initialized && I.FLevel < I.FLevelMax) {
-              if (I.DessinCumul == dcLigne || I.DessinCumul == dcTitre) {
-                LChamps.push_back(LContenu.Initialized() ? TexteExportInfosCell(LContenu) : I.Texte);
-                // A first check column keeps its box and lets the line go on.
-                if (!(c == 0 && FPremiereColonneCoche && LContenu.FDrawCell == dwCoche))
-                  LFinLigne = true;
-                continue;
-              }
-            } else if (LMeta.FResultatGetInfosCell) {
-              LChamps.push_back(ColonneChoisie(c) ? TexteExportInfosCell(LMeta.FInfosCell) : std::string());
-              for (int32_t k = 1; k < LMeta.FInfosCell.ColSpan && static_cast<int32_t>(LChamps.size()) < FColCount && c < LColFin; ++k) {
-                LChamps.emplace_back();
-                ++c;
-              }
-              continue;
-            }
-          }
-          if (!ColonneChoisie(c)) {
-            LChamps.emplace_back();
-            continue;
-          }
-          if (FFusionCellules) {
-            TPlageFusion LPlage;
-            if (PlageHorsCapture(TListCoord::Create(c, r), LPlage) && LPlage.Debut < c) {
-              // The span's text goes with its first column.
-              LChamps.emplace_back();
-              continue;
-            }
-          }
-          LChamps.push_back(TexteExportCellule(AParametres, LMeta));
-        }
-        LLignes.push_back(TexteDelimite(LChamps, AParametres.Delimiteur));
-        LLignesDonnees.push_back(r);
-      }
-    } catch (...) {
-      Restaurer();
-      throw;
-    }
-    Restaurer();
+      ExporterTitres(AParametres, LTitres, LPerimetre.ColDebut, LPerimetre.ColFin, LLignes);
+    ExporterLignesDonnees(AParametres, LPerimetre, LSession.Progression(), LLignes, LLignesDonnees);
     LPremiereLigneBas = LLignes.size();
   }
   if (!AParametres.SelectionSeule)
@@ -431,17 +229,126 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
 
   if (!AParametres.PressePapiers)
     return LLignes;
-  std::string LTexte;
-  for (const std::string& L : LLignes) {
-    LTexte += L;
-    LTexte += "\r\n";
-  }
-  const TChaineRessource& LNotice = AParametres.SelectionSeule ? VnSkinListe_RS_ClipboardCountOk
-    : AParametres.Niveau == -1                                 ? VnSkinListe_RS_ClipboardList
-                                                               : VnSkinListe_RS_ClipboardCumul;
   if (!LLignes.empty())
-    CopierTexteEtNotifier(LTexte, LNotice.Texte());
+    CopierTexteEtNotifier(TGrilleExport::TextePressePapiers(LLignes),
+                          TGrilleExport::NoticePressePapiers(AParametres.SelectionSeule, AParametres.Niveau).Texte());
   return {};
+}
+
+void TVarneListe::ExporterLignesDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
+                                        IPanneauGrille* AProgression, std::vector<std::string>& ALignes,
+                                        std::vector<int32_t>& ALignesDonnees)
+{
+  // The panel's data cursor walks along the rows; its position is given back on every path.
+  bool LPointeursSauves = false;
+  const auto Restaurer = [&] {
+    if (LPointeursSauves && FPanneauGrille)
+      FPanneauGrille->DoRestaurerPointeurs();
+    LPointeursSauves = false;
+  };
+  try {
+    const std::vector<TypeInfosCell>& LNiveaux = FCellulesColonne;
+    for (int32_t r = APerimetre.LigneDebut; r <= APerimetre.LigneFin; ++r) {
+      if (AProgression)
+        AProgression->ProgressionCollecteTextes(APerimetre.LigneDebut, APerimetre.LigneFin, r);
+      if (FPanneauGrille) {
+        const TListCoord LCellule = TListCoord::Create(0, r);
+        if (!LPointeursSauves) {
+          FPanneauGrille->DoSauverPointeurs();
+          FPanneauGrille->DoAccederAuPremier(LCellule);
+          LPointeursSauves = true;
+        } else if (!FInterfaceurListe)
+          FPanneauGrille->DoAvancerSur(LCellule);
+      }
+      if (GetRowHeights(r) == 0 || !APerimetre.LigneRetenue(r))
+        continue;
+      if (AParametres.Niveau >= 0) {
+        if (r >= static_cast<int32_t>(LNiveaux.size()))
+          break;
+        if (LNiveaux[static_cast<size_t>(r)].Level != AParametres.Niveau)
+          continue;
+      }
+      ALignes.push_back(TexteDelimite(ChampsLigneDonnees(AParametres, APerimetre, r), AParametres.Delimiteur));
+      ALignesDonnees.push_back(r);
+    }
+  } catch (...) {
+    Restaurer();
+    throw;
+  }
+  Restaurer();
+}
+
+std::vector<std::string> TVarneListe::ChampsLigneDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
+                                                         int32_t ARow)
+{
+  const bool LModeCellule = FOptions.Contient(goCellSelect);
+  TypeInfoCumul LCumulLigne;
+  uint32_t LArticle = 0;
+  if (FInterfaceurListe && ArticleDeLigne(ARow, LArticle, false)) {
+    LCumulLigne.NumeroArticle = LArticle;
+    if (FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne))
+      LCumulLigne.Initialized = true;
+  }
+  std::vector<std::string> LChamps;
+  bool LFinLigne = false;
+  for (int32_t c = APerimetre.ColDebut; c <= APerimetre.ColFin && !LFinLigne; ++c) {
+    if (FPanneauGrille) {
+      TypeIndexation LType = idxAjouter;
+      std::string LTexte;
+      FPanneauGrille->DoIndexationLigne(c, ARow - FFixedRows + 1, LType, LTexte);
+      if (!LTexte.empty()) {
+        LChamps.push_back(std::move(LTexte));
+        if (LType == idxRemplacerCellule)
+          continue;
+        if (LType == idxRemplacerLigne)
+          break;
+      }
+    }
+    TMetaInfosCell LMeta;
+    TypeInfosCell LContenu;
+    PreparerMetaExport(LMeta, c, ARow, &LCumulLigne, &LContenu);
+    if (LCumulLigne.Initialized && ChampsCumulExport(APerimetre, LMeta, LContenu, c, LChamps, LFinLigne))
+      continue;
+    if (!APerimetre.ColonneChoisie(ARow, c, LModeCellule)) {
+      LChamps.emplace_back();
+      continue;
+    }
+    if (FFusionCellules) {
+      TPlageFusion LPlage;
+      if (PlageHorsCapture(TListCoord::Create(c, ARow), LPlage) && LPlage.Debut < c) {
+        // The span's text goes with its first column.
+        LChamps.emplace_back();
+        continue;
+      }
+    }
+    LChamps.push_back(TexteExportCellule(AParametres, LMeta));
+  }
+  return LChamps;
+}
+
+bool TVarneListe::ChampsCumulExport(const TGrilleExport::TPerimetre& APerimetre, const TMetaInfosCell& AMeta, const TypeInfosCell& AContenu,
+                                    int32_t& ACol, std::vector<std::string>& AChamps, bool& AFinLigne)
+{
+  const TypeInfoCumul& I = AMeta.FInfosCumul;
+  if (I.Initialized && I.FLevel < I.FLevelMax) {
+    if (I.DessinCumul != dcLigne && I.DessinCumul != dcTitre)
+      return false;
+    AChamps.push_back(AContenu.Initialized() ? TexteExportInfosCell(AContenu) : I.Texte);
+    // A first check column keeps its box and lets the line go on.
+    if (!(ACol == 0 && FPremiereColonneCoche && AContenu.FDrawCell == dwCoche))
+      AFinLigne = true;
+    return true;
+  }
+  if (!AMeta.FResultatGetInfosCell)
+    return false;
+  const int32_t LRow = AMeta.FPositionCell.Y;
+  AChamps.push_back(APerimetre.ColonneChoisie(LRow, ACol, FOptions.Contient(goCellSelect)) ? TexteExportInfosCell(AMeta.FInfosCell)
+                                                                                           : std::string());
+  for (int32_t k = 1; k < AMeta.FInfosCell.ColSpan && static_cast<int32_t>(AChamps.size()) < FColCount && ACol < APerimetre.ColFin; ++k) {
+    AChamps.emplace_back();
+    ++ACol;
+  }
+  return true;
 }
 
 void TVarneListe::ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes)
@@ -487,7 +394,7 @@ void TVarneListe::ExporterLignesBas(const TParametresExport& AParametres, std::v
       }
       if (k == 0 && c == 0) {
         // Without row titles the first cell may carry the whole line, one field a line.
-        for (std::string& L : LignesDeTexte(LTexte))
+        for (std::string& L : TGrilleExport::LignesDeTexte(LTexte))
           LChamps.push_back(std::move(L));
       } else
         LChamps.push_back(std::move(LTexte));
@@ -512,22 +419,23 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
   for (int32_t j = 0; j < n; ++j)
     LColonnes.push_back(FPanneauGrille->ColonneFixeDroite(j));
   TCaptureExport LCapture(*this, meCSV);
-  // Each text after a tab whatever the delimiter; quoted like the other fields, so that a tab or
-  // a line break in it cannot shift what is pasted after it.
-  const auto Ajouter = [&](std::string& ALigne, const std::string& ATexte) {
-    ALigne += '\t';
-    ALigne += ChampDelimite(ATexte, AParametres.Delimiteur);
-  };
-  const size_t LDebutDonnees = APremiereLigneBas - ALignesDonnees.size();
+  AjouterTitresDroite(AParametres, LColonnes, ATitres, ALignes);
+  AjouterDonneesDroite(AParametres, LColonnes, ALignesDonnees, APremiereLigneBas - ALignesDonnees.size(), ALignes);
+  AjouterPiedsDroite(AParametres, LColonnes, APremiereLigneBas, ALignes);
+}
+
+void TVarneListe::AjouterTitresDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
+                                      int32_t ATitres, std::vector<std::string>& ALignes)
+{
   for (int32_t r = 0; r < ATitres && static_cast<size_t>(r) < ALignes.size(); ++r) {
     std::vector<std::string> LChamps;
-    for (size_t j = 0; j < LColonnes.size(); ++j) {
-      TAbstractInfoColonne* LColonne = LColonnes[j];
+    for (size_t j = 0; j < AColonnes.size(); ++j) {
+      TAbstractInfoColonne* LColonne = AColonnes[j];
       std::string LTexte;
       TGroupeColonne LGroupe;
       if (LColonne && TrouverGroupeDeColonne(LColonne->Nom, LGroupe, r)) {
         // A group's title at its first right column, an empty field for the others.
-        TAbstractInfoColonne* LPrecedente = j > 0 ? LColonnes[j - 1] : nullptr;
+        TAbstractInfoColonne* LPrecedente = j > 0 ? AColonnes[j - 1] : nullptr;
         if (LPrecedente && LGroupe.NomsColonnes.Contient(LPrecedente->Nom)) {
           LChamps.emplace_back();
           continue;
@@ -552,9 +460,14 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
     ALignes[static_cast<size_t>(r)] += '\t';
     ALignes[static_cast<size_t>(r)] += TexteDelimite(LChamps, AParametres.Delimiteur);
   }
+}
+
+void TVarneListe::AjouterDonneesDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
+                                       const std::vector<int32_t>& ALignesDonnees, size_t ADebutDonnees, std::vector<std::string>& ALignes)
+{
   for (size_t i = 0; i < ALignesDonnees.size(); ++i) {
     const int32_t LRow = ALignesDonnees[i];
-    std::string& LLigne = ALignes[LDebutDonnees + i];
+    std::string& LLigne = ALignes[ADebutDonnees + i];
     uint32_t LArticle = 0;
     const bool LAvecArticle = ArticleDeLigne(LRow, LArticle, false);
     TypeInfoCumul LCumulLigne;
@@ -562,8 +475,8 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
       LCumulLigne.NumeroArticle = LArticle;
       LCumulLigne.Initialized = FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne);
     }
-    for (size_t j = 0; j < LColonnes.size(); ++j) {
-      TAbstractInfoColonne* LColonne = LColonnes[j];
+    for (size_t j = 0; j < AColonnes.size(); ++j) {
+      TAbstractInfoColonne* LColonne = AColonnes[j];
       std::string LTexte;
       if (LColonne && LAvecArticle) {
         TypeInfoCumul LCumul = LCumulLigne;
@@ -578,10 +491,16 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
             LTexte = TexteExportInfosCell(LInfo);
         }
       }
-      Ajouter(LLigne, LTexte);
+      AjouterChampDroite(LLigne, LTexte, AParametres.Delimiteur);
     }
   }
+}
+
+void TVarneListe::AjouterPiedsDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
+                                     size_t APremiereLigneBas, std::vector<std::string>& ALignes)
+{
   // The bottom lines the fixed bottom rows wrote, as far as a right column has bottom cells.
+  const int32_t n = static_cast<int32_t>(AColonnes.size());
   int32_t LBas = 0;
   for (int32_t j = 0; j < n; ++j)
     LBas = std::max(LBas, FPanneauGrille->NombreCellulesPied(j));
@@ -590,7 +509,7 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
     std::string& LLigne = ALignes[APremiereLigneBas + static_cast<size_t>(b)];
     for (int32_t j = 0; j < n; ++j) {
       std::string LTexte;
-      TAbstractInfoColonne* LColonne = LColonnes[static_cast<size_t>(j)];
+      TAbstractInfoColonne* LColonne = AColonnes[static_cast<size_t>(j)];
       if (LColonne && FPanneauGrille->NombreCellulesPied(j) > b) {
         TypeInfosCell LInfo;
         TListKltDrawState LEtat{gdFixed};
@@ -598,7 +517,7 @@ void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, in
         if (LColonne->GetFixedInfosCell(0, fckFixedBottomRow, b, LEtat, LInfo))
           LTexte = TexteExportInfosCell(LInfo);
       }
-      Ajouter(LLigne, LTexte);
+      AjouterChampDroite(LLigne, LTexte, AParametres.Delimiteur);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/DonneesListe/DragControlVarne.h"
+#include "CommunProduits/Affichage/Liste/Grille/GrilleGlisser.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
@@ -41,8 +42,7 @@ bool TVarneListe::DemarrerGlisser(const TListCoord& APressee)
     return false;
 
   FGlisserEnDemarrage = true;
-  FCoordsDrag[0] = TListCoord::Create(-1, -1);
-  FCoordsDrag[1] = APressee;
+  FGlisser.Demarrer(APressee);
   auto LDrag = std::make_unique<TDragControlVarne>(this, LSuppression ? dlaSuppression : dlaAucun);
 
   std::string LTitre = FPanneauGrille ? FPanneauGrille->GlisserTitre(APressee.X, APressee.Y) : std::string();
@@ -100,7 +100,7 @@ bool TVarneListe::DemarrerGlisser(const TListCoord& APressee)
 
 void TVarneListe::DoStartDrag(TDragObject*& ADragObject)
 {
-  if (CoordNonDefinie(FCoordsDrag[1]) || !FDrag) {
+  if (CoordNonDefinie(FGlisser.Origine()) || !FDrag) {
     ADragObject = nullptr;
     EndDrag(false);
     return;
@@ -127,12 +127,12 @@ void TVarneListe::TraiterDragOverDiffere()
 {
   if (!FDrag)
     return;
-  FDragOverDiffere = true;
+  FGlisser.DefinirPassageDiffere(true);
   struct TFin
   {
-    bool& Drapeau;
-    ~TFin() { Drapeau = false; }
-  } LFin{FDragOverDiffere};
+    TGrilleGlisser& Glisser;
+    ~TFin() { Glisser.DefinirPassageDiffere(false); }
+  } LFin{FGlisser};
   bool LAccepte = false;
   DragOver(FDrag, 0, 0, dsDragLeave, LAccepte);
 }
@@ -144,18 +144,10 @@ TListCoord TVarneListe::DestinationDrag(int X, int Y) const
   auto* LSoi = const_cast<TVarneListe*>(this);
   TListKltDrawInfo LAxes;
   LSoi->CalculerAxes(LAxes);
-  TListCoord LCellule = LSoi->MouseCoord(X, Y);
-  const int32_t LDerniereColonne = LAxes.GetIndexCol(pcLeftCenter, vPartielle);
-  const int32_t LDerniereLigne = LAxes.GetIndexRow(plTopFixedCenter, vPartielle);
-  if (X >= LAxes.ListBoundaryX && LDerniereColonne >= FFixedCols)
-    LCellule.X = LDerniereColonne;
-  else if (X < LAxes.FixedBoundaryX || LCellule.X < 0)
-    LCellule.X = FFixedCols;
-  if (Y >= LAxes.ListBoundaryY && LDerniereLigne >= FFixedRows)
-    LCellule.Y = LDerniereLigne;
-  else if (Y < LAxes.FixedBoundaryY || LCellule.Y < 0)
-    LCellule.Y = FFixedRows;
-  return LCellule;
+  const TListCoord LCellule = LSoi->MouseCoord(X, Y);
+  const TListCoord LDerniere =
+    TListCoord::Create(LAxes.GetIndexCol(pcLeftCenter, vPartielle), LAxes.GetIndexRow(plTopFixedCenter, vPartielle));
+  return TGrilleGlisser::DestinationAuPoint(LCellule, TPoint{X, Y}, LAxes, LDerniere, FFixedCols, FFixedRows);
 }
 
 void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bool& AAccept)
@@ -182,13 +174,11 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
   }
 
   const TListCoord LDestination = LDrag->DragTarget() == this ? DestinationDrag(X, Y) : TListCoord::Create(-1, -1);
-  if (LDestination == FCoordsDrag[0] && AState == dsDragMove && !FDragOverDiffere && !FRafraichirDragOver) {
+  if (!FGlisser.NouvelleDestination(LDestination, AState)) {
     // Nothing changed: the answer stays what the cell last got.
     AAccept = LDrag->AcceptDrag();
     return;
   }
-  FRafraichirDragOver = false;
-  FCoordsDrag[0] = LDestination;
   LDrag->SetLookDragAction(LDrag->OnOrigin() ? dlaAucun : LDrag->DefaultAction());
   LDrag->OverlayRect = TRect{};
   LDrag->OverlayLine = dlpNone;

@@ -325,13 +325,13 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
   const TColor LCouleurLignes = AFixe ? FCouleurLignesFixes : FCouleurLignes;
   // The selected cells of the rows of this zone, looked up once for the zone.
   std::unordered_set<int64_t> LCellulesSelectionnees;
-  if (!FCellsSelection.empty()) {
+  if (!FSelectionGrille.Cellules().empty()) {
     int32_t LMin = FRowCount, LMax = -1;
     for (int32_t p = APremiereLigne; p <= ADerniereLigne && p < static_cast<int32_t>(M.size()); ++p) {
       LMin = std::min(LMin, FStructPaint.FListYToRow[static_cast<size_t>(p)]);
       LMax = std::max(LMax, FStructPaint.FListYToRow[static_cast<size_t>(p)]);
     }
-    for (const TListCoord& C : FCellsSelection)
+    for (const TListCoord& C : FSelectionGrille.Cellules())
       if (C.Y >= LMin && C.Y <= LMax)
         LCellulesSelectionnees.insert((static_cast<int64_t>(C.Y) << 32) | static_cast<uint32_t>(C.X));
   }
@@ -374,7 +374,7 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
       LMeta.FInfosCell.DefaultInfoCell(LRect, TPoint{LCol, LRow});
       LMeta.FInfoCol = LCol < FColonnesVisibles.Count() ? ColonneAffichee(LCol) : nullptr;
       if (LRow >= FFixedRows && !FKltOptions.Contient(SansSelection) &&
-          !(FEditionEnCours && FCelluleEditee == TListCoord::Create(LCol, LRow))) {
+          !(FEditionEnCours && GetCelluleEditee() == TListCoord::Create(LCol, LRow))) {
         if (FSelection.Contient(static_cast<uint32_t>(LRow - FFixedRows + 1)) ||
             LCellulesSelectionnees.count((static_cast<int64_t>(LRow) << 32) | static_cast<uint32_t>(LCol)) != 0)
           LMeta.FState.Inclure(gdSelected);
@@ -1157,7 +1157,7 @@ std::vector<TypeInfosCell> TVarneListe::InfosCellulesSelectionnees(TypeInfoCellE
     }
   }
   // Selected cells in reading order, whatever order they were taken in.
-  TGridCellsSelection LCellules = FCellsSelection;
+  TGridCellsSelection LCellules = FSelectionGrille.Cellules();
   std::sort(LCellules.begin(), LCellules.end(), TSelectCellByRowComparer());
   for (const TListCoord& C : LCellules) {
     TypeInfosCell LInfo;

@@ -214,7 +214,7 @@ void TVarneListe::DessinerRecherche(TCanvas& ACanvas)
   // The tag goes on the selected row, or mid-page when that row does not show.
   int32_t LLigne = 0;
   if (FOptions.Contient(goCellSelect))
-    LLigne = FCellsSelection.empty() ? 0 : FCellsSelection.front().Y;
+    LLigne = FSelectionGrille.Cellules().empty() ? 0 : FSelectionGrille.Cellules().front().Y;
   else if (const uint32_t s = LigneSelectionnee(1); s > 0)
     LLigne = static_cast<int32_t>(s) + FFixedRows - 1;
   if (LLigne < TopRow() || LLigne > LDerniereVisible)

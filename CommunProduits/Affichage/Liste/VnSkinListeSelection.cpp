@@ -5,16 +5,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Xi/XiIndex.h"
-
-namespace
-{
-// A cell as one key, for membership tests over large ranges.
-int64_t CleCellule(const TListCoord& ACellule) { return (static_cast<int64_t>(ACellule.Y) << 32) | static_cast<uint32_t>(ACellule.X); }
-}  // namespace
 
 int32_t TVarneListe::TSelectCellByRowComparer::Compare(const TListCoord& ALeft, const TListCoord& ARight)
 {
@@ -43,12 +36,7 @@ bool TVarneListe::LigneSelectionnable(uint32_t ALigne)
 
 // ---- Row selection -------------------------------------------------------------------------------
 
-uint32_t TVarneListe::LigneSelectionnee(int32_t ARang) const
-{
-  if (ARang <= 0 || ARang > FSelection.Count())
-    return 0;
-  return FSelection[ARang - 1];
-}
+uint32_t TVarneListe::LigneSelectionnee(int32_t ARang) const { return TGrilleSelection::LigneSelectionnee(FSelection, ARang); }
 
 bool TVarneListe::SelectionnerLigne(uint32_t ALigne)
 {
@@ -87,7 +75,7 @@ void TVarneListe::SelectionnerTout()
   if (FKltOptions.Contient(SansSelection) || !FKltOptions.Contient(AvecMultiSelec))
     return;
   FSelection.Vider();
-  FCellsSelection.clear();
+  FSelectionGrille.Cellules().clear();
   if (FOptions.Contient(goCellSelect)) {
     for (int32_t r = FFixedRows; r < FRowCount; ++r)
       for (int32_t c = 0; c < FColCount; ++c) {
@@ -95,7 +83,7 @@ void TVarneListe::SelectionnerTout()
         if (FPanneauGrille)
           FPanneauGrille->DoSelectKind(c, r, LGenre);
         if (LGenre == ctkCol || LGenre == ctkCell)
-          FCellsSelection.push_back(TListCoord::Create(c, r));
+          FSelectionGrille.Cellules().push_back(TListCoord::Create(c, r));
       }
   } else {
     for (int32_t r = FFixedRows; r < FRowCount; ++r)
@@ -137,7 +125,7 @@ void TVarneListe::DefinirSelectionLignes(const TypeEnsemble<uint32_t>& AEnsemble
       FInterfaceurListe->MemoriserSelection(SelectionLignesEnTableau());
   }
   ViderSelectionColonnes();
-  FCellsSelection.clear();
+  FSelectionGrille.Cellules().clear();
   NotifierSelectionPanneau();
 }
 
@@ -153,15 +141,10 @@ void TVarneListe::EtendreSelectionLignes(const TListCoord& ACellule)
 {
   if (FSelection.Count() == 0)
     return;
-  if (FAncreSelection == 0 || !FSelection.Contient(FAncreSelection))
-    FAncreSelection = FSelection[0];
-  const int64_t LCible = static_cast<int64_t>(ACellule.Y) - FFixedRows + 1;
-  const int64_t LDebut = std::max<int64_t>(1, std::min<int64_t>(FAncreSelection, LCible));
-  const int64_t LFin = std::min<int64_t>(std::max<int64_t>(FAncreSelection, LCible), FRowCount);
-  TypeEnsemble<uint32_t> LNouvelle;
-  for (int64_t r = LDebut; r <= LFin; ++r)
-    if (EstSelectionnableRequete(TListCoord::Create(ACellule.X, static_cast<int32_t>(r + FFixedRows - 1)), false))
-      (void)LNouvelle.Inclure(static_cast<uint32_t>(r));
+  const TypeEnsemble<uint32_t> LNouvelle =
+    FSelectionGrille.PlageLignes(FSelection, static_cast<int64_t>(ACellule.Y) - FFixedRows + 1, FRowCount, [&](uint32_t ALigne) {
+      return EstSelectionnableRequete(TListCoord::Create(ACellule.X, static_cast<int32_t>(ALigne) + FFixedRows - 1), false);
+    });
   if (LNouvelle == FSelection)
     return;
   DefinirSelectionLignes(LNouvelle);
@@ -174,18 +157,12 @@ void TVarneListe::EtendreSelectionLignes(const TListCoord& ACellule)
 void TVarneListe::MemoriserSelection()
 {
   // Emptied in every case: a memory of an earlier table must not come back.
-  FArticlesSelection.Clear();
   TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (!LOrdre || FInterfaceurListe->AvecReferencesLignes())
+  if (!LOrdre || FInterfaceurListe->AvecReferencesLignes()) {
+    FSelectionGrille.Memoriser(FSelection, FFixedRows, nullptr);
     return;
-  for (uint32_t n : FSelection)
-    if (const uint32_t LArticle = LOrdre->NumeroAuRang(static_cast<int32_t>(n)); LArticle != 0)
-      FArticlesSelection.SetItem(static_cast<int32_t>(n), LArticle);
-  for (const TListCoord& LCellule : FCellsSelection) {
-    const uint32_t LArticle = LOrdre->NumeroAuRang(LCellule.Y - FFixedRows + 1);
-    if (LArticle != 0 && !FArticlesSelection.ContainsKey(LCellule.Y))
-      FArticlesSelection.SetItem(LCellule.Y, LArticle);
   }
+  FSelectionGrille.Memoriser(FSelection, FFixedRows, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
 }
 
 void TVarneListe::RestaurerSelection(std::span<const uint32_t> AArticles)
@@ -193,43 +170,18 @@ void TVarneListe::RestaurerSelection(std::span<const uint32_t> AArticles)
   TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
   if (AArticles.empty() || !LOrdre || FInterfaceurListe->AvecReferencesLignes())
     return;
-  if (FCellsSelection.empty()) {
-    FSelection.Vider();
-    for (uint32_t LArticle : AArticles) {
-      const int32_t r = LOrdre->RangDeNumero(LArticle);
-      if (r > 0 && LigneSelectionnable(static_cast<uint32_t>(r)))
-        (void)FSelection.Inclure(static_cast<uint32_t>(r));
-    }
-    return;
-  }
-  if (FArticlesSelection.Count() == 0)
-    return;
-  const std::set<uint32_t> LArticles(AArticles.begin(), AArticles.end());
-  for (size_t i = FCellsSelection.size(); i-- > 0;) {
-    TListCoord& LCellule = FCellsSelection[i];
-    bool LGardee = false;
-    if (FArticlesSelection.ContainsKey(LCellule.Y)) {
-      const uint32_t LArticle = FArticlesSelection.Valeur(LCellule.Y);
-      if (LArticles.count(LArticle) != 0) {
-        const int32_t r = LOrdre->RangDeNumero(LArticle);
-        const TListCoord LNouvelle = TListCoord::Create(LCellule.X, r + FFixedRows - 1);
-        if (r > 0 && EstSelectionnableRequete(LNouvelle, false)) {
-          LCellule = LNouvelle;
-          LGardee = true;
-        }
-      }
-    }
-    if (!LGardee)
-      FCellsSelection.erase(FCellsSelection.begin() + static_cast<std::ptrdiff_t>(i));
-  }
-  FArticlesSelection.Clear();
+  const auto LRang = [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); };
+  if (FSelectionGrille.Cellules().empty())
+    FSelection = TGrilleSelection::RestaurerLignes(AArticles, LRang, [this](uint32_t ALigne) { return LigneSelectionnable(ALigne); });
+  else
+    FSelectionGrille.RestaurerCellules(AArticles, FFixedRows, LRang,
+                                       [this](const TListCoord& ACellule) { return EstSelectionnableRequete(ACellule, false); });
 }
 
 void TVarneListe::CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes)
 {
   MemoriserSelection();
-  std::vector<uint32_t> LArticles;
-  FArticlesSelection.PourChaque([&](int32_t, uint32_t AArticle) { LArticles.push_back(AArticle); });
+  const std::vector<uint32_t> LArticles = FSelectionGrille.ArticlesMemorises();
   AArticles = TTableauCardinaux(std::span<const uint32_t>(LArticles));
   ALignesGardees = false;
   ALignes = SelectionLignesEnTableau();
@@ -254,16 +206,16 @@ void TVarneListe::AfficherSelection()
 
 void TVarneListe::AfficherCelluleSelectionnee()
 {
-  if (FCellsSelection.empty())
+  if (FSelectionGrille.Cellules().empty())
     return;
   TListKltDrawInfo LAxes;
   CalculerAxes(LAxes);
   const int32_t LDerniereLigne = LAxes.GetIndexRow(plTopFixedCenter, vComplete);
   const int32_t LDerniereColonne = LAxes.GetIndexCol(pcLeftCenter, vComplete);
-  for (const TListCoord& LCellule : FCellsSelection)
+  for (const TListCoord& LCellule : FSelectionGrille.Cellules())
     if (LCellule.Y >= TopRow() && LCellule.Y <= LDerniereLigne && LCellule.X >= LeftCol() && LCellule.X <= LDerniereColonne)
       return;
-  AfficherCellule(FCellsSelection.front());
+  AfficherCellule(FSelectionGrille.Cellules().front());
 }
 
 void TVarneListe::DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut)
@@ -293,9 +245,9 @@ void TVarneListe::SelectionnerCelluleSeule(const TListCoord& ACellule)
   const TListCoord C = DebutFusion(ACellule);
   if (C.X < LPremiereColonne || C.Y < FFixedRows || !EstSelectionnableRequete(C, true))
     return;
-  if (FCellsSelection.size() != 1 || !(FCellsSelection.front() == C)) {
-    FCellsSelection.clear();
-    FCellsSelection.push_back(C);
+  if (FSelectionGrille.Cellules().size() != 1 || !(FSelectionGrille.Cellules().front() == C)) {
+    FSelectionGrille.Cellules().clear();
+    FSelectionGrille.Cellules().push_back(C);
   }
   DefinirCourante(C.X, C.Y);
   NotifierSelectionPanneau();
@@ -307,27 +259,12 @@ void TVarneListe::SelectionnerPlageCellules(const TListCoord& AAncre, const TLis
     return;
   ViderSelection();
   ViderSelectionColonnes();
-  // From the anchor's side towards the target's, columns first, so that the anchor leads.
-  const int32_t LPasX = ACible.X < AAncre.X ? -1 : 1;
-  const int32_t LPasY = ACible.Y < AAncre.Y ? -1 : 1;
-  TGridCellsSelection LNouvelle;
-  std::set<int64_t> LPresentes;
-  for (int32_t x = AAncre.X;; x += LPasX) {
-    for (int32_t y = AAncre.Y;; y += LPasY) {
-      const TListCoord C = DebutFusion(TListCoord::Create(x, y));
-      if (LPresentes.count(CleCellule(C)) == 0 && EstSelectionnableRequete(C, true)) {
-        LPresentes.insert(CleCellule(C));
-        LNouvelle.push_back(C);
-      }
-      if (y == ACible.Y)
-        break;
-    }
-    if (x == ACible.X)
-      break;
-  }
-  if (LNouvelle == FCellsSelection)
+  TGridCellsSelection LNouvelle = TGrilleSelection::PlageCellules(
+    AAncre, ACible, [this](const TListCoord& ACellule) { return DebutFusion(ACellule); },
+    [this](const TListCoord& ACellule) { return EstSelectionnableRequete(ACellule, true); });
+  if (LNouvelle == FSelectionGrille.Cellules())
     return;
-  FCellsSelection = std::move(LNouvelle);
+  FSelectionGrille.Cellules() = std::move(LNouvelle);
   NotifierSelectionPanneau();
   if (FPanneauGrille)
     FPanneauGrille->DoRequeteSelectionBloc();
@@ -337,7 +274,7 @@ void TVarneListe::ViderSelectionColonnes()
 {
   for (int32_t i = 0; i < FColonnesVisibles.Count(); ++i)
     if (TAbstractInfoColonne* LColonne = ColonneAffichee(i); LColonne && LColonne->Selected) {
-      FCellsSelection.clear();
+      FSelectionGrille.Cellules().clear();
       LColonne->Selected = false;
     }
 }
@@ -348,22 +285,15 @@ void TVarneListe::SelectionnerColonne(int32_t ACol, bool ASelectionner)
   if (!LColonne || LColonne->Selected == ASelectionner)
     return;
   if (!ASelectionner)
-    std::erase_if(FCellsSelection, [ACol](const TListCoord& C) { return C.X == ACol; });
-  else {
-    std::set<int32_t> LLignes;
-    for (const TListCoord& C : FCellsSelection)
-      if (C.X == ACol)
-        LLignes.insert(C.Y);
-    for (int32_t r = FFixedRows; r < FRowCount; ++r)
-      if (LLignes.count(r) == 0)
-        FCellsSelection.push_back(TListCoord::Create(ACol, r));
-  }
+    FSelectionGrille.RetirerColonne(ACol);
+  else
+    FSelectionGrille.AjouterColonne(ACol, FFixedRows, FRowCount - 1);
   LColonne->Selected = ASelectionner;
 }
 
 void TVarneListe::SelectionnerColonneSeule(int32_t ACol)
 {
-  FCellsSelection.clear();
+  FSelectionGrille.Cellules().clear();
   ViderSelection();
   ViderSelectionColonnes();
   SelectionnerColonne(ACol, true);
@@ -381,14 +311,7 @@ void TVarneListe::SelectionnerPlageColonnes(int32_t A, int32_t B)
 
 std::vector<int32_t> TVarneListe::LignesAvecSelection(int32_t APremiere, int32_t ADerniere) const
 {
-  std::set<int32_t> LLignes;
-  for (uint32_t n : FSelection)
-    if (const int64_t r = static_cast<int64_t>(n) + FFixedRows - 1; r >= APremiere && r <= ADerniere)
-      LLignes.insert(static_cast<int32_t>(r));
-  for (const TListCoord& C : FCellsSelection)
-    if (C.Y >= APremiere && C.Y <= ADerniere)
-      LLignes.insert(C.Y);
-  return {LLignes.begin(), LLignes.end()};
+  return FSelectionGrille.LignesAvecSelection(FSelection, FFixedRows, APremiere, ADerniere);
 }
 
 // ---- Statistics over the selection ---------------------------------------------------------------

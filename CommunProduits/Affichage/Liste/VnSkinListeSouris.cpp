@@ -69,7 +69,7 @@ bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftSt
         (void)LNouvelle.Exclure(LLigne);
       else if (EstSelectionnableRequete(ACellule, false)) {
         (void)LNouvelle.Inclure(LLigne);
-        FAncreSelection = LLigne;
+        FSelectionGrille.DefinirAncre(LLigne);
       }
       DefinirSelectionLignes(LNouvelle);
     } else if (!(FKltOptions.Contient(AvecDragMulti) && LSelectionnee))
@@ -77,25 +77,25 @@ bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftSt
     return true;
   }
   const TListCoord LCellule = DebutFusion(ACellule);
-  const bool LDansListe = CelluleDansCoordonnees(FCellsSelection, LCellule);
+  const bool LDansListe = CelluleDansCoordonnees(FSelectionGrille.Cellules(), LCellule);
   if (LMulti) {
     if (AShift.Contient(ssShift)) {
-      if (FCellsSelection.empty())
+      if (FSelectionGrille.Cellules().empty())
         SelectionnerCelluleSeule(LCellule);
       else
-        SelectionnerPlageCellules(FCellsSelection.front(), LCellule);
+        SelectionnerPlageCellules(FSelectionGrille.Cellules().front(), LCellule);
     } else if (AShift.Contient(ssCtrl)) {
       if (LDansListe)
-        std::erase(FCellsSelection, LCellule);
+        std::erase(FSelectionGrille.Cellules(), LCellule);
       else if (EstSelectionnableRequete(LCellule, true))
-        FCellsSelection.push_back(LCellule);
+        FSelectionGrille.Cellules().push_back(LCellule);
       else
         return true;
       NotifierSelectionPanneau();
     } else if (!(FKltOptions.Contient(AvecDragMulti) && LDansListe))
       SelectionnerCelluleSeule(LCellule);
   } else if (AShift.Contient(ssCtrl)) {
-    FCellsSelection.clear();
+    FSelectionGrille.Cellules().clear();
     NotifierSelectionPanneau();
   } else
     SelectionnerCelluleSeule(LCellule);
@@ -217,7 +217,7 @@ void TVarneListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int
       if (!FOptions.Contient(goCellSelect)) {
         if (!FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1)))
           SelectionnerLigneSeule(LCellule);
-      } else if (!CelluleDansCoordonnees(FCellsSelection, DebutFusion(LCellule)))
+      } else if (!CelluleDansCoordonnees(FSelectionGrille.Cellules(), DebutFusion(LCellule)))
         SelectionnerCelluleSeule(DebutFusion(LCellule));
     }
   }
@@ -442,7 +442,7 @@ void TVarneListe::ActionsRelachement(TMouseButton AButton, TShiftState AShift, i
       !AShift.Contient(ssCtrl) && !FOptions.Contient(goRangeSelect) && LSurPlace && LValide && AButton == mbLeft) {
     if (FOptions.Contient(goCellSelect)) {
       const TListCoord LDebut = DebutFusion(LCellule);
-      if (!(FCellsSelection.size() == 1 && FCellsSelection.front() == LDebut))
+      if (!(FSelectionGrille.Cellules().size() == 1 && FSelectionGrille.Cellules().front() == LDebut))
         SelectionnerCelluleSeule(LDebut);
     } else if (!(FSelection.Count() == 1 && FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1))))
       SelectionnerLigneSeule(LCellule);
@@ -692,8 +692,8 @@ void TVarneListe::EtendreSelectionGlissee(const TListCoord& ACellule)
 {
   if (FOptions.Contient(goCellSelect)) {
     if (FDerniereCelluleGlisse.X != -1 && !(FDerniereCelluleGlisse == ACellule)) {
-      if (!FCellsSelection.empty())
-        SelectionnerPlageCellules(FCellsSelection.front(), ACellule);
+      if (!FSelectionGrille.Cellules().empty())
+        SelectionnerPlageCellules(FSelectionGrille.Cellules().front(), ACellule);
       FEtatSouris = SourisSelection;
       NotifierSelectionPanneau();
     }
@@ -730,8 +730,8 @@ void TVarneListe::SuivreDeplacement(int X, int Y, bool AHorsZone)
     return;
   if (LValeur == FMoveTo && !(!FDeplace && AHorsZone))
     return;
-  if (!FCellsSelection.empty()) {
-    FCellsSelection.clear();
+  if (!FSelectionGrille.Cellules().empty()) {
+    FSelectionGrille.Cellules().clear();
     NotifierSelectionPanneau();
   }
   FDeplace = true;
@@ -803,9 +803,9 @@ bool TVarneListe::PointMenuContextuel(TPoint& APoint)
   const bool LCellules = FOptions.Contient(goCellSelect);
   if ((APoint.X == -1 && APoint.Y == -1) || !LClient.Contains(APoint)) {
     if (LCellules) {
-      if (FCellsSelection.empty())
+      if (FSelectionGrille.Cellules().empty())
         return false;
-      const TRect r = CellRect(FCellsSelection.front().X, FCellsSelection.front().Y);
+      const TRect r = CellRect(FSelectionGrille.Cellules().front().X, FSelectionGrille.Cellules().front().Y);
       APoint = TPoint{r.Right, r.Bottom};
     } else {
       const uint32_t LPremiere = LigneSelectionnee(1);
@@ -820,7 +820,7 @@ bool TVarneListe::PointMenuContextuel(TPoint& APoint)
   if (LCellule.X < 0 || LCellule.Y < FFixedRows)
     return false;
   if (LCellules)
-    return CelluleDansCoordonnees(FCellsSelection, DebutFusion(LCellule));
+    return CelluleDansCoordonnees(FSelectionGrille.Cellules(), DebutFusion(LCellule));
   return FSelection.Contient(static_cast<uint32_t>(LCellule.Y - FFixedRows + 1));
 }
 

@@ -127,14 +127,14 @@ void TVarneListe::AjouterCellulesLigne(int32_t ARow)
     return;
   for (int32_t c = 0; c < FColCount; ++c) {
     const TListCoord C = DebutFusion(TListCoord::Create(c, ARow));
-    if (!CelluleDansCoordonnees(FCellsSelection, C) && EstSelectionnableRequete(C, true))
-      FCellsSelection.push_back(C);
+    if (!CelluleDansCoordonnees(FSelectionGrille.Cellules(), C) && EstSelectionnableRequete(C, true))
+      FSelectionGrille.Cellules().push_back(C);
   }
 }
 
 void TVarneListe::RetirerCellulesLigne(int32_t ARow)
 {
-  std::erase_if(FCellsSelection, [ARow](const TListCoord& C) { return C.Y == ARow; });
+  std::erase_if(FSelectionGrille.Cellules(), [ARow](const TListCoord& C) { return C.Y == ARow; });
 }
 
 TListCoord TVnCustomSkinListe::EnTeteAuPoint(int X, int Y)
