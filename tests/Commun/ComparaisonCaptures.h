@@ -21,8 +21,11 @@
 // the capture fails when more than PartDifferenteMax of the pixels differ, or when the sizes
 // differ. On a failure the capture and an image of the differences (differing pixels red over a
 // faded copy of the reference) are written to captures/ under the test's working directory, and
-// their paths are printed. VN_MAJ_REFERENCES=1 writes the capture as the reference instead (look
-// at it before committing it). Without DISPLAY the test is skipped.
+// their paths are printed. VN_MAJ_REFERENCES=1 writes the capture as the reference instead where
+// it does not match (or there is none), with a picture of the old reference, the new one and
+// their differences side by side in captures/revue/ (scripts/revue-captures.sh runs the
+// regeneration and lists them): a changed reference is committed only once that picture was
+// looked at. Without DISPLAY the test is skipped.
 //
 // References are drawn with the fonts that scripts/installer-dependances.sh installs, at 96 DPI,
 // in the light theme unless the preparation switches it.
@@ -160,6 +163,119 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
   Application->ProcessMessages();
 }
 
+// ---- Review of the references a regeneration changes ----------------------------------------
+
+// A copy of the top left AW x AH of AImage (ARGB32; what lies outside AImage stays transparent).
+inline cairo_surface_t* CopieCoin(cairo_surface_t* AImage, int AW, int AH)
+{
+  cairo_surface_t* LCopie = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, AW, AH);
+  cairo_t* cr = cairo_create(LCopie);
+  cairo_set_source_surface(cr, AImage, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return LCopie;
+}
+
+// The differences of two images as ComparerImages draws them, over the larger of their sizes:
+// what only one of them covers is red too.
+inline cairo_surface_t* ImageDifferencesRevue(cairo_surface_t* AAncienne, cairo_surface_t* ANouvelle, int AEcartParCanal)
+{
+  const int wa = cairo_image_surface_get_width(AAncienne), ha = cairo_image_surface_get_height(AAncienne);
+  const int wn = cairo_image_surface_get_width(ANouvelle), hn = cairo_image_surface_get_height(ANouvelle);
+  const int w = wa > wn ? wa : wn, h = ha > hn ? ha : hn;
+  const int wc = wa < wn ? wa : wn, hc = ha < hn ? ha : hn;
+  cairo_surface_t* LCommuneA = CopieCoin(AAncienne, wc, hc);
+  cairo_surface_t* LCommuneN = CopieCoin(ANouvelle, wc, hc);
+  cairo_surface_t* LDiffCommune = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, wc, hc);
+  (void)ComparerImages(LCommuneN, LCommuneA, AEcartParCanal, LDiffCommune);
+  cairo_surface_t* LDiff = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(LDiff);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, LDiffCommune, 0, 0);
+  cairo_rectangle(cr, 0, 0, wc, hc);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(LDiffCommune);
+  cairo_surface_destroy(LCommuneN);
+  cairo_surface_destroy(LCommuneA);
+  return LDiff;
+}
+
+// One picture to look at before committing a changed reference: the old reference, the new
+// capture and their differences side by side on grey, each under its caption. Without an old
+// reference (a new one), the capture alone.
+inline cairo_surface_t* ImageRevue(cairo_surface_t* AAncienne, cairo_surface_t* ANouvelle, int AEcartParCanal)
+{
+  constexpr int LMarge = 8, LLegende = 20;
+  cairo_surface_t* LDiff = AAncienne ? ImageDifferencesRevue(AAncienne, ANouvelle, AEcartParCanal) : nullptr;
+  struct TPanneau
+  {
+    const char* Legende;
+    cairo_surface_t* Image;
+  };
+  std::vector<TPanneau> LPanneaux;
+  if (AAncienne)
+    LPanneaux = {{"avant", AAncienne}, {"après", ANouvelle}, {"différences", LDiff}};
+  else
+    LPanneaux = {{"nouvelle référence", ANouvelle}};
+  int w = LMarge, h = 0;
+  for (const TPanneau& p : LPanneaux) {
+    w += cairo_image_surface_get_width(p.Image) + LMarge;
+    h = h > cairo_image_surface_get_height(p.Image) ? h : cairo_image_surface_get_height(p.Image);
+  }
+  h += LLegende + 2 * LMarge;
+  cairo_surface_t* LRevue = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(LRevue);
+  cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 13);
+  int x = LMarge;
+  for (const TPanneau& p : LPanneaux) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, x, LMarge + 13);
+    cairo_show_text(cr, p.Legende);
+    cairo_set_source_surface(cr, p.Image, x, LMarge + LLegende);
+    cairo_paint(cr);
+    x += cairo_image_surface_get_width(p.Image) + LMarge;
+  }
+  cairo_destroy(cr);
+  if (LDiff)
+    cairo_surface_destroy(LDiff);
+  return LRevue;
+}
+
+inline std::filesystem::path CheminRevue(const std::string& ANom)
+{
+  return std::filesystem::current_path() / "captures" / "revue" / (ANom + ".png");
+}
+
+// VN_MAJ_REFERENCES=1: a capture that matches its reference within the tolerance leaves it as it
+// is; otherwise the capture becomes the reference and its review picture goes to captures/revue/
+// (scripts/revue-captures.sh lists them). Never returns.
+[[noreturn]] inline void MettreAJourReference(const std::string& ANom, cairo_surface_t* ACapture, const TToleranceCapture& ATolerance)
+{
+  const std::filesystem::path LReference = CheminReference(ANom);
+  cairo_surface_t* LAncienne = cairo_image_surface_create_from_png(LReference.c_str());
+  if (cairo_surface_status(LAncienne) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(LAncienne);
+    LAncienne = nullptr;
+  }
+  if (LAncienne && ComparerImages(ACapture, LAncienne, ATolerance.EcartParCanal).Acceptable(ATolerance))
+    _exit(ccIdentique);
+  cairo_surface_t* LRevue = ImageRevue(LAncienne, ACapture, ATolerance.EcartParCanal);
+  const std::filesystem::path LCheminRevue = CheminRevue(ANom);
+  if (!EcrirePNG(LRevue, LCheminRevue) || !EcrirePNG(ACapture, LReference)) {
+    std::fprintf(stderr, "capture %s : impossible d'écrire %s ou %s\n", ANom.c_str(), LCheminRevue.c_str(), LReference.c_str());
+    _exit(ccEcritureImpossible);
+  }
+  std::fprintf(stderr, "capture %s : référence %s dans %s ; à regarder avant de la valider : %s\n", ANom.c_str(),
+               LAncienne ? "changée" : "nouvelle", LReference.c_str(), LCheminRevue.c_str());
+  _exit(ccIdentique);
+}
+
 [[noreturn]] inline void TerminerCaptureDansEnfant(const std::string& ANom, HWND AFenetre, const TToleranceCapture& ATolerance);
 
 // The child's work: never returns.
@@ -199,14 +315,8 @@ inline void PomperJusquAuCalme(int AQuiet = 150, int AMax = 3000)
   }
   const std::filesystem::path LReference = CheminReference(ANom);
   const char* LMaj = std::getenv("VN_MAJ_REFERENCES");
-  if (LMaj && std::string(LMaj) == "1") {
-    if (!EcrirePNG(LCapture, LReference)) {
-      std::fprintf(stderr, "capture %s : impossible d'écrire %s\n", ANom.c_str(), LReference.c_str());
-      _exit(ccEcritureImpossible);
-    }
-    std::fprintf(stderr, "capture %s : référence écrite dans %s\n", ANom.c_str(), LReference.c_str());
-    _exit(ccIdentique);
-  }
+  if (LMaj && std::string(LMaj) == "1")
+    MettreAJourReference(ANom, LCapture, ATolerance);
   cairo_surface_t* LAttendue = cairo_image_surface_create_from_png(LReference.c_str());
   if (cairo_surface_status(LAttendue) != CAIRO_STATUS_SUCCESS) {
     const auto LSortie = CheminSortie(ANom, ".png");

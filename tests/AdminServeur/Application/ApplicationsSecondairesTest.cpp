@@ -24,6 +24,7 @@
 #include "Plateforme/Systeme/DossierRessources.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/Commun/DialogueModalEssai.h"
+#include "tests/Commun/RelanceProgrammeEssai.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/Commun/AttendreQue.h"
 
@@ -94,12 +95,14 @@ protected:
   pid_t Lancer(const std::string& AChemin, const char* AComportement)
   {
     std::string LPret = FDossier + "/pret-" + std::to_string(FEnfants.size());
+    // Made before the fork: nothing but exec runs in the child.
+    std::vector<std::string> LEnvironnement =
+      EnvironnementRelance({std::string(cVariableComportement) + "=" + AComportement, std::string(cVariablePret) + "=" + LPret});
+    std::vector<char*> LEnvp = PourExecEssai(LEnvironnement);
     pid_t LEnfant = ::fork();
     if (LEnfant == 0) {
-      ::setenv(cVariableComportement, AComportement, 1);
-      ::setenv(cVariablePret, LPret.c_str(), 1);
-      ::execl(AChemin.c_str(), AChemin.c_str(), "--gtest_filter=EnfantSoeur.DISABLED_Executer", "--gtest_also_run_disabled_tests",
-              static_cast<char*>(nullptr));
+      ::execle(AChemin.c_str(), AChemin.c_str(), "--gtest_filter=EnfantSoeur.DISABLED_Executer", "--gtest_also_run_disabled_tests",
+               static_cast<char*>(nullptr), LEnvp.data());
       ::_exit(127);
     }
     FEnfants.push_back(LEnfant);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Commun/RelanceProgrammeEssai.h"
 #include "tests/CommunProduits/Communication/ServiceCommunicationEssai.h"
 #include "tests/Commun/AttendreQue.h"
 
@@ -131,13 +132,12 @@ inline IPtr<IInterface> CommeAbonne(TAbonneCommunicationEssai* AAbonne)
   return IPtr<IInterface>(static_cast<IAbonneCommunication*>(AAbonne));
 }
 
-extern char** environ;
-
 // This test program started again to run one test as a peer (its output dropped), with
 // AVariable = AValeur in its environment; -1 when it cannot be started.
 inline pid_t LancerPairEssai(const std::string& ATest, const char* AVariable, const std::string& AValeur)
 {
-  setenv(AVariable, AValeur.c_str(), 1);
+  std::vector<std::string> LEnvironnement = EnvironnementRelance({std::string(AVariable) + "=" + AValeur});
+  std::vector<char*> LEnvp = PourExecEssai(LEnvironnement);
   std::string LProgramme = "/proc/self/exe";
   std::string LFiltre = "--gtest_filter=" + ATest;
   char* LArguments[] = {LProgramme.data(), LFiltre.data(), nullptr};
@@ -145,10 +145,9 @@ inline pid_t LancerPairEssai(const std::string& ATest, const char* AVariable, co
   posix_spawn_file_actions_init(&LActions);
   posix_spawn_file_actions_addopen(&LActions, 1, "/dev/null", O_WRONLY, 0);
   pid_t LPair = -1;
-  if (posix_spawn(&LPair, LProgramme.c_str(), &LActions, nullptr, LArguments, environ) != 0)
+  if (posix_spawn(&LPair, LProgramme.c_str(), &LActions, nullptr, LArguments, LEnvp.data()) != 0)
     LPair = -1;
   posix_spawn_file_actions_destroy(&LActions);
-  unsetenv(AVariable);
   return LPair;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <cairo.h>
 
 #include <optional>
@@ -776,6 +777,10 @@ HWND FicheSurvol(TCasCapture ACas)
     G.SuivreSurvol({}, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, cCentral);
     // The pointer is not really there: the leave watch would erase the veil at once.
     G.ArreterTimer(TVarneListe::TimerSortie);
+    // Nor would a repaint keep it: the display is shared with the windows of the tests running
+    // beside this one, and one of theirs that passes over this window asks for one.
+    SDL_SetEventFilter([](void*, SDL_Event* e) -> int { return e->type != SDL_WINDOWEVENT || e->window.event != SDL_WINDOWEVENT_EXPOSED; },
+                       nullptr);
   } else {
     G.SetRecherche("C2:", ACas == ccEtiquetteRouge ? apOrd : apStartsWith, true, G.FixedRows(), G.RowCount() - 1);
     G.PresenterImage();
