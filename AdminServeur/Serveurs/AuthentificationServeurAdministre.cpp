@@ -222,6 +222,9 @@ void TGestionServeurAdministreSignale::AnnoncerReussiteLogin(const std::string& 
 {
   GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurReussiteLogin(
     LoginOffusque(ALogin), IdSessionDuJeton(AJeton), AIdentUtilisateur);
+  // Nothing could be read over the channel before the session: the state the banner and the bar
+  // show is read now, through the periodic refresh's pass, not at its next period.
+  ForcerActualisation(true, 0, 0);
 }
 
 void TGestionServeurAdministreSignale::AppliquerVerrouillageConsole()
