@@ -77,11 +77,12 @@ protected:
     Serveur->FCreations.push_back({true, "Durand", "Marie", " admin ", CMotDePasse});
     ASSERT_TRUE(Serveur->Deverrouiller()) << Textes();
     ASSERT_FALSE(Serveur->GetVerrouille());
-    // The automatic login, then the login as the new account: each reads the server's state.
-    EXPECT_EQ(LectureEtatApresLogin(), 2);
+    // The login again as the new account switched the refresh off and on, which reads the
+    // server's state at once: no job of its own.
+    EXPECT_FALSE(Traitements->ContientTraitements());
   }
-  // The state each login asks for, read through the refresh service's pass: how many jobs ran;
-  // none is left.
+  // The state an unlock asks for once its dialogs are closed, read through the refresh service's
+  // pass: how many jobs ran; none is left.
   int LectureEtatApresLogin()
   {
     const int LExecutes = Traitements->Traiter();
@@ -180,8 +181,7 @@ TEST_P(LoginServeurEtServeurDemo, PremierSuperAdministrateurPuisConnexionParMotD
     const TGUID LAvant = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante()->GetIdSession();
     Serveur->GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurServeurBaseUtilisateursPret();
     EXPECT_TRUE(PomperJusqua([&] { return Traitements->Traiter() == 1; }, 10000));
-    // The completed login reads the state in a job of its own.
-    EXPECT_EQ(LectureEtatApresLogin(), 1);
+    EXPECT_FALSE(Traitements->ContientTraitements());
     EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
     EXPECT_FALSE(Serveur->GetVerrouille());
     IPtr<ISessionUtilisateur> LNouvelle = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante();
@@ -209,7 +209,7 @@ TEST_P(LoginServeurEtServeurDemo, LaCompletionDuLoginAttendLaBaseDesUtilisateurs
   // Asked again while the base waited, then run once.
   EXPECT_GT(LPassages, 0);
   EXPECT_LT(LPassages, 1000);
-  EXPECT_EQ(LectureEtatApresLogin(), 1);
+  EXPECT_FALSE(Traitements->ContientTraitements());
   EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"base prete", "reussite admin 1"}));
   EXPECT_EQ(AppelDeSession(), "");
 }
