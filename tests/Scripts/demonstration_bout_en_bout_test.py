@@ -51,6 +51,9 @@ SERVEUR_2 = (52, 285)
 ONGLET_UTILISATEURS_AVEC_BARRE = (215, 175)
 # The window without the server bar: the banner and the page.
 SANS_BARRE = (105, 0, 615, 650)
+# The fields of "Création d'un superadministrateur" (its own coordinates): name, first name,
+# login, password, confirmation.
+CHAMPS_CREATION = [(146, 103), (146, 148), (146, 193), (146, 238), (146, 283)]
 # How long one try of an action waits for its effect before the action is tried again.
 ESSAI = 4
 
@@ -217,14 +220,21 @@ class BoutEnBout:
 
     def creer_premier_superadministrateur(self, demo, onglet=ONGLET_UTILISATEURS, dialogue=None, nom=("Durand", "Marie", "admin")):
         dialogue = dialogue or self.ouvrir_dialogue_connexion(demo, onglet)
-        # Typed once the dialog is drawn and still: keys sent to it before are lost.
+        # Typed once the dialog is drawn and still. Keys that come while the console waits for a
+        # server (another server's refresh, the page of the server just chosen) are lost, as the
+        # clicks are: Valider then stays disabled, and every field is typed afresh.
         self.capture(demo.affichage, "dialogue-creation", dialogue)
-        demo.affichage.x(["xdotool", "windowfocus", "--sync", str(dialogue)])
-        for i, texte in enumerate((*nom, MOT_DE_PASSE, MOT_DE_PASSE)):
-            if i:
-                demo.touches("Tab", fenetre=dialogue)
-            demo.taper(texte)
-        self.valider_dialogue(demo, dialogue)
+        _, _, largeur, hauteur, _ = demo.affichage.geometrie(dialogue)
+        for _ in range(4):
+            for position, texte in zip(CHAMPS_CREATION, (*nom, MOT_DE_PASSE, MOT_DE_PASSE)):
+                demo.cliquer(position, fenetre=dialogue)
+                demo.touches("End", *["BackSpace"] * 30, fenetre=dialogue)
+                demo.taper(texte)
+            demo.cliquer((largeur - 39, hauteur - 18), fenetre=dialogue)
+            if demo.affichage.attendre(lambda: dialogue not in demo.fenetres(), 2 * ESSAI, 0.2):
+                self.capture(demo.affichage, "apres-connexion", demo.fenetre)
+                return
+        raise EchecEtape(f"le dialogue ne se ferme pas après Valider (capture {self.capture(demo.affichage, 'dialogue-reste')})")
 
     def se_connecter(self, demo):
         dialogue = self.ouvrir_dialogue_connexion(demo)
@@ -294,13 +304,16 @@ class BoutEnBout:
         verifier(not echecs, " ; ".join(echecs))
 
     def changer_de_page(self, affichage, demo, position, avant, nom):
-        """A click at POSITION until the window's picture is no longer the picture AVANT; the
-        settled picture NOM (its path), or None."""
+        """A click at POSITION until the page area (below the banner, right of the tabs) is no
+        longer the one of the picture AVANT; the settled picture NOM (its path), or None. The tab
+        is marked at once, the page comes when the console has read it from its server."""
         chemin = os.path.join(self.captures, nom + ".png")
+        _, _, largeur, hauteur, _ = affichage.geometrie(demo.fenetre)
+        page = (215, 155, largeur - 215, hauteur - 155)
 
         def changee():
             affichage.capture(chemin, demo.fenetre)
-            return pixels_differents(chemin, avant) > 2000
+            return pixels_differents(chemin, avant, zone=page) > 10000
 
         if not demo.jusqua_effet(lambda: demo.cliquer(position), changee):
             return None
