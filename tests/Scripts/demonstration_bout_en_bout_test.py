@@ -372,9 +372,11 @@ class BoutEnBout:
             verifier(self.changer_de_page(affichage, demo, GESTION_SERVEURS_DISTANTS, captures[-1], "deux-serveurs-serveurs-distants"),
                      "un clic sur la gestion des serveurs distants ne change pas de page")
             captures.append(self.capture(affichage, "deux-serveurs-serveurs-distants", demo.fenetre))
-            # Each entry of the bar shows its own page (the bar itself left out).
+            # Each entry of the bar shows its own page (the bar itself left out): at this width the
+            # users list shows the first letters of the console's user, Durand or Martin (about 100
+            # pixels); the same page twice differs by none.
             for a, b in ((0, 1), (1, 2)):
-                verifier(pixels_differents(captures[a], captures[b], zone=SANS_BARRE) > 100,
+                verifier(pixels_differents(captures[a], captures[b], zone=SANS_BARRE) > 40,
                          f"{os.path.basename(captures[b])} montre la même page que {os.path.basename(captures[a])}")
         finally:
             demo.terminer()
