@@ -315,6 +315,12 @@ bool TGestionServeurAdministreSignale::Deverrouiller()
   if (!LEchec) {
     GetInvocateurAbonnesLogin()->Invocateur<IAbonneEvenementLoginServeurAdministre>()->SurMemorisationLogin(LoginOffusque(LLogin));
     LibererVerrouillageConsole();
+    // Nothing could be read over the channel before the session: the state the banner and the
+    // bar show is read now, once every dialog of the login is closed, not at the next period of
+    // the refresh. A login again as the first super-administrator switched the refresh off and
+    // on, which reads at once already.
+    if (!LPremierAdministrateur)
+      ForcerActualisation(true, 0, 0);
     return true;
   }
   if (GetVerrouille())

@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -118,9 +120,11 @@ bool GPremierePresentee = false;
 class TBackendSDL : public TBackendNatif
 {
 public:
-  TBackendSDL() { FEvenementReveil = SDL_RegisterEvents(1); }
+  TBackendSDL() = default;
   ~TBackendSDL() override
   {
+    if (FReveil >= 0)
+      close(FReveil);
     for (auto& [h, n] : FNatifs)
       Liberer(n);
     for (auto& [c, s] : FCurseurs)
@@ -223,25 +227,16 @@ public:
       TracerDemarrage("première présentation");
     }
   }
-  void AttendreEvenements(int64_t ADelai, std::span<pollfd> ADescripteurs) override
-  {
-    if (!ADescripteurs.empty()) {
-      AttendreAvecDescripteurs(ADelai, ADescripteurs);
-      return;
-    }
-    SDL_Event e;
-    int LRecu = ADelai < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(ADelai, INT32_MAX)));
-    if (!LRecu)
-      return;
-    Traiter(e);
-    while (SDL_PollEvent(&e))
-      Traiter(e);
-  }
+  void AttendreEvenements(int64_t ADelai, std::span<pollfd> ADescripteurs) override { AttendreAvecDescripteurs(ADelai, ADescripteurs); }
+  // Never through SDL's own wake-up: SDL wakes its wait by sending an X event to one of the
+  // program's windows over a connection of its own, and a window the main thread destroys
+  // meanwhile (a menu that closes) makes that request fail, on which the X library ends the
+  // program.
   void Reveiller() override
   {
-    SDL_Event e{};
-    e.type = FEvenementReveil;
-    SDL_PushEvent(&e);
+    const uint64_t LUn = 1;
+    // A full counter already wakes the wait.
+    [[maybe_unused]] ssize_t r = write(FReveil, &LUn, sizeof LUn);
   }
   void DefinirCurseur(HCURSOR ACurseur, TypeCurseurStandard AStandard, const std::vector<uint32_t>* APixels, int ALargeur, int AHauteur,
                       int AXChaud, int AYChaud) override
@@ -292,14 +287,15 @@ public:
   }
 
 private:
-  // SDL's own wait cannot take other descriptors: the display connection is polled with them.
+  // The display connection is polled with the watched descriptors and this back end's wake-up.
   // SDL_PumpEvents empties the X library's queue and reads what the connection holds, so that
   // when SDL's queue is empty right after it, nothing of the display is pending outside the
-  // connection. Without a connection to poll (no window yet, a display that is not X11), the
-  // wait goes by steps of 10 ms, with the display pumped between them.
+  // connection. Without a connection to poll (no window yet, a display that is not X11) or
+  // without a wake-up, the wait goes by steps of 10 ms, with the display pumped between them.
   void AttendreAvecDescripteurs(int64_t ADelai, std::span<pollfd> ADescripteurs)
   {
     std::vector<pollfd> LAttente(ADescripteurs.begin(), ADescripteurs.end());
+    LAttente.push_back({FReveil, POLLIN, 0});
     const int LAffichage = DescripteurAffichage();
     if (LAffichage >= 0)
       LAttente.push_back({LAffichage, POLLIN, 0});
@@ -311,11 +307,15 @@ private:
       int LDelai = 0;
       if (!LEvenements && LFin > LMaintenant)
         LDelai = LFin == UINT64_MAX ? -1 : static_cast<int>(std::min<uint64_t>(LFin - LMaintenant, INT32_MAX));
-      if (LAffichage < 0 && (LDelai < 0 || LDelai > 10))
+      if ((LAffichage < 0 || FReveil < 0) && (LDelai < 0 || LDelai > 10))
         LDelai = 10;
       for (pollfd& p : LAttente)
         p.revents = 0;
       const int LPrets = poll(LAttente.data(), LAttente.size(), LDelai);
+      if (LAttente[ADescripteurs.size()].revents) {
+        uint64_t LCompte;
+        while (read(FReveil, &LCompte, sizeof LCompte) > 0) {}
+      }
       if (LEvenements || LPrets != 0 || SDL_GetTicks64() >= LFin)
         break;
     }
@@ -437,7 +437,7 @@ private:
     }
   }
 
-  Uint32 FEvenementReveil;
+  int FReveil = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   std::map<HWND, TNative> FNatifs;
   std::map<Uint32, HWND> FParId;
   std::map<HCURSOR, SDL_Cursor*> FCurseurs;
@@ -475,6 +475,9 @@ TBackendNatif* CreerBackendSDL()
   // a display without a GPU) costs the first frame about half a second. The surface is then the
   // X server's shared-memory image. The environment variable of the hint still decides.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The click that brings a window to the front is also the click the user meant (a menu of the
+  // bar, a button), as on the platform the toolkit was made for; SDL would drop it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A display that is named but refuses the connection for a moment (an X server at its
   // maximum of clients, under load) is asked again for a few seconds: SDL would otherwise go on
   // without it, on a driver that shows nothing.

@@ -43,13 +43,26 @@ MENUS = [("Fichier", (26, 14), "alt+f"), ("Configuration", (98, 14), "alt+c")]
 ONGLET_UTILISATEURS = (110, 175)
 ONGLET_SECURITE = (110, 379)
 PREMIERE_LIGNE_UTILISATEURS = (410, 230)
-# With the list of remote servers (--deux-serveurs), the server bar's entries.
+# With the list of remote servers (--deux-serveurs), the server bar's entries (each 100 pixels
+# high, their pictures at the top), and the page tabs moved right by the bar.
 GESTION_SERVEURS_DISTANTS = (52, 60)
-SERVEUR_1 = (52, 160)
-SERVEUR_2 = (52, 234)
+SERVEUR_1 = (52, 185)
+SERVEUR_2 = (52, 285)
+ONGLET_UTILISATEURS_AVEC_BARRE = (215, 175)
+# The window without the server bar: the banner and the page.
+SANS_BARRE = (105, 0, 615, 650)
+# The fields of "Création d'un superadministrateur" (its own coordinates): name, first name,
+# login, password, confirmation.
+CHAMPS_CREATION = [(146, 103), (146, 148), (146, 193), (146, 238), (146, 283)]
+# How long one try of an action waits for its effect before the action is tried again.
+ESSAI = 4
 
 
-def pixels_differents(a, b, differences=None):
+def pixels_differents(a, b, differences=None, zone=None):
+    """How many pixels differ between two pictures, or between their ZONE (x, y, width, height)."""
+    if zone:
+        decoupe = "{2}x{3}+{0}+{1}".format(*zone)
+        a, b = f"{a}[{decoupe}]", f"{b}[{decoupe}]"
     r = subprocess.run(["compare", "-metric", "AE", "-fuzz", "10%", a, b, differences or "null:"], capture_output=True)
     try:
         return float(r.stderr.split()[0])
@@ -100,8 +113,31 @@ class Demonstration:
 
     def nouvelle_fenetre(self, avant, delai=10):
         """A window of the console's that was not there before (a dialog, a menu)."""
-        nouvelles = self.affichage.attendre(lambda: self.fenetres() - avant, delai, 0.2)
+        nouvelles = self.affichage.attendre(lambda: self.fenetres() - avant, delai, 0.1)
         return min(nouvelles) if nouvelles else None
+
+    def jusqua_effet(self, action, effet, delai=DELAI):
+        """ACTION, tried again until EFFET answers (at most DELAI s); what EFFET answered.
+
+        While the console waits for its server (a login, a page that reads its settings) its
+        windows are disabled, as the wait for a peer does, and a click or a key then goes nowhere:
+        the user would try again, and so does the test."""
+        fin = time.monotonic() + delai
+        while True:
+            action()
+            resultat = self.affichage.attendre(effet, min(ESSAI, max(0.0, fin - time.monotonic())), 0.1)
+            if resultat or time.monotonic() >= fin:
+                return resultat
+
+    def ouvrir_fenetre(self, action, delai=DELAI):
+        """ACTION, tried again until a window of the console's shows (a menu, a dialog)."""
+        avant = self.fenetres()
+        nouvelles = self.jusqua_effet(action, lambda: self.fenetres() - avant, delai)
+        return min(nouvelles) if nouvelles else None
+
+    def fermer_fenetre(self, fenetre, *touches):
+        """The keys given to FENETRE until it is gone."""
+        return self.jusqua_effet(lambda: self.touches(*touches, fenetre=fenetre), lambda: fenetre not in self.fenetres(), 30)
 
     def origine(self):
         x, y, *_ = self.affichage.geometrie(self.fenetre)
@@ -112,7 +148,9 @@ class Demonstration:
         self.affichage.x(["xdotool", "mousemove", str(x + position[0]), str(y + position[1]), "click", str(bouton)], verifier=True)
 
     def touches(self, *touches, fenetre=None):
-        self.affichage.x(["xdotool", "windowfocus", "--sync", str(fenetre or self.fenetre)])
+        cible = fenetre or self.fenetre
+        if cible in self.fenetres():
+            self.affichage.x(["xdotool", "windowfocus", "--sync", str(cible)])
         for t in touches:
             self.affichage.x(["xdotool", "key", t], verifier=True)
 
@@ -168,31 +206,39 @@ class BoutEnBout:
         """The dialog's Valider button, at the bottom right corner."""
         _, _, largeur, hauteur, _ = demo.affichage.geometrie(dialogue)
         demo.cliquer((largeur - 39, hauteur - 18), fenetre=dialogue)
-        verifier(demo.affichage.attendre(lambda: dialogue not in demo.fenetres(), DELAI, 0.2),
-                 "le dialogue ne se ferme pas après Valider")
+        if not demo.affichage.attendre(lambda: dialogue not in demo.fenetres(), DELAI, 0.2):
+            raise EchecEtape(f"le dialogue ne se ferme pas après Valider (capture {self.capture(demo.affichage, 'dialogue-reste')})")
+        # The login goes on after the dialog (the session, the server's state read at once).
+        self.capture(demo.affichage, "apres-connexion", demo.fenetre)
 
-    def ouvrir_dialogue_connexion(self, demo):
+    def ouvrir_dialogue_connexion(self, demo, onglet=ONGLET_UTILISATEURS):
         # A tab click asks to log in once the server is reached; before, it does nothing.
-        dialogue = None
-        fin = time.monotonic() + DELAI
-        while not dialogue and time.monotonic() < fin:
-            avant = demo.fenetres()
-            demo.cliquer(ONGLET_UTILISATEURS)
-            dialogue = demo.nouvelle_fenetre(avant, 3)
+        dialogue = demo.ouvrir_fenetre(lambda: demo.cliquer(onglet))
         verifier(dialogue, "aucun dialogue de connexion après un clic sur l'onglet")
         demo.affichage.x(["xdotool", "windowfocus", "--sync", str(dialogue)])
         return dialogue
 
-    def creer_premier_superadministrateur(self, demo):
-        dialogue = self.ouvrir_dialogue_connexion(demo)
-        for i, texte in enumerate(("Durand", "Marie", "admin", MOT_DE_PASSE, MOT_DE_PASSE)):
-            if i:
-                demo.touches("Tab", fenetre=dialogue)
-            demo.taper(texte)
-        self.valider_dialogue(demo, dialogue)
+    def creer_premier_superadministrateur(self, demo, onglet=ONGLET_UTILISATEURS, dialogue=None, nom=("Durand", "Marie", "admin")):
+        dialogue = dialogue or self.ouvrir_dialogue_connexion(demo, onglet)
+        # Typed once the dialog is drawn and still. Keys that come while the console waits for a
+        # server (another server's refresh, the page of the server just chosen) are lost, as the
+        # clicks are: Valider then stays disabled, and every field is typed afresh.
+        self.capture(demo.affichage, "dialogue-creation", dialogue)
+        _, _, largeur, hauteur, _ = demo.affichage.geometrie(dialogue)
+        for _ in range(4):
+            for position, texte in zip(CHAMPS_CREATION, (*nom, MOT_DE_PASSE, MOT_DE_PASSE)):
+                demo.cliquer(position, fenetre=dialogue)
+                demo.touches("End", *["BackSpace"] * 30, fenetre=dialogue)
+                demo.taper(texte)
+            demo.cliquer((largeur - 39, hauteur - 18), fenetre=dialogue)
+            if demo.affichage.attendre(lambda: dialogue not in demo.fenetres(), 2 * ESSAI, 0.2):
+                self.capture(demo.affichage, "apres-connexion", demo.fenetre)
+                return
+        raise EchecEtape(f"le dialogue ne se ferme pas après Valider (capture {self.capture(demo.affichage, 'dialogue-reste')})")
 
     def se_connecter(self, demo):
         dialogue = self.ouvrir_dialogue_connexion(demo)
+        self.capture(demo.affichage, "dialogue-connexion", dialogue)
         # The login proposes the last account, or nothing: the field is typed afresh.
         demo.touches("End", *["BackSpace"] * 20, fenetre=dialogue)
         demo.taper("admin")
@@ -203,12 +249,9 @@ class BoutEnBout:
     # ---- Menus ---------------------------------------------------------------------------------
 
     def ouvrir_menu(self, demo, moyen):
-        avant = demo.fenetres()
         if isinstance(moyen, tuple):
-            demo.cliquer(moyen)
-        else:
-            demo.touches(moyen)
-        return demo.nouvelle_fenetre(avant, 5)
+            return demo.ouvrir_fenetre(lambda: demo.cliquer(moyen))
+        return demo.ouvrir_fenetre(lambda: demo.touches(moyen))
 
     def menus(self, affichage, demo):
         echecs = []
@@ -219,12 +262,12 @@ class BoutEnBout:
                     echecs.append(f"{nom} ({libelle}) ne s'ouvre pas")
                     continue
                 self.capture(affichage, f"menu-{nom}-{libelle.replace('+', '-')}")
-                demo.touches("Escape", fenetre=menu)
-                if not affichage.attendre(lambda: menu not in demo.fenetres(), 5):
+                if not demo.fermer_fenetre(menu, "Escape"):
                     echecs.append(f"{nom} ({libelle}) ne se ferme pas par Échap")
         menu = self.ouvrir_menu(demo, "F10")
         if menu:
-            demo.touches("Escape", fenetre=menu)
+            if not demo.fermer_fenetre(menu, "Escape"):
+                echecs.append("le menu de F10 ne se ferme pas par Échap")
         else:
             echecs.append("F10 n'ouvre pas la barre de menus")
         verifier(not echecs, " ; ".join(echecs))
@@ -252,19 +295,35 @@ class BoutEnBout:
             if not taille:
                 echecs.append(f"la fenêtre reste en {affichage.geometrie(demo.fenetre)[2:4]} au lieu de {(l, h)}")
                 continue
-            self.capture(affichage, f"utilisateurs-{nom}", demo.fenetre)
-            demo.cliquer(ONGLET_SECURITE)
-            self.capture(affichage, f"securite-{nom}", demo.fenetre)
-            demo.cliquer(ONGLET_UTILISATEURS)
+            utilisateurs = self.capture(affichage, f"utilisateurs-{nom}", demo.fenetre)
+            securite = self.changer_de_page(affichage, demo, ONGLET_SECURITE, utilisateurs, f"securite-{nom}")
+            if not securite:
+                echecs.append(f"la page de sécurité ne s'ouvre pas en {nom}")
+            elif not self.changer_de_page(affichage, demo, ONGLET_UTILISATEURS, securite, f"utilisateurs-retour-{nom}"):
+                echecs.append(f"la liste des utilisateurs ne revient pas en {nom}")
         verifier(not echecs, " ; ".join(echecs))
 
+    def changer_de_page(self, affichage, demo, position, avant, nom):
+        """A click at POSITION until the page area (below the banner, right of the tabs) is no
+        longer the one of the picture AVANT; the settled picture NOM (its path), or None. The tab
+        is marked at once, the page comes when the console has read it from its server."""
+        chemin = os.path.join(self.captures, nom + ".png")
+        _, _, largeur, hauteur, _ = affichage.geometrie(demo.fenetre)
+        page = (215, 155, largeur - 215, hauteur - 155)
+
+        def changee():
+            affichage.capture(chemin, demo.fenetre)
+            return pixels_differents(chemin, avant, zone=page) > 10000
+
+        if not demo.jusqua_effet(lambda: demo.cliquer(position), changee):
+            return None
+        return self.capture(affichage, nom, demo.fenetre)
+
     def menu_contextuel(self, affichage, demo):
-        avant = demo.fenetres()
-        demo.cliquer(PREMIERE_LIGNE_UTILISATEURS, bouton=3)
-        menu = demo.nouvelle_fenetre(avant, 5)
+        menu = demo.ouvrir_fenetre(lambda: demo.cliquer(PREMIERE_LIGNE_UTILISATEURS, bouton=3))
         verifier(menu, "un clic droit sur la liste des utilisateurs n'ouvre aucun menu")
         self.capture(affichage, "menu-contextuel-utilisateurs")
-        demo.touches("Escape", fenetre=menu)
+        verifier(demo.fermer_fenetre(menu, "Escape"), "le menu contextuel ne se ferme pas par Échap")
 
     def page_deconnectee(self, affichage, demo):
         serveurs = demo.enfants("Simulateurs/ServeurDemo")
@@ -298,22 +357,26 @@ class BoutEnBout:
         try:
             demo.attendre_fenetre_principale()
             verifier(len(demo.enfants("Simulateurs/ServeurDemo")) == 2, "il n'y a pas deux serveurs de démonstration")
+            # The console opens on the first server of its list. Each server, fresh, is logged in
+            # through a first super-administrator of its own, whom its list of connected users
+            # then shows.
             captures = []
-            for position, nom in ((SERVEUR_1, "serveur-1"), (SERVEUR_2, "serveur-2"), (GESTION_SERVEURS_DISTANTS, "serveurs-distants")):
-                avant = demo.fenetres()
-                demo.cliquer(position)
-                # A server reached for the first time asks for its first super-administrator: the
-                # dialog is looked at, then left with Annuler.
-                dialogue = demo.nouvelle_fenetre(avant, 5)
-                if dialogue:
-                    self.capture(affichage, f"deux-serveurs-{nom}-dialogue")
-                    _, _, largeur, hauteur, _ = affichage.geometrie(dialogue)
-                    demo.cliquer((largeur - 111, hauteur - 18), fenetre=dialogue)
-                    affichage.attendre(lambda: dialogue not in demo.fenetres(), 10)
-                captures.append(self.capture(affichage, f"deux-serveurs-{nom}", demo.fenetre))
-            # Each entry of the bar shows its own page.
+            self.creer_premier_superadministrateur(demo, ONGLET_UTILISATEURS_AVEC_BARRE)
+            captures.append(self.capture(affichage, "deux-serveurs-serveur-1", demo.fenetre))
+            # A server chosen in the bar for the first time asks for its first super-administrator
+            # at once.
+            dialogue = demo.ouvrir_fenetre(lambda: demo.cliquer(SERVEUR_2))
+            verifier(dialogue, "le second serveur, choisi dans la barre, ne demande pas son premier superadministrateur")
+            self.creer_premier_superadministrateur(demo, dialogue=dialogue, nom=("Martin", "Paul", "admin2"))
+            captures.append(self.capture(affichage, "deux-serveurs-serveur-2", demo.fenetre))
+            verifier(self.changer_de_page(affichage, demo, GESTION_SERVEURS_DISTANTS, captures[-1], "deux-serveurs-serveurs-distants"),
+                     "un clic sur la gestion des serveurs distants ne change pas de page")
+            captures.append(self.capture(affichage, "deux-serveurs-serveurs-distants", demo.fenetre))
+            # Each entry of the bar shows its own page (the bar itself left out): at this width the
+            # users list shows the first letters of the console's user, Durand or Martin (about 100
+            # pixels); the same page twice differs by none.
             for a, b in ((0, 1), (1, 2)):
-                verifier(pixels_differents(captures[a], captures[b]) > 1000,
+                verifier(pixels_differents(captures[a], captures[b], zone=SANS_BARRE) > 40,
                          f"{os.path.basename(captures[b])} montre la même page que {os.path.basename(captures[a])}")
         finally:
             demo.terminer()

@@ -16,6 +16,7 @@
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/BandeauServeurDemoEssai.h"
+#include "tests/AdminServeur/Serveurs/ServeurLoginEssai.h"
 
 namespace
 {
@@ -105,5 +106,96 @@ TEST(BandeauEtServeurDemoDeathTest, LeBandeauMontreLaBaseDuServeurEtEnRouvreUneR
     TScenarioReouverture LScenario;
     LScenario.Jouer();
   });
+}
+
+// The banner's state is read as soon as the console logs in, at the first connection and after a
+// reconnection, without waiting for the ten-second refresh (the test clock stands still): nothing
+// can be read over the channel before the session.
+class TServeurBandeauLogin : public TServeurLoginEssai
+{
+  VN_CLASSE(TServeurBandeauLogin, TServeurLoginEssai)
+public:
+  using TServeurLoginEssai::TServeurLoginEssai;
+  TypeEtatMiseEnService GetEtatMiseEnService() override
+  {
+    TGestionASFichierBase* LBase = Get_<TGestionASFichierBase>();
+    return EtatMiseEnServiceServeurHalvec(*this, LBase && LBase->BaseChargee());
+  }
+};
+
+void EtatLuALaConnexion()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  THorlogeEssai LHorloge;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrou(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  TypeVersion LVersion;
+  ASSERT_TRUE(VersionServeurDemo(*LDemo, LVersion));
+  IPtr<TServeurBandeauLogin> LServeur(Creer<TServeurBandeauLogin>(
+    FabriqueVersServeurDemo(*LDemo, true), false, "",
+    IPtr<IVerrouillageAdministrationAuthentification>(static_cast<IVerrouillageAdministrationAuthentification*>(LVerrou.get())),
+    IPtr<IGestionTraitementDiffere>(LTraitements.get()), ApplicationAdministrationEssai(LVersion),
+    IPtr<IClientSvcMajSecondaire>(LClient.get()), true, "Icone", "Icone64", GAI_ServeurDonnees, AttenteConsoleDeTestInterface(), nullptr));
+  // The adapters exist before the connection, as a family server makes them.
+  (void)Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  (void)Creer<TGestionASConfCommunication>(LServeur.get(), "Changement de port");
+  (void)Creer<TGestionASPublicationData>(LServeur.get());
+  auto* LFiche = Creer<TForm>(Application);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  auto* LBandeau = Creer<TFrameBandeauServeurDonneesHlv>(LFiche);
+  LBandeau->LierServeur(LServeur.get());
+  LBandeau->SetParent(LFiche);
+  const std::string CMotDePasse = "Secret 42 x";
+
+  for (const char* LEtape : {"connection", "reconnection"}) {
+    SCOPED_TRACE(LEtape);
+    ASSERT_TRUE(PomperJusqua(
+      [&] {
+        LTraitements->Traiter();
+        return LServeur->EstConnecteAuServeur();
+      },
+      20000))
+      << LServeur->GetDerniereErreur();
+    ASSERT_TRUE(LServeur->GetVerrouille());
+    if (std::string(LEtape) == "connection")
+      LServeur->FCreations.push_back({true, "Durand", "Marie", "admin", CMotDePasse});
+    else
+      LServeur->FSaisies = {{"admin", CMotDePasse}};
+    ASSERT_TRUE(LServeur->Deverrouiller());
+    EXPECT_TRUE(PomperJusqua(
+      [&] {
+        LTraitements->Traiter();
+        return LBandeau->LabelEtat()->GetCaption() == "Serveur en service";
+      },
+      5000))
+      << LBandeau->LabelEtat()->GetCaption();
+    EXPECT_EQ(LBandeau->LabelNomBase()->GetCaption(), (std::filesystem::path(LDemo->Dossier()) / "Bases" / "Demonstration.vnb").string());
+    if (std::string(LEtape) == "reconnection")
+      break;
+    // Stopped and started again: the console reconnects at its next try, locked.
+    (void)LDemo->Arreter();
+    ASSERT_TRUE(PomperJusqua([&] { return !LServeur->EstConnecteAuServeur(); }, 20000));
+    EXPECT_EQ(LBandeau->LabelEtat()->GetCaption(), "Serveur inaccessible");
+    LDemo->Redemarrer();
+    LHorloge.Avancer(CDelaiReconnexionServeurAdministre);
+    (void)LServeur->GetServiceReconnexion()->Executer();
+  }
+  LBandeau->Free();
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+}
+
+TEST(BandeauEtServeurDemoDeathTest, LEtatEstLuDesLaConnexionDeLUtilisateur)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { EtatLuALaConnexion(); });
 }
 }  // namespace

@@ -77,6 +77,17 @@ protected:
     Serveur->FCreations.push_back({true, "Durand", "Marie", " admin ", CMotDePasse});
     ASSERT_TRUE(Serveur->Deverrouiller()) << Textes();
     ASSERT_FALSE(Serveur->GetVerrouille());
+    // The login again as the new account switched the refresh off and on, which reads the
+    // server's state at once: no job of its own.
+    EXPECT_FALSE(Traitements->ContientTraitements());
+  }
+  // The state an unlock asks for once its dialogs are closed, read through the refresh service's
+  // pass: how many jobs ran; none is left.
+  int LectureEtatApresLogin()
+  {
+    const int LExecutes = Traitements->Traiter();
+    EXPECT_FALSE(Traitements->ContientTraitements());
+    return LExecutes;
   }
   // A call that carries the session: it goes under the channel's cipher. Empty when it passes.
   std::string AppelDeSession()
@@ -159,6 +170,7 @@ TEST_P(LoginServeurEtServeurDemo, PremierSuperAdministrateurPuisConnexionParMotD
   EXPECT_EQ(Serveur->FLoginsProposes, (std::vector<std::string>{"admin"}));
   EXPECT_FALSE(Serveur->GetVerrouille());
   EXPECT_EQ(Abonne->FEvenements, (std::vector<std::string>{"reussite admin 1", "memorisation admin"}));
+  EXPECT_EQ(LectureEtatApresLogin(), 1);
   EXPECT_EQ(AppelDeSession(), "");
   EXPECT_EQ(Textes(), "");
 

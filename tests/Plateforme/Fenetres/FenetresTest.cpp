@@ -503,3 +503,59 @@ TEST(FenetresSDLDeathTest, CadreRedimensionnementEtDialogue)
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
+
+// A click on a window that does not have the focus gives it the focus and reaches it: the press
+// comes with the focus (xdotool gives both in one go, as a window manager does on a click).
+TEST(FenetresSDLDeathTest, LeClicQuiDonneLeFocusArrive)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  if (Sortie("command -v xdotool").find("xdotool") == std::string::npos)
+    GTEST_SKIP() << "xdotool est nécessaire";
+  // In a child: see FenetreReellePeinteEtRelue.
+  static int GAppuis = 0;
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    auto LCreer = [](const char* ATitre, int AGauche) {
+      TCreationFenetre c;
+      c.Titre = ATitre;
+      c.Limites = Bounds(AGauche, 40, 120, 80);
+      c.Cadre = true;
+      c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_LBUTTONDOWN)
+          ++GAppuis;
+        return DefWindowProc(h, m, w, l);
+      };
+      HWND h = CreerFenetre(c);
+      ShowWindow(h, SW_SHOW);
+      return h;
+    };
+    HWND a = LCreer("Cliquee", 40);
+    (void)LCreer("Autre", 300);
+    const unsigned long xa = IdentifiantX(FenetreSDLTitree("Cliquee")), xb = IdentifiantX(FenetreSDLTitree("Autre"));
+    if (!xa || !xb)
+      _exit(3);
+    auto LPomper = [](int AFois) {
+      TMsg m;
+      for (int i = 0; i < AFois; ++i) {
+        (void)AttendreMessage(10);
+        while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+          DispatchMessage(m);
+      }
+    };
+    LPomper(20);
+    if (system(("xdotool windowfocus --sync " + std::to_string(xb)).c_str()) != 0)
+      _exit(4);
+    LPomper(20);
+    GAppuis = 0;
+    // Both reach the program before it reads either.
+    if (system(("xdotool windowfocus " + std::to_string(xa) + " mousemove --window " + std::to_string(xa) + " 30 30 click 1").c_str()) != 0)
+      _exit(5);
+    for (int i = 0; i < 100 && GAppuis == 0; ++i)
+      LPomper(1);
+    (void)a;
+    _exit(GAppuis == 1 ? 0 : 1);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
+}
