@@ -89,7 +89,8 @@ uint8_t TServiceVarneActualisationJetonsOAuthSmtp::Actualiser(const IPtr<IStocka
     return EtatJetonsUtilisables;
   uint8_t LEtat = EtatJetonsActualisationEnCours;
   if (!GetActif()) {
-    if (FArretDemande)
+    // without HTTP sessions (a program that has none) no request can run either
+    if (FArretDemande || !ASessions)
       LEtat = EtatJetonsActualisationImpossible;
     else {
       FStockage = AStockage.get();
