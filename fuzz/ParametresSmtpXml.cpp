@@ -12,6 +12,16 @@
 
 namespace
 {
+// The written form, the expiry left out (the tick conversion may move it by a millisecond).
+std::string FormeEcrite(const TypeConfigSmtp& AConfig)
+{
+  TDocumentXml LSortie = TXMLUtils::NouveauDocumentAvecRacine("ConfigSMTP");
+  EcrireConfigSmtpXml(LSortie.Racine(), AConfig);
+  if (xmlNode* LJeton = TXMLUtils::SelectionnerNoeud(LSortie.Racine(), "JetonAcces"))
+    TXMLUtils::AffecterAttribut(LJeton, "Expiration", "");
+  return TXMLUtils::DocumentEnChaine(LSortie.Get(), false);
+}
+
 void RelireConfig(const TypeConfigSmtp& AConfig)
 {
   TDocumentXml LSortie = TXMLUtils::NouveauDocumentAvecRacine("ConfigSMTP");
@@ -23,13 +33,13 @@ void RelireConfig(const TypeConfigSmtp& AConfig)
   TypeConfigSmtp LRelue = ConfigSmtpParDefaut;
   LireConfigSmtpXml(LSortie.Racine(), LRelue);
   int64_t LEcart = LRelue.ConfigOAuth.ExpirationJetonAcces - AConfig.ConfigOAuth.ExpirationJetonAcces;
-  if (LEcart < -2 || LEcart > 2)
+  if (LEcart < -2 || LEcart > 2 || LRelue.TimeOut == 0)
     std::abort();
-  LRelue.ConfigOAuth.ExpirationJetonAcces = AConfig.ConfigOAuth.ExpirationJetonAcces;
-  // implicit TLS is never written with a connection that has no encryption
+  // what is read back writes the same again: nothing lost, nothing invented (implicit TLS aside,
+  // which is never written with a connection that has no encryption)
   TypeConfigSmtp LAttendue = AConfig;
   LAttendue.TLSImplicite = AConfig.TLSImplicite && !AConfig.SansChiffrement;
-  if (!LRelue.Equals(LAttendue) || LRelue.TimeOut == 0)
+  if (FormeEcrite(LRelue) != FormeEcrite(LAttendue))
     std::abort();
 }
 
