@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     std::abort();
   if (!LLu)
     return 0;
-  std::unique_ptr<TJsonObject> LObjet = TJSONUtilitaire::Parse(std::string_view(reinterpret_cast<const char*>(LCorps.data()), LCorps.size()));
+  std::unique_ptr<TJsonObject> LObjet =
+    TJSONUtilitaire::Parse(std::string_view(reinterpret_cast<const char*>(LCorps.data()), LCorps.size()));
   std::string LAcces, LActualisation;
   int32_t LDuree = 0;
   if (!LObjet || !TJSONUtilitaire::GetStringNative(LObjet.get(), "access_token", LAcces) ||
