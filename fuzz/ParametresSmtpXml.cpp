@@ -73,7 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     if (LConfig.TimeOut != 0)
       RelireConfig(LConfig);
     TypeInfoExpediteurSmtp LInfo = InfoExpediteurSmtpParDefaut;
-    LireInfoExpediteurXml(LSection, LInfo);
+    try {
+      LireInfoExpediteurXml(LSection, LInfo);
+    } catch (const Exception&) {
+      continue;  // a malformed sender address
+    }
     RelireExpediteur(LInfo);
   }
   return 0;
