@@ -23,6 +23,10 @@
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
+#include "CommunProduits/Messagerie/MethodeEnvoiEMail.h"
+#include "CommunProduits/Messagerie/ProtectionEnvoi.h"
+#include "CommunProduits/Messagerie/StockageParametresInternet.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
 #include "CommunProduits/Parametres/GestionInstancesApplication.h"
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
@@ -98,9 +102,13 @@ void TApplicationAdminServeur::Initialiser()
   AjouterExtension(IGestionTraitementDiffere::IID, LTraitements);
 
   // The graphic HTTP client sessions (ISessionsClientsHttp) come here with the machine-configuration
-  // subsystem, then the e-mail settings editor and the internet settings store
-  // (IStockageParametresInternet) with the mail subsystem.
+  // subsystem, and the e-mail settings editor with the workstation's mail form.
   IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
+  // This machine's mail settings, in the shared settings file; mails always leave from here.
+  AjouterExtension(IStockageParametresInternet::IID,
+                   IPtr<IStockageParametresInternet>(
+                     Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation,
+                                                        LDossiers, LSessions, LAttente, LListeParametres, nullptr)));
 
   IPtr<IListeServeursAdministresADistance> LListeADistance(
     Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(FParametresExe), LTraitements, FPortInterdits));
@@ -234,13 +242,23 @@ void TApplicationAdminServeur::CreerFenetres()
                                                 FPersonnalisationInstanciationServeursAdministres.InstanciateurFrameBandeau,
                                                 LInstanciateurServeurs.InstanciateurFrameBandeau);
 
-  // The e-mail sending method of the internet settings store comes here with the mail subsystem.
+  // The sending method of the mail settings store: SMTP on its own thread, waited for through the
+  // wait service, each batch checked case by case.
+  if (IPtr<IStockageParametresInternet> LStockage = GetExtension<IStockageParametresInternet>(true)) {
+    IPtr<IGestionnaireMethodeEnvoiEMail> LGestionnaire(
+      Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()),
+                                            IPtr<IInstanciateurProtectionEnvoi>(Creer<TInstanciateurProtectionEnvoiCasParCas>())));
+    LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurMethodeSmtpAsync>(LAttente)));
+    LStockage->SetGestionnaireMethodeEnvoiEMail(LGestionnaire);
+  }
 }
 
 void TApplicationAdminServeur::ApresBouclePrincipale()
 {
-  // In remote administration the update client disconnects here, and the e-mail sending method
-  // leaves the internet settings store, when their subsystems exist.
+  // In remote administration the update client disconnects here, with the update-service
+  // subsystem. The sending method leaves the store before the windows it may report to.
+  if (IPtr<IStockageParametresInternet> LStockage = GetExtension<IStockageParametresInternet>(true))
+    LStockage->SetGestionnaireMethodeEnvoiEMail(nullptr);
   if (FFormePrincipale) {
     Application->SetMainForm(nullptr);
     FFormePrincipale->Free();
@@ -271,7 +289,7 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IMonsieurFiche::IID);
   SupprimerExtension(IFabriqueEntiteListeServeursADistance::IID);
   SupprimerExtension(IListeServeursAdministresADistance::IID);
-  SupprimerExtension(GUID_IStockageParametresInternet);
+  SupprimerExtension(IStockageParametresInternet::IID);
   SupprimerExtension(ISessionsClientsHttp::IID);
   SupprimerExtension(IGestionTraitementDiffere::IID);
   FParametresPartages = nullptr;

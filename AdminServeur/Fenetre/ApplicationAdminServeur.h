@@ -26,10 +26,6 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
 
-// The name of the internet settings store, which this level registers once the mail subsystem
-// gives it.
-inline constexpr TGUID GUID_IStockageParametresInternet = TGUID::Depuis("{4A80024A-ABBA-407A-A938-2A403943EBA9}");
-
 class TFormePrincipaleAdminServeur;
 
 VN_RESOURCESTRING(ApplicationAdminServeur_RS_PortHorsLimites_S, "Le port '%s' est hors des limites (1 à 65535).");

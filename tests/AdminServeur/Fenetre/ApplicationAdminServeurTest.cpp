@@ -46,6 +46,7 @@
 #include "CommunProduits/Serialisation/I_Progression.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
+#include "CommunProduits/Messagerie/StockageParametresInternet.h"
 #include "tests/AdminServeur/Serveurs/ServeurDemoEssai.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
@@ -85,6 +86,7 @@ std::string NomInterface(const TGUID& AGuid)
     {IFabriqueExplorateurADistance::IID, "IFabriqueExplorateurADistance"},
     {IFabriqueChoixSystemeFichiers::IID, "IFabriqueChoixSystemeFichiers"},
     {IGestionTraitementDiffere::IID, "IGestionTraitementDiffere"},
+    {IStockageParametresInternet::IID, "IStockageParametresInternet"},
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IFabriqueEntiteListeServeursADistance::IID, "IFabriqueEntiteListeServeursADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
@@ -463,6 +465,9 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
       bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false;
       IPtr<TMessagesEssai> LMessages;
+      // The mail settings store, and whether the window's life saw its sending method.
+      IPtr<IStockageParametresInternet> LStockage;
+      bool LMethodeRemise = false;
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
       {
@@ -473,6 +478,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             TSingletonDictionnaireExtensions::Connait(IClientSvcMajSecondaire::IID);
           LSecondaireVu = TSingletonDictionnaireExtensions::Get<IClientSvcMajSecondaire>(true) != nullptr;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
+          LStockage = TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true);
+          LMethodeRemise = LStockage && LStockage->GetGestionnaireMethodeEnvoiEMail();
           // The page builder gives the connected-users tab its page.
           if (IPtr<IConstructeurPagesServeurAdministre> LPages =
                 TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true)) {
@@ -494,11 +501,11 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           EXPECT_EQ(LApplication->FListeActiveVue, C.ListeActive);
         }
         // Only the constructor's registrations are left.
-        for (const TGUID& LIid :
-             {IGestionTraitementDiffere::IID, IListeServeursAdministresADistance::IID, IFabriqueEntiteListeServeursADistance::IID,
-              IMonsieurFiche::IID, IClientSvcMaj::IID, IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID,
-              IGestionServeursAdministres::IID, IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID,
-              IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
+        for (const TGUID& LIid : {IGestionTraitementDiffere::IID, IStockageParametresInternet::IID, IListeServeursAdministresADistance::IID,
+                                  IFabriqueEntiteListeServeursADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID,
+                                  IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID,
+                                  IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID,
+                                  IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
           EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid)) << NomInterface(LIid);
       }
       EXPECT_EQ(LMessages->FBoites, C.Boites);
@@ -507,6 +514,12 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LDeuxNoms, C.ClientMaj);
       EXPECT_EQ(LSecondaireVu, C.ClientMaj);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
+      EXPECT_EQ(LMethodeRemise, C.Boites.empty());
+      if (LStockage) {
+        // taken back at the end of the loop: the store no longer holds what the windows used
+        EXPECT_FALSE(LStockage->GetGestionnaireMethodeEnvoiEMail());
+        EXPECT_EQ(LStockage->GetOptions(), OptionStockageEnvoiDepuisLePoste);
+      }
       EXPECT_EQ(LPageUtilisateurs, C.Boites.empty());
       if (C.Boites.empty()) {
         EXPECT_TRUE(LInstances.ends_with(C.Suffixe)) << LInstances;
@@ -552,9 +565,10 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       // The file choosers: their dialogs, then the factory that opens them.
       "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
       // The console level.
-      "IGestionTraitementDiffere", "IListeServeursAdministresADistance", "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche",
-      "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres",
-      "IGestionInstancesApplication", "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
+      "IGestionTraitementDiffere", "IStockageParametresInternet", "IListeServeursAdministresADistance",
+      "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche", "IClientSvcMaj&IClientSvcMajSecondaire",
+      "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres", "IGestionInstancesApplication",
+      "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
       // The product class.
       "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
       // The console's windows.
