@@ -120,9 +120,11 @@ void TReconnaissancePremiereConnexion::LireXML(xmlNode* AElement)
 {
   FMode = static_cast<TypeModePremiereConnexion>(
     IndexTexte(TXMLUtils::ValeurTexte(AElement, "ModePremiereConnexion", ""), TextesModes, mpcChercherParIdentite));
-  for (size_t a = 0; a < NombreAttributsUtilisateur; ++a)
-    FNomsAttributs[a] =
-      TXMLUtils::ValeurTexte(AElement, ElementsAttributs[a], NomAttributParDefaut(static_cast<TypeAttributUtilisateur>(a)));
+  // An element written empty reads empty; only a missing one takes the default.
+  for (size_t a = 0; a < NombreAttributsUtilisateur; ++a) {
+    xmlNode* LNom = PremierElementFils(AElement, ElementsAttributs[a]);
+    FNomsAttributs[a] = LNom ? ContenuTexte(LNom) : NomAttributParDefaut(static_cast<TypeAttributUtilisateur>(a));
+  }
   for (size_t p = 0; p < NombreProfilsUtilisateur; ++p) {
     FFiltres[p].Valeurs.clear();
     for (xmlNode* LTexte : TXMLUtils::SelectionnerNoeuds(AElement, std::string(ElementsFiltres[p]) + "/Valeur/text()"))
