@@ -100,6 +100,17 @@ void TParametresDelegationAuthentification::AjouterDecoration(const TGUID& AIID,
   FIIDsDecorations.push_back(AIID);
 }
 
+IDecorationParametresDelegationAuthentification* TParametresDelegationAuthentification::Decoration(const TGUID& AIID)
+{
+  // The interface under the IID is the decoration's own (its object is this delegation's
+  // companion, whose queries come back here): its type is asked of it, not of the object.
+  void* LInterface = nullptr;
+  if (!ChercherInterface(AIID, &LInterface) || !LInterface)
+    return nullptr;
+  IPtr<IInterface> LTrouvee = IPtr<IInterface>::Adopter(static_cast<IInterface*>(LInterface));
+  return dynamic_cast<IDecorationParametresDelegationAuthentification*>(LTrouvee.get());
+}
+
 void TParametresDelegationAuthentification::EcrireXML(xmlNode* AElement, bool AComplet)
 {
   TXMLUtils::AffecterAttribut(AElement, "Protocole", NomValeurDelegation(FProtocole));
@@ -117,8 +128,7 @@ void TParametresDelegationAuthentification::EcrireXML(xmlNode* AElement, bool AC
   EcrireEspacesEtModes(AElement);
   if (AComplet)
     for (const TGUID& LIID : FIIDsDecorations) {
-      IPtr<IDecorationParametresDelegationAuthentification> LDecoration;
-      if (GetInterface(LIID, LDecoration.Sortie()) && Supports(LDecoration, LDecoration))
+      if (IDecorationParametresDelegationAuthentification* LDecoration = Decoration(LIID))
         LDecoration->EcrireXML(AElement);
     }
 }
@@ -170,8 +180,7 @@ bool TParametresDelegationAuthentification::LireXML(xmlNode* AElement, int32_t A
   }
   LireEspacesEtModes(AElement);
   for (const TGUID& LIID : FIIDsDecorations) {
-    IPtr<IDecorationParametresDelegationAuthentification> LDecoration;
-    if (GetInterface(LIID, LDecoration.Sortie()) && Supports(LDecoration, LDecoration))
+    if (IDecorationParametresDelegationAuthentification* LDecoration = Decoration(LIID))
       LDecoration->LireXML(AElement);
   }
   return false;

@@ -176,6 +176,8 @@ protected:
   const IPtr<IAccesseurEspacesModesDeLogin>& Accesseur() const { return FAccesseur; }
 
 private:
+  // The decoration added under AIID, nil when none; the delegation holds it.
+  IDecorationParametresDelegationAuthentification* Decoration(const TGUID& AIID);
   void EcrireEspacesEtModes(xmlNode* AElement);
   void LireEspacesEtModes(xmlNode* AElement);
 

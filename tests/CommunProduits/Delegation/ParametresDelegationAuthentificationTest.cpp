@@ -20,6 +20,21 @@ IPtr<IParametresDelegationAuthentificationEduConnect> Delegation(bool AActif, co
   LDelegation->SetModesDeLogin(AModes);
   return LDelegation;
 }
+struct IDecorationEssai : IDecorationParametresDelegationAuthentification
+{
+  VN_IID(IDecorationEssai, "{6B0F3E2A-9C14-4D57-8E21-3A7C5B9D1F04}");
+};
+
+// A decoration that keeps one attribute of the delegation's element.
+class TDecorationEssai : public TDecorateurParametresDelegationAuthentification, public IDecorationEssai
+{
+  VN_CLASSE(TDecorationEssai, TDecorateurParametresDelegationAuthentification, IDecorationEssai)
+public:
+  void EcrireXML(xmlNode* AElement) override { TXMLUtils::AffecterAttribut(AElement, "Deco", Valeur); }
+  void LireXML(xmlNode* AElement) override { Valeur = TXMLUtils::ValeurAttribut(AElement, "Deco"); }
+  int32_t Reserve() override { return 0; }
+  std::string Valeur;
+};
 }  // namespace
 
 TEST(ParametresDelegationAuthentification, ElementEcritSelonLaForme)
@@ -217,6 +232,18 @@ TEST(ParametresDelegationAuthentification, DecorationsEtSuppression)
   EXPECT_EQ(LTrouvee->GetEntityId(), "urn:sp");
   // Decorations of this kind write nothing into the element.
   EXPECT_EQ(EnXml(LDelegation.get(), false), EnXml(NouvelEduConnect().get(), false));
+
+  // One that writes: in the complete form only, and read back in the order of addition.
+  IPtr<TDecorationEssai> LEcrivante(Creer<TDecorationEssai>());
+  LEcrivante->Valeur = "v";
+  LDelegation->AjouterDecoration(IDecorationEssai::IID, IPtr<IInterface>(static_cast<IDecorationEssai*>(LEcrivante.get())));
+  EXPECT_EQ(EnXml(LDelegation.get(), false).find("Deco"), std::string::npos);
+  std::string LComplet = EnXml(LDelegation.get(), true);
+  EXPECT_NE(LComplet.find("Deco=\"v\""), std::string::npos) << LComplet;
+  LEcrivante->Valeur.clear();
+  TElement LElement(LComplet);
+  EXPECT_FALSE(LDelegation->LireXML(LElement.Racine, 3));
+  EXPECT_EQ(LEcrivante->Valeur, "v");
 
   EXPECT_FALSE(LDelegation->EstSupprime());
   LDelegation->Supprimer();
