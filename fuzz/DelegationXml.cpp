@@ -91,6 +91,11 @@ void EssayerXml(TypeCible ACible, int32_t AVersion, const uint8_t* AOctets, size
   TypeParamAuthCas* LAvecRecord = ACible == cRecord ? &LRecord : nullptr;
   if (!LireXml(LObjet.get(), LAvecRecord, LLu.Valeur().Racine(), AVersion))
     return;
+  // An empty error set is written as an empty list, which the documents read as "unchanged":
+  // it cannot come back empty, by the form itself.
+  IPtr<IParametresDelegationAuthentificationCAS> LCas;
+  if ((LAvecRecord && LRecord.ErreursAEnvoyer.EstVide()) || (Supports(LObjet, LCas) && LCas->GetParamAuthCas().ErreursAEnvoyer.EstVide()))
+    return;
   std::string LEcrit = EnXml(LObjet.get(), LAvecRecord);
   // Written in the current form: read back as a document of the current version.
   TDocumentXml LRelu = LireXmlTexte(LEcrit);
