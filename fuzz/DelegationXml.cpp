@@ -116,6 +116,9 @@ void EssayerBinaire(TypeCible ACible, const uint8_t* AOctets, size_t ATaille)
   } catch (const Exception&) {
     return;
   }
+  IPtr<IParametresDelegationAuthentificationCAS> LCas;
+  if (Supports(LObjet, LCas) && LCas->GetParamAuthCas().ErreursAEnvoyer.EstVide())
+    return;  // as in the element: an empty list reads as "unchanged"
   TBytes LEcrit = EnBinaire(LObjet.get());
   IPtr<IInterface> LCopie = Nouvel(ACible);
   DepuisBinaire(LCopie.get(), LEcrit.data(), LEcrit.size());
