@@ -2,6 +2,7 @@
 
 #include "CommunProduits/Chiffrement/ModulesChiffrement.h"
 #include "CommunProduits/Communication/ModulesCommunication.h"
+#include "CommunProduits/Delegation/ModulesDelegation.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
 #include "CommunProduits/Langues/ModulesChangementLangue.h"
 #include "CommunProduits/Langues/ModulesLangues.h"
@@ -18,6 +19,6 @@ std::vector<TListeModules> ModulesCommunProduitsSansFenetres()
   return {
     ModulesFondation(), ModulesChiffrement(),      ModulesSerialisation(),       ModulesCommunication(),
     ModulesSecurite(),  ModulesParametres(),       ModulesServicesApplication(), ModulesXi(),
-    ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),
+    ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),          ModulesDelegation(),
   };
 }

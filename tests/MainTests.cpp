@@ -50,6 +50,9 @@
 #if defined(VN_TESTS_AVEC_vn_affichage_options)
 #include "CommunProduits/Affichage/Options/ModulesOptionsAffichage.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_delegation)
+#include "CommunProduits/Delegation/ModulesDelegation.h"
+#endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
 #endif
@@ -110,6 +113,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_affichage_options)
   LListes.push_back(ModulesOptionsAffichage());
+#endif
+#if defined(VN_TESTS_AVEC_vn_delegation)
+  LListes.push_back(ModulesDelegation());
 #endif
 #if defined(VN_TESTS_AVEC_vn_messagerie)
   LListes.push_back(ModulesMessagerie());

@@ -21,6 +21,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
+#include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
@@ -185,12 +186,14 @@ void TApplicationAdminServeur::Initialiser()
 
 void TApplicationAdminServeur::DeclarerClassesEchangees()
 {
-  // In this order; the results of the mail subsystem and the delegation settings come among
-  // them with their subsystems.
+  // In this order; the mail results, then the WS-Federation and SAML settings before EduConnect,
+  // and the OpenID Connect ones after CAS, come with their subsystems.
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerClasse<TGestionDonneesAnnexesSession>();
   DeclarerClasse<EExceptionDeconnexionClient>();
+  DeclarerClasse<TParametresDelegationEduConnect>();
+  DeclarerClasse<TParametresDelegationCas>();
   DeclarerClasse<TDelegationCASAS>();
   DeclarerClasse<TDelegationEduConnectAS>();
   DeclarerClasse<TDelegationWsFedAS>();

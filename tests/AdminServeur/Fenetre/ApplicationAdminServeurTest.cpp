@@ -24,6 +24,8 @@
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+#include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
@@ -528,6 +530,44 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LClient->CompteurReferences(), 1);
     });
   }
+}
+
+// Once the console level has started, a reader creates the delegation settings it receives from
+// their class name.
+TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [&] {
+    TDossiersConsoleEssai LDossiers;
+    TLigneDeCommande::DefinirParametres({"console"});
+    std::vector<std::string> LRecues;
+    {
+      TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
+      LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
+        // Declared by the start-up, before any object of theirs was written.
+        for (const char* LClasse : {"TParametresDelegationEduConnect", "TParametresDelegationCas"})
+          EXPECT_TRUE(Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(LClasse))) << LClasse;
+        IPtr<IParametresDelegationAuthentificationEduConnect> LEdu(static_cast<IParametresDelegationAuthentificationEduConnect*>(
+          Creer<TParametresDelegationEduConnect>(TGUID{}, "EduConnect", TGUID{}, nullptr)));
+        IPtr<IParametresDelegationAuthentificationCAS> LCas(
+          static_cast<IParametresDelegationAuthentificationCAS*>(Creer<TParametresDelegationCas>(TGUID{}, "CAS", TGUID{}, nullptr)));
+        for (IInterface* LEnvoyee : {static_cast<IInterface*>(LEdu.get()), static_cast<IInterface*>(LCas.get())}) {
+          TMemoryStream LFlux;
+          TBinaryFormatter LEcrivain(&TEncoding::UTF8(), &LFlux, false);
+          LEcrivain.EcrireObjetInterface(LEnvoyee, FormatSerialisation<TFSTout>());
+          LFlux.SetPosition(0);
+          TBinaryFormatter LLecteur(&TEncoding::UTF8(), &LFlux, false);
+          IPtr<IInterface> LObjet;
+          LLecteur.LireObjetInterface(LObjet, FormatSerialisation<TFSTout>());
+          IPtr<IParametresDelegationAuthentification> LDelegation;
+          if (Supports(LObjet, LDelegation))
+            LRecues.push_back(NomValeurDelegation(LDelegation->GetProtocole()));
+        }
+      };
+      LApplication->FTerminerAussitot = true;
+      LApplication->Execute();
+    }
+    EXPECT_EQ(LRecues, (std::vector<std::string>{"daEduConnect", "daCAS"}));
+  });
 }
 
 // The whole chain under a registry that records: each level registers after the one below it,

@@ -1,0 +1,88 @@
+#pragma once
+// The two forms of a delegation's settings as the tests compare them: the XML element as text
+// and the binary form as bytes.
+
+#include <string>
+
+#include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
+#include "CommunProduits/Serialisation/BinaryFormatter.h"
+
+namespace EssaisDelegation
+{
+inline const TGUID IdA = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+inline const TGUID SourceA = TGUID::Depuis("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+
+// The element the caller makes, written by the delegation, as one line of text.
+inline std::string EnXml(IParametresDelegationAuthentification* ADelegation, bool AComplet)
+{
+  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("Delegation");
+  ADelegation->EcrireXML(LDocument.Racine(), AComplet);
+  return SerialiserNoeud(LDocument.Racine());
+}
+
+inline std::string EnXml(IReconnaissancePremiereConnexion* AReconnaissance)
+{
+  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("Delegation");
+  AReconnaissance->EcrireXML(LDocument.Racine());
+  return SerialiserNoeud(LDocument.Racine());
+}
+
+inline TBytes EnBinaire(IInterface* AObjet)
+{
+  TMemoryStream LFlux;
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+  TFSTout::Serialiser(FormatSerialisation<TFSTout>(), AObjet, static_cast<TCustomFormateur&>(LFormateur).CommeFormatter());
+  return LFlux.Octets();
+}
+
+inline void DepuisBinaire(IInterface* AObjet, const TBytes& AOctets)
+{
+  TMemoryStream LFlux;
+  LFlux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  LFlux.SetPosition(0);
+  TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
+  TFSTout::Deserialiser(FormatSerialisation<TFSTout>(), AObjet, static_cast<TCustomFormateur&>(LFormateur).CommeFormatter());
+}
+
+inline std::string Hex(const TBytes& AOctets)
+{
+  static const char* Chiffres = "0123456789ABCDEF";
+  std::string LTexte;
+  for (uint8_t o : AOctets) {
+    LTexte += Chiffres[o >> 4];
+    LTexte += Chiffres[o & 15];
+  }
+  return LTexte;
+}
+
+inline TBytes DepuisHex(const std::string& ATexte)
+{
+  TBytes LOctets;
+  auto Chiffre = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+  for (size_t i = 0; i + 1 < ATexte.size(); i += 2)
+    LOctets.push_back(static_cast<uint8_t>(Chiffre(ATexte[i]) * 16 + Chiffre(ATexte[i + 1])));
+  return LOctets;
+}
+
+// A document of the text and its root element.
+struct TElement
+{
+  TDocumentXml Document;
+  xmlNode* Racine;
+  explicit TElement(const std::string& ATexte) : Document(LireXmlTexte(ATexte)), Racine(Document.Racine()) {}
+};
+
+inline IPtr<IParametresDelegationAuthentificationCAS> NouveauCas(const std::string& ANom = "CAS lycée")
+{
+  return IPtr<IParametresDelegationAuthentificationCAS>(static_cast<IParametresDelegationAuthentificationCAS*>(
+    Creer<TParametresDelegationCas>(IdA, ANom, SourceA, IPtr<IAccesseurEspacesModesDeLogin>())));
+}
+
+inline IPtr<IParametresDelegationAuthentificationEduConnect> NouvelEduConnect(const std::string& ANom = "EduConnect",
+                                                                              TypeEnvironnementDeploiement AEnvironnement = ED_Production)
+{
+  return IPtr<IParametresDelegationAuthentificationEduConnect>(static_cast<IParametresDelegationAuthentificationEduConnect*>(
+    Creer<TParametresDelegationEduConnect>(IdA, ANom, SourceA, IPtr<IAccesseurEspacesModesDeLogin>(), true, AEnvironnement)));
+}
+}  // namespace EssaisDelegation
