@@ -73,17 +73,6 @@ public:
   IPtr<IInterface> Enfant;
 };
 
-void Demarrer()
-{
-  // The class's descriptor is built before the modules start: statics go in the reverse order,
-  // so it still stands when their shutdown at exit forgets the classes declared.
-  (void)TValeursFuzz::ClasseStatique();
-  // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  static bool LDeclare = (DeclarerClasse<TValeursFuzz>(), true);
-  (void)LDeclare;
-}
-
 IPtr<IInterface> Lire(const TBytes& AOctets)
 {
   TBytesStream LFlux(AOctets);
@@ -102,7 +91,10 @@ TBytes Ecrire(IInterface* AObjet)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
-  Demarrer();
+  // Started and shut down around each input, as a program entry does: a module kept in a static
+  // would be shut down after the class descriptors that an input first reached, already gone.
+  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
+  DeclarerClasse<TValeursFuzz>();
   IPtr<IInterface> LObjet;
   try {
     LObjet = Lire(TBytes(AData, AData + ATaille));
