@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
@@ -73,6 +74,16 @@ public:
   IPtr<IInterface> Enfant;
 };
 
+// Started once and never shut down: the modules cannot start twice, and their shutdown among the
+// statics at exit would come after the class descriptors that an input first reached are gone.
+// The process's end takes the place of the shutdown.
+void Demarrer()
+{
+  alignas(TModulesDemarres) static unsigned char LPlace[sizeof(TModulesDemarres)];
+  static bool LDeclare = (new (LPlace) TModulesDemarres(ModulesPlateformeEtCommunProduits()), DeclarerClasse<TValeursFuzz>(), true);
+  (void)LDeclare;
+}
+
 IPtr<IInterface> Lire(const TBytes& AOctets)
 {
   TBytesStream LFlux(AOctets);
@@ -91,10 +102,7 @@ TBytes Ecrire(IInterface* AObjet)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
-  // Started and shut down around each input, as a program entry does: a module kept in a static
-  // would be shut down after the class descriptors that an input first reached, already gone.
-  TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  DeclarerClasse<TValeursFuzz>();
+  Demarrer();
   IPtr<IInterface> LObjet;
   try {
     LObjet = Lire(TBytes(AData, AData + ATaille));
