@@ -253,6 +253,23 @@ void TXMLUtils::SauverDocument(const xmlDoc* ADocument, TStream& AStream, bool A
 std::string TXMLUtils::FormaterXML(const xmlDoc* ADocument)
 {
   std::string LResultat = DeclarationDe(ADocument);
+  // libxml2 writes an attribute's non-ASCII characters as references when the document names no
+  // encoding: the text is UTF-8, as its declaration says, and reads back to the same bytes. Its
+  // own writer names the encoding for the time of the writing in the same way.
+  xmlDoc* LDocument = const_cast<xmlDoc*>(ADocument);
+  const bool LSansEncodage = LDocument->encoding == nullptr;
+  if (LSansEncodage)
+    LDocument->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+  struct TRetablir
+  {
+    xmlDoc* Document;
+    bool Actif;
+    ~TRetablir()
+    {
+      if (Actif)
+        Document->encoding = nullptr;
+    }
+  } LRetablir{LDocument, LSansEncodage};
   for (const xmlNode* LNoeud = ADocument->children; LNoeud; LNoeud = LNoeud->next)
     EcrireNoeud(LResultat, LNoeud, 0, false);
   return LResultat;

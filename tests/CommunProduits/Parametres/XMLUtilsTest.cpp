@@ -84,6 +84,7 @@ TEST(XMLUtils, AllerRetour)
     "<a><b>&#13;</b><c>x<d>\n</d>y</c><e><![CDATA[]]]]><![CDATA[>]]></e></a>",
     "<a v=\"&lt;/a&gt;\" w=\"&#10;\"><!--->--><?p ?>?><b/></a>",
     "<a>\xC3\xA9t\xC3\xA9<b xmlns:p=\"\xC3\xA9\"/></a>",
+    "<a v=\"\xCB\x9A\"><b/></a>",
   };
   for (const char* LEntree : LCas) {
     std::string LEcrit = Formate(LEntree);
