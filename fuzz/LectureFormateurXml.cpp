@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
@@ -73,14 +74,13 @@ public:
   IPtr<IInterface> Enfant;
 };
 
+// Started once and never shut down: the modules cannot start twice, and their shutdown among the
+// statics at exit would come after the class descriptors that an input first reached are gone.
+// The process's end takes the place of the shutdown.
 void Demarrer()
 {
-  // The class's descriptor is built before the modules start: statics go in the reverse order,
-  // so it still stands when their shutdown at exit forgets the classes declared.
-  (void)TValeursFuzz::ClasseStatique();
-  // Started once, shut down at exit like a program entry.
-  static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  static bool LDeclare = (DeclarerClasse<TValeursFuzz>(), true);
+  alignas(TModulesDemarres) static unsigned char LPlace[sizeof(TModulesDemarres)];
+  static bool LDeclare = (new (LPlace) TModulesDemarres(ModulesPlateformeEtCommunProduits()), DeclarerClasse<TValeursFuzz>(), true);
   (void)LDeclare;
 }
 

@@ -5,7 +5,8 @@
 #
 #   scripts/tester-fuzz.sh [SECONDES]      20 s per target unless told
 #
-# The jobs come from VN_JOBS (default: every core), as in scripts/tester.sh.
+# The jobs come from VN_JOBS (default: every core), as in scripts/tester.sh. With VN_FUZZ_SORTIE
+# the run goes to that folder and stays there, findings or not (scripts/fuzz-campagne.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duree=${1:-20}
@@ -16,7 +17,12 @@ cmake --build --preset fuzz --parallel "$jobs"
 
 # A fresh folder per run: the runner copies the seeds there, so the checked-in corpus is never
 # rewritten, and what a run finds is kept until the next run.
-sortie=$(mktemp -d "${TMPDIR:-/tmp}/tester-fuzz-XXXXXX")
+if [ -n "${VN_FUZZ_SORTIE:-}" ]; then
+  sortie=$VN_FUZZ_SORTIE
+  mkdir -p "$sortie"
+else
+  sortie=$(mktemp -d "${TMPDIR:-/tmp}/tester-fuzz-XXXXXX")
+fi
 statut=0
 scripts/fuzzer-tout.sh -t "$duree" -j "$jobs" -o "$sortie" || statut=$?
 if [ "$statut" -ne 0 ]; then
@@ -29,4 +35,4 @@ if [ "$statut" -ne 0 ]; then
   done
   exit "$statut"
 fi
-rm -rf "$sortie"
+[ -n "${VN_FUZZ_SORTIE:-}" ] || rm -rf "$sortie"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/TempsUtc.h"
@@ -76,6 +77,131 @@ uint32_t LireCardinal(const std::string& ATexte, uint32_t ADefaut)
   return static_cast<uint32_t>(LValeur);
 }
 
+void NouvelleLigne(std::string& AResultat, size_t AProfondeur)
+{
+  if (AResultat.empty())
+    return;
+  AResultat += CRLF;
+  AResultat.append(AProfondeur, '\t');
+}
+
+// An element whose content holds text is written as it stands: a line break there would become
+// part of its value. Whitespace alone is a value only when it is the element's whole content.
+bool ContientTexte(const xmlNode* AElement)
+{
+  const xmlNode* LPremier = AElement->children;
+  if (LPremier && !LPremier->next && LPremier->type == XML_TEXT_NODE)
+    return true;
+  for (const xmlNode* LFils = LPremier; LFils; LFils = LFils->next) {
+    if (LFils->type == XML_CDATA_SECTION_NODE || LFils->type == XML_ENTITY_REF_NODE)
+      return true;
+    if (LFils->type == XML_TEXT_NODE && LFils->content && !EstBlanc(reinterpret_cast<const char*>(LFils->content)))
+      return true;
+  }
+  return false;
+}
+
+std::string NomQualifie(const xmlNode* AElement)
+{
+  std::string LNom;
+  if (AElement->ns && AElement->ns->prefix) {
+    LNom = reinterpret_cast<const char*>(AElement->ns->prefix);
+    LNom += ':';
+  }
+  LNom += reinterpret_cast<const char*>(AElement->name);
+  return LNom;
+}
+
+// libxml2 writes a namespace's URI back as it holds it, unescaped, so "u-->x" or "a&lt;b" would
+// come out as text that no longer reads, or reads as another document. Its reader keeps an
+// ampersand of the URI as "&#38;": that form is written as it stands, so that the URI reads back
+// to the same bytes.
+std::string DeclarationEspace(const xmlNs* AEspace)
+{
+  std::string LTexte = " xmlns";
+  if (AEspace->prefix) {
+    LTexte += ':';
+    LTexte += reinterpret_cast<const char*>(AEspace->prefix);
+  }
+  LTexte += "=\"";
+  std::string_view LUri = AEspace->href ? reinterpret_cast<const char*>(AEspace->href) : "";
+  for (size_t I = 0; I < LUri.size(); ++I) {
+    switch (LUri[I]) {
+      case '<': LTexte += "&lt;"; break;
+      case '>': LTexte += "&gt;"; break;
+      case '"': LTexte += "&quot;"; break;
+      case '\t': LTexte += "&#9;"; break;
+      case '\n': LTexte += "&#10;"; break;
+      case '\r': LTexte += "&#13;"; break;
+      case '&':
+        LTexte += "&#38;";
+        if (LUri.compare(I, 5, "&#38;") == 0)
+          I += 4;
+        break;
+      default: LTexte += LUri[I];
+    }
+  }
+  LTexte += '"';
+  return LTexte;
+}
+
+// The declaration exactly as libxml2 writes it for this document, without its content.
+std::string DeclarationDe(const xmlDoc* ADocument)
+{
+  std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> LVide(xmlCopyDoc(const_cast<xmlDoc*>(ADocument), 0), xmlFreeDoc);
+  if (!LVide)
+    throw EErreurXml(Xml_RS_ErreurSerialisation.Texte());
+  std::string LDeclaration = SerialiserXml(LVide.get());
+  while (!LDeclaration.empty() && (LDeclaration.back() == '\n' || LDeclaration.back() == '\r'))
+    LDeclaration.pop_back();
+  return LDeclaration;
+}
+
+void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfondeur, bool ADansTexte);
+
+void EcrireElement(std::string& AResultat, const xmlNode* AElement, size_t AProfondeur, bool ADansTexte)
+{
+  if (!ADansTexte)
+    NouvelleLigne(AResultat, AProfondeur);
+  std::string LNom = NomQualifie(AElement);
+  AResultat += '<';
+  AResultat += LNom;
+  for (const xmlNs* LEspace = AElement->nsDef; LEspace; LEspace = LEspace->next)
+    AResultat += DeclarationEspace(LEspace);
+  for (const xmlAttr* LAttribut = AElement->properties; LAttribut; LAttribut = LAttribut->next)
+    AResultat += SerialiserNoeud(reinterpret_cast<const xmlNode*>(LAttribut));
+  if (!AElement->children) {
+    AResultat += "/>";
+    return;
+  }
+  AResultat += '>';
+  bool LTexte = ContientTexte(AElement);
+  for (const xmlNode* LFils = AElement->children; LFils; LFils = LFils->next)
+    EcrireNoeud(AResultat, LFils, AProfondeur + 1, LTexte);
+  if (!LTexte)
+    NouvelleLigne(AResultat, AProfondeur);
+  AResultat += "</";
+  AResultat += LNom;
+  AResultat += '>';
+}
+
+void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfondeur, bool ADansTexte)
+{
+  switch (ANoeud->type) {
+    case XML_ELEMENT_NODE: EcrireElement(AResultat, ANoeud, AProfondeur, ADansTexte); return;
+    case XML_TEXT_NODE:
+      // Whitespace between tags is layout, replaced by the document's own.
+      if (ADansTexte)
+        AResultat += SerialiserNoeud(ANoeud);
+      return;
+    default:
+      if (!ADansTexte)
+        NouvelleLigne(AResultat, AProfondeur);
+      AResultat += SerialiserNoeud(ANoeud);
+      return;
+  }
+}
+
 }  // namespace
 
 TDocumentXml TXMLUtils::NouveauDocument() { return TDocumentXml::Nouveau(); }
@@ -91,9 +217,7 @@ TDocumentXml TXMLUtils::NouveauDocumentAvecRacine(const std::string& ARacine)
 
 std::string TXMLUtils::DocumentEnChaine(const xmlDoc* ADocument, bool AFormater)
 {
-  std::string LTexte = SerialiserXml(ADocument);
-  if (AFormater)
-    LTexte = FormaterXML(LTexte);
+  std::string LTexte = AFormater ? FormaterXML(ADocument) : SerialiserXml(ADocument);
   return ForcerDeclarationUtf8(std::move(LTexte));
 }
 
@@ -126,95 +250,28 @@ void TXMLUtils::SauverDocument(const xmlDoc* ADocument, TStream& AStream, bool A
   AStream.WriteBuffer(LTexte.data(), static_cast<int64_t>(LTexte.size()));
 }
 
-std::string TXMLUtils::FormaterXML(const std::string& AContenu)
+std::string TXMLUtils::FormaterXML(const xmlDoc* ADocument)
 {
-  std::string LResultat;
-  LResultat.reserve(AContenu.size() + AContenu.size() / 4);
-  std::string LIndentation;
-  bool LBaliseOuvrante = false;  // the last thing written is an opening tag
-  bool LTexteEcrit = false;  // the last thing written is text: no line break may follow it
-  // Per open element: whether its content holds text. Nothing is inserted into such an element,
-  // where a line break would become part of its value.
-  std::vector<bool> LMixte{false};
-  const size_t LTaille = AContenu.size();
-  size_t LPosition = 0;
-  while (true) {
-    size_t LRecherche = LPosition;
-    size_t LChevron;
-    while (true) {
-      LChevron = AContenu.find('<', LRecherche);
-      if (LChevron == std::string::npos || AContenu.compare(LChevron, 3, "<![") != 0)
-        break;
-      size_t LFinSection = AContenu.find("]]>", LChevron);
-      if (LFinSection == std::string::npos)
-        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
-      LRecherche = LFinSection + 3;
+  std::string LResultat = DeclarationDe(ADocument);
+  // libxml2 writes an attribute's non-ASCII characters as references when the document names no
+  // encoding: the text is UTF-8, as its declaration says, and reads back to the same bytes. Its
+  // own writer names the encoding for the time of the writing in the same way.
+  xmlDoc* LDocument = const_cast<xmlDoc*>(ADocument);
+  const bool LSansEncodage = LDocument->encoding == nullptr;
+  if (LSansEncodage)
+    LDocument->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+  struct TRetablir
+  {
+    xmlDoc* Document;
+    bool Actif;
+    ~TRetablir()
+    {
+      if (Actif)
+        Document->encoding = nullptr;
     }
-    size_t LFinTexte = LChevron == std::string::npos ? LTaille : LChevron;
-    std::string_view LTexte(AContenu.data() + LPosition, LFinTexte - LPosition);
-    bool LFermanteSuit = LChevron != std::string::npos && LChevron + 1 < LTaille && AContenu[LChevron + 1] == '/';
-    // Text is a value and keeps its spaces; whitespace-only text between tags is layout, except
-    // when it is the whole content of an element.
-    if (!LTexte.empty() && (!EstBlanc(LTexte) || (LBaliseOuvrante && LFermanteSuit))) {
-      LResultat.append(LTexte);
-      LTexteEcrit = true;
-      LMixte.back() = true;
-    }
-    if (LChevron == std::string::npos)
-      break;
-
-    // A comment runs to "-->" and a processing instruction to "?>": their content may hold ">".
-    size_t LFinBalise;
-    if (AContenu.compare(LChevron + 1, 2, "!-") == 0) {
-      size_t LFinCommentaire = AContenu.find("-->", LChevron + 3);
-      if (LFinCommentaire == std::string::npos)
-        throw Exception(XMLUtils_RS_CommentaireNonFerme.Texte());
-      LFinBalise = LFinCommentaire + 2;
-    } else if (AContenu.compare(LChevron + 1, 1, "?") == 0) {
-      size_t LFinInstruction = AContenu.find("?>", LChevron + 2);
-      if (LFinInstruction == std::string::npos)
-        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
-      LFinBalise = LFinInstruction + 1;
-    } else {
-      LFinBalise = AContenu.find('>', LChevron);
-      if (LFinBalise == std::string::npos)
-        throw Exception(XMLUtils_RS_BaliseNonFermee.Texte());
-    }
-
-    auto LNouvelleLigne = [&] {
-      if (!LResultat.empty() && !LTexteEcrit && !LMixte.back()) {
-        LResultat += CRLF;
-        LResultat += LIndentation;
-      }
-    };
-    char LAvantFin = AContenu[LFinBalise - 1];
-    if (LFermanteSuit) {
-      if (LIndentation.empty())
-        throw Exception(XMLUtils_RS_TropDeBalisesFermantes.Texte());
-      LIndentation.pop_back();
-      // The line break before a closing tag lies inside the element being closed.
-      bool LElementMixte = LMixte.back();
-      if (LMixte.size() > 1)
-        LMixte.pop_back();
-      if (LBaliseOuvrante) {
-        LBaliseOuvrante = false;
-      } else if (!LElementMixte && !LResultat.empty() && !LTexteEcrit) {
-        LResultat += CRLF;
-        LResultat += LIndentation;
-      }
-    } else if (LAvantFin == '?' || LAvantFin == '-' || LAvantFin == '/') {
-      LNouvelleLigne();
-      LBaliseOuvrante = false;
-    } else {
-      LNouvelleLigne();
-      LIndentation += '\t';
-      LMixte.push_back(false);
-      LBaliseOuvrante = true;
-    }
-    LResultat.append(AContenu, LChevron, LFinBalise - LChevron + 1);
-    LTexteEcrit = false;
-    LPosition = LFinBalise + 1;
-  }
+  } LRetablir{LDocument, LSansEncodage};
+  for (const xmlNode* LNoeud = ADocument->children; LNoeud; LNoeud = LNoeud->next)
+    EcrireNoeud(LResultat, LNoeud, 0, false);
   return LResultat;
 }
 

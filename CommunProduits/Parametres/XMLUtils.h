@@ -20,9 +20,6 @@
 #include "Plateforme/Xml/Xml.h"
 
 VN_RESOURCESTRING(XMLUtils_RS_ValeurIncorrecteBooleenXml_S, "%s n'est pas une valeur correcte pour un type xsd:boolean.");
-VN_RESOURCESTRING(XMLUtils_RS_BaliseNonFermee, "Balise non fermée");
-VN_RESOURCESTRING(XMLUtils_RS_CommentaireNonFerme, "Commentaire non fermé");
-VN_RESOURCESTRING(XMLUtils_RS_TropDeBalisesFermantes, "Trop de balises fermantes");
 
 inline constexpr const char* DeclarationXmlUtf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 // The largest XML text read from a peer, in bytes: far above a journal page (its files rotate at
@@ -43,9 +40,10 @@ public:
   static void SauverDocument(const xmlDoc* ADocument, const std::string& AFichier);
   // The UTF-8 bytes (no byte-order mark) at the stream's position.
   static void SauverDocument(const xmlDoc* ADocument, TStream& AStream, bool AFormater);
-  // One tag per line, one tab per level, CR LF; an element holding only text stays on one line.
-  // Whitespace-only text between tags is dropped, any other text is kept as it is.
-  static std::string FormaterXML(const std::string& AContenu);
+  // The document's text with one tag per line, one tab per level, CR LF; nothing is inserted into
+  // an element whose content holds text. Whitespace-only text between tags is dropped, any other
+  // text is kept as it is. The text reads back as the same document and formats to itself.
+  static std::string FormaterXML(const xmlDoc* ADocument);
   // The declaration of the text made to name UTF-8 (added when missing).
   static std::string ForcerDeclarationUtf8(std::string ATexte);
   // A document of XML text that a peer sent (a journal page, an extraction): nothing is fetched

@@ -8,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Parametres/Type_AuthentificationAS.h"
@@ -355,13 +356,19 @@ private:
     VerifierConnecte();
     try {
       AFaire();
-    } catch (const Exception& E) {
+    } catch (const EExceptionSerialisable& E) {
+      // The service's own refusals, written with the console's paths.
       if (AStatut)
         AStatut->SignalerEchec(E.Message);
       return;
-    } catch (const std::exception& E) {
+    } catch (const std::system_error& E) {
+      // The system's text names the server's own folders: only its error number goes out.
       if (AStatut)
-        AStatut->SignalerEchec(E.what());
+        AStatut->SignalerEchec(Format(SystemeFichiersServeurDemo_RS_EchecInterne_D, {E.code().value()}));
+      return;
+    } catch (const std::exception&) {
+      if (AStatut)
+        AStatut->SignalerEchec(Format(SystemeFichiersServeurDemo_RS_EchecInterne_D, {0}));
       return;
     }
     if (AStatut)

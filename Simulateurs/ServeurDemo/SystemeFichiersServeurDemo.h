@@ -23,6 +23,7 @@ VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_DossierExistant_S, "Le dossier �
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_PartageInvalide_S, "« %s » n'est pas un partage valide (\\\\serveur\\partage).");
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_FichierTropGrand_S, "Le fichier « %s » est trop volumineux pour être transmis.");
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_EchecSysteme_SD, "L'opération sur « %s » a échoué (erreur système %d).");
+VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_EchecInterne_D, "L'opération a échoué sur le serveur (erreur système %d).");
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_NomDisque, "Disque local (C:)");
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_JournalDossierCree_S, "Le dossier « %s » a été créé.");
 VN_RESOURCESTRING(SystemeFichiersServeurDemo_RS_JournalDossierRenomme_SS, "Le dossier « %s » a été renommé en « %s ».");

@@ -168,6 +168,27 @@ TEST_F(PersistanceTest, FichierIllisibleJamaisMisDeCote)
   EXPECT_EQ(TXMLUtils::ValeurTexte(LDoc->GetNodeRoot(), "A", ""), "1");
 }
 
+// A file that reads is written back and opens again with its settings, whatever its namespace
+// declarations hold.
+TEST_F(PersistanceTest, EspacesDeNomsEcritsPuisRelus)
+{
+  const char* LCas[] = {
+    "<ROOT xmlns:p=\"u-->x\"><A>1</A><p:B/></ROOT>",
+    "<ROOT xmlns:p=\"a&lt;b\"><A>1</A><p:B/></ROOT>",
+  };
+  for (const char* LContenu : LCas) {
+    EcrireFichier(Fichier(), LContenu);
+    IPtr<IPersistanceParametresApplicatifPartages> LDoc = Ouvrir(Fichier());
+    ASSERT_FALSE(LDoc->GetCorrompu()) << LContenu;
+    EXPECT_TRUE(LDoc->EcrireFichier()) << LContenu;
+    EXPECT_TRUE(LDoc->EcrireFichier()) << LContenu;
+    IPtr<IPersistanceParametresApplicatifPartages> LRelu = Ouvrir(Fichier());
+    EXPECT_FALSE(LRelu->GetCorrompu()) << LContenu;
+    EXPECT_EQ(TXMLUtils::ValeurTexte(LRelu->GetNodeRoot(), "A", ""), "1") << LContenu;
+    EXPECT_FALSE(Existe(Fichier("Reglages.corrompu.xcfg"))) << LContenu;
+  }
+}
+
 TEST_F(PersistanceTest, CrashPendantEcritureLaisseLAncienFichier)
 {
   IPtr<IPersistanceParametresApplicatifPartages> LDoc = Ouvrir(Fichier());

@@ -1,18 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CommunProduits/Parametres/XMLUtils.h"
 
 namespace
 {
 
-std::string ExceptionDe(const std::string& ATexte)
+const std::string Declaration = std::string(DeclarationXmlUtf8) + "\r\n";
+
+std::string Formate(const std::string& ATexte)
 {
-  try {
-    TXMLUtils::FormaterXML(ATexte);
-  } catch (const Exception& E) {
-    return E.Message;
+  TResultatLecture<TDocumentXml> LLu = EssayerLireXml(ATexte.data(), ATexte.size());
+  if (!LLu)
+    return "(illisible : " + LLu.Message() + ")";
+  return TXMLUtils::DocumentEnChaine(LLu.Valeur().Get(), true);
+}
+
+// Names, namespace URIs and values of an element and of what it holds; layout left out.
+std::string Empreinte(const xmlNode* ANoeud)
+{
+  if (ANoeud->type == XML_TEXT_NODE || ANoeud->type == XML_CDATA_SECTION_NODE) {
+    std::string LTexte = ANoeud->content ? reinterpret_cast<const char*>(ANoeud->content) : "";
+    return LTexte.find_first_not_of(" \t\r\n") == std::string::npos && (ANoeud->prev || ANoeud->next) ? "" : "'" + LTexte + "'";
   }
-  return "(rien levé)";
+  if (ANoeud->type != XML_ELEMENT_NODE)
+    return "";
+  std::string LResultat = "<{" + EspaceNomsNoeud(ANoeud) + "}" + NomNoeud(ANoeud);
+  for (const xmlNs* LEspace = ANoeud->nsDef; LEspace; LEspace = LEspace->next)
+    LResultat += std::string(" ns:") + (LEspace->prefix ? reinterpret_cast<const char*>(LEspace->prefix) : "") + "=" +
+      reinterpret_cast<const char*>(LEspace->href);
+  for (const xmlAttr* LAttribut = ANoeud->properties; LAttribut; LAttribut = LAttribut->next)
+    LResultat += std::string(" ") + reinterpret_cast<const char*>(LAttribut->name) + "=" +
+      TXMLUtils::ValeurAttribut(ANoeud, reinterpret_cast<const char*>(LAttribut->name));
+  LResultat += ">";
+  for (const xmlNode* LFils = ANoeud->children; LFils; LFils = LFils->next)
+    LResultat += Empreinte(LFils);
+  return LResultat + "</>";
 }
 
 }  // namespace
@@ -26,23 +50,51 @@ TEST(XMLUtils, Reindentation)
   };
   const TCas LCas[] = {
     {"<a><b>x</b><c/></a>", "<a>\r\n\t<b>x</b>\r\n\t<c/>\r\n</a>"},
-    {"<?xml version=\"1.0\"?>\n<a>\n  <b>x</b>\n</a>\n", "<?xml version=\"1.0\"?>\r\n<a>\r\n\t<b>x</b>\r\n</a>"},
+    {"<?xml version=\"1.0\"?>\n<a>\n  <b>x</b>\n</a>\n", "<a>\r\n\t<b>x</b>\r\n</a>"},
     // Values keep their spaces; whitespace-only text is kept only as an element's whole value.
     {"<a><b>  deux espaces  </b><c> </c></a>", "<a>\r\n\t<b>  deux espaces  </b>\r\n\t<c> </c>\r\n</a>"},
     {"<a><![CDATA[<x>]]></a>", "<a><![CDATA[<x>]]></a>"},
     {"<a><!-- c --><b/></a>", "<a>\r\n\t<!-- c -->\r\n\t<b/>\r\n</a>"},
-    // Comments and processing instructions may hold ">".
     {"<a><!-- x -> y --><?pi </a> ?><b/></a>", "<a>\r\n\t<!-- x -> y -->\r\n\t<?pi </a> ?>\r\n\t<b/>\r\n</a>"},
-    // Nothing is inserted into an element whose content holds text.
+    {"<!-- avant --><a/>", "<!-- avant -->\r\n<a/>"},
+    // Nothing is inserted into an element whose content holds text, wherever the text lies.
     {"<a>x<b/>y</a>", "<a>x<b/>y</a>"},
+    {"<a><b/>y</a>", "<a><b/>y</a>"},
+    {"<a>x<b/> </a>", "<a>x<b/> </a>"},
     {"<r><a>x<b/><c><d/></c></a></r>", "<r>\r\n\t<a>x<b/><c>\r\n\t\t\t<d/>\r\n\t\t</c></a>\r\n</r>"},
+    // A quoted value may hold any of "<", ">", "/>" and "-->"; namespace URIs are escaped.
+    {"<a v=\"1 &gt; 0 /&gt;\"><b/></a>", "<a v=\"1 &gt; 0 /&gt;\">\r\n\t<b/>\r\n</a>"},
+    {"<p:a xmlns:p=\"u-->x\"/>", "<p:a xmlns:p=\"u--&gt;x\"/>"},
+    {"<a xmlns:p=\"a&lt;b\"><p:b/></a>", "<a xmlns:p=\"a&lt;b\">\r\n\t<p:b/>\r\n</a>"},
+    {"<a xmlns=\"u&amp;&quot;v\"><b/></a>", "<a xmlns=\"u&#38;&quot;v\">\r\n\t<b/>\r\n</a>"},
   };
   for (const TCas& L : LCas)
-    EXPECT_EQ(TXMLUtils::FormaterXML(L.Entree), L.Sortie) << L.Entree;
-  EXPECT_EQ(ExceptionDe("</a>"), "Trop de balises fermantes");
-  EXPECT_EQ(ExceptionDe("<a><b"), "Balise non fermée");
-  EXPECT_EQ(ExceptionDe("<a><![CDATA[x</a>"), "Balise non fermée");
-  EXPECT_EQ(ExceptionDe("<a><!-- x </a>"), "Commentaire non fermé");
+    EXPECT_EQ(Formate(L.Entree), Declaration + L.Sortie) << L.Entree;
+}
+
+// What reads is written as text that reads again as the same document, and formats to itself.
+TEST(XMLUtils, AllerRetour)
+{
+  const char* LCas[] = {
+    "<p:a xmlns:p=\"u-->x\"></p:a>",
+    "<a xmlns:p=\"a&lt;b\"><p:b p:v=\"&quot;\"/></a>",
+    "<a xmlns:p='\"' xmlns:q=\"'\"><p:b/><q:c/></a>",
+    "<a xmlns=\"&#x9;&#xA;&#xD;\"><b> \r\n<c/>\n</b></a>",
+    "<a xmlns:p=\"&amp;&#38;&#x26;#38;\"><p:b/></a>",
+    "<a><b>&#13;</b><c>x<d>\n</d>y</c><e><![CDATA[]]]]><![CDATA[>]]></e></a>",
+    "<a v=\"&lt;/a&gt;\" w=\"&#10;\"><!--->--><?p ?>?><b/></a>",
+    "<a>\xC3\xA9t\xC3\xA9<b xmlns:p=\"\xC3\xA9\"/></a>",
+    "<a v=\"\xCB\x9A\"><b/></a>",
+  };
+  for (const char* LEntree : LCas) {
+    std::string LEcrit = Formate(LEntree);
+    std::string LRelu = Formate(LEcrit);
+    EXPECT_EQ(LRelu, LEcrit) << LEntree;
+    TResultatLecture<TDocumentXml> LPremier = EssayerLireXml(LEntree, std::strlen(LEntree));
+    TResultatLecture<TDocumentXml> LSecond = EssayerLireXml(LEcrit.data(), LEcrit.size());
+    ASSERT_TRUE(LPremier && LSecond) << LEntree;
+    EXPECT_EQ(Empreinte(LSecond.Valeur().Racine()), Empreinte(LPremier.Valeur().Racine())) << LEntree;
+  }
 }
 
 TEST(XMLUtils, DeclarationUtf8)

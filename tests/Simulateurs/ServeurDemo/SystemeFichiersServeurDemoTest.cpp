@@ -286,6 +286,10 @@ TEST(ServeurDemoSystemeFichiers, ParcoursCreationRenommageEtContenu)
             "Le chemin « \\\\NAS\\Docs » n'existe pas sur le serveur.");
   EXPECT_EQ(Appeler([&](auto S) { LService->EditerPartage(LCible, "\\\\NAS", true, S); }),
             "« \\\\NAS » n'est pas un partage valide (\\\\serveur\\partage).");
+  // A failure of the system is told by its number, never with the server's own folders.
+  std::ofstream(fs::path(LServeur.Dossier()) / "SystemeFichiers" / "Partages" / "bloque");
+  EXPECT_EQ(Appeler([&](auto S) { LService->EditerPartage(LCible, "\\\\BLOQUE\\Docs", true, S); }),
+            "L'opération a échoué sur le serveur (erreur système " + std::to_string(ENOTDIR) + ").");
 
   // Escapes: refused with the server's message, and nothing is written outside.
   const std::string LRefus =
