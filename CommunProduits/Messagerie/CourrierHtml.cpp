@@ -6,6 +6,7 @@
 #include "CommunProduits/Fondation/Encodage.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
+#include "CommunProduits/Fondation/Type_NomEtAdresseEMail.h"
 #include "CommunProduits/Messagerie/EncodageEnteteMime.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Format.h"
@@ -45,7 +46,9 @@ void AjouterListeDestinataires(std::vector<std::string>& AEntetes, std::string_v
 
 bool RetenirAdresse(std::string_view AAdresse, std::vector<std::string>& AAdresses)
 {
-  if (!TOutilsAdresseMail::EstCorrectementFormee(AAdresse))
+  // A typed list is refused as a whole rather than raising later, when the recipient is made
+  // from an address the mail record would not take (a control character, say).
+  if (!TOutilsAdresseMail::EstCorrectementFormee(AAdresse) || !TypeNomEtAdresseEMail::EstAdresseAdmissible(AAdresse))
     return false;
   AAdresses.emplace_back(AAdresse);
   return true;

@@ -235,6 +235,7 @@ TEST(CourrierHtmlAdresses, SaisieDesDestinataires)
     {"a@ecole", false, {}},
     {"a@ecole.fr;b@", false, {}},
     {"a@ecole.fr\r\nBcc: x@y.fr", false, {}},
+    {"a@c\x01?olee.fr/c@ecole.fr;", false, {}},  // a control character the recipient record refuses
   };
   for (const TCas& LCas : Cas) {
     TypeNomsEtAdressesEMail LListe;
