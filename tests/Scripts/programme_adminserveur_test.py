@@ -58,6 +58,24 @@ class ProgrammeAdminServeur(unittest.TestCase):
                 self.assertIn("La console ne peut pas s'afficher : aucun affichage graphique n'est accessible", erreur)
                 self.assertIn(detail, erreur)
 
+    def test_sans_ses_ressources_la_console_dit_pourquoi_et_sort_en_1(self):
+        # The program alone in a folder: nothing of its bundle beside it.
+        seul = os.path.join(self.dossier.name, "seul", "bin")
+        os.makedirs(seul)
+        copie = os.path.join(seul, "adminserveur")
+        try:
+            os.link(PROGRAMME, copie)
+        except OSError:
+            shutil.copy2(PROGRAMME, copie)
+        r = subprocess.run([copie, "-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", "1"],
+                           env=environnement(self.dossier.name), stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=DELAI)
+        erreur = r.stderr.decode("utf-8", "replace")
+        self.assertEqual(r.returncode, 1, erreur)
+        self.assertIn("La console n'a pas pu démarrer : ", erreur)
+        self.assertIn("introuvable", erreur)
+        self.assertNotIn("terminate called", erreur)
+
     def test_un_mode_sans_fenetre_se_passe_d_affichage(self):
         r = self.lancer(["-maj"])
         self.assertEqual(r.returncode, 3, r.stderr)
