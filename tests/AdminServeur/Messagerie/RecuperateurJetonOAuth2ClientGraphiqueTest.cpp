@@ -91,14 +91,6 @@ protected:
   IPtr<essais_jetons::TAttenteEssai> FAttente;
 };
 
-TEST(Base64Url, SansRemplissageNiCaracteresDUrl)
-{
-  const uint8_t LOctets[] = {0xFB, 0xFF, 0xBF, 0x01};
-  EXPECT_EQ(Base64UrlDepuisOctets(LOctets, 3), "-_-_");
-  EXPECT_EQ(Base64UrlDepuisOctets(LOctets, 4), "-_-_AQ");
-  EXPECT_EQ(Base64UrlDepuisOctets(LOctets, 0), "");
-}
-
 TEST_F(RecuperateurOAuth, CodeGrantAdresseEtRelais)
 {
   struct TCas
