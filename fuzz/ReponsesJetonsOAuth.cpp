@@ -6,7 +6,43 @@
 #include <string>
 
 #include "CommunProduits/Fondation/JSONUtilitaire.h"
+#include "AdminServeur/Messagerie/RecuperateurJetonOAuth2ClientGraphique.h"
 #include "CommunProduits/Messagerie/ActualisationJetonsOAuthSmtp.h"
+#include "Plateforme/Systeme/Exception.h"
+
+namespace
+{
+// The console's readers of the same answers: the token answer of its sign-in, the device
+// authorisation answer and the callback query that the relay hands back. They fail only with
+// the system's exception, and nothing is written when they do.
+void LireCommeLaConsole(const std::string& AStatut, const std::string& AType, const std::vector<uint8_t>& ACorps)
+{
+  for (bool LObligatoire : {false, true}) {
+    bool LOk = true, LAvecJetons = false;
+    TypeMotDePasseOffusque LAcces = TypeMotDePasseOffusque::Create("ancien");
+    TypeMotDePasseOffusque LActualisation = TypeMotDePasseOffusque::Create("actualisation");
+    int64_t LExpiration = 7;
+    try {
+      TRecuperateurJetonsOAuth2ClientGraphique::InterpreterReponse(AStatut, "Texte", AType, ACorps, LObligatoire, LOk, LAvecJetons, LAcces,
+                                                                   LActualisation, LExpiration, 1000);
+      if (!LOk || AStatut != "200" || !AType.starts_with("application/json") || LAvecJetons != LObligatoire)
+        std::abort();
+    } catch (const Exception&) {
+      if (LOk || LAvecJetons || LExpiration != 7 || LAcces.ValeurEnClair() != "ancien" || LActualisation.ValeurEnClair() != "actualisation")
+        std::abort();
+    }
+  }
+  try {
+    const TypeAutorisationPeripherique LAutorisation = LireAutorisationPeripherique(ACorps);
+    if (LAutorisation.IntervalleMs < 1000 || LAutorisation.IntervalleMs > 3600000)
+      std::abort();
+  } catch (const Exception&) {}
+  const std::string LTexte(ACorps.begin(), ACorps.end());
+  if (std::optional<std::string> LCode = PartieCodeRappel(LTexte, "state=abc"))
+    if (!LCode->starts_with("&code=") || LTexte.find("state=abc") == std::string::npos)
+      std::abort();
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
@@ -19,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   const std::string LStatut = Statuts[AData[0] % std::size(Statuts)];
   const std::string LType = Types[AData[1] % std::size(Types)];
   const std::vector<uint8_t> LCorps(AData + 2, AData + ATaille);
+
+  LireCommeLaConsole(LStatut, LType, LCorps);
 
   TypeConfigOAuthSmtp LConfig;
   LConfig.JetonAcces.AffecterValeur("ancien");

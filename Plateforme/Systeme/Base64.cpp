@@ -50,6 +50,16 @@ std::string Base64DepuisOctets(const uint8_t* AOctets, size_t ATaille, size_t AL
   return LRes;
 }
 
+std::string Base64UrlDepuisOctets(const uint8_t* AOctets, size_t ATaille)
+{
+  std::string LRes = Base64DepuisOctets(AOctets, ATaille);
+  while (!LRes.empty() && LRes.back() == '=')
+    LRes.pop_back();
+  for (char& c : LRes)
+    c = c == '+' ? '-' : c == '/' ? '_' : c;
+  return LRes;
+}
+
 std::vector<uint8_t> OctetsDepuisBase64Tolerant(std::string_view ATexte)
 {
   std::vector<uint8_t> LRes;

@@ -15,6 +15,9 @@
 
 // With ALongueurLigne above 0, lines of that many characters separated by CR LF.
 std::string Base64DepuisOctets(const uint8_t* AOctets, size_t ATaille, size_t ALongueurLigne = 0);
+// The URL-safe alphabet ("-" and "_") without padding, one line: OAuth's state, PKCE verifier
+// and challenge.
+std::string Base64UrlDepuisOctets(const uint8_t* AOctets, size_t ATaille);
 // The forgiving reading of the text formatter: characters outside the alphabet are skipped and
 // the first "=" ends the data.
 std::vector<uint8_t> OctetsDepuisBase64Tolerant(std::string_view ATexte);

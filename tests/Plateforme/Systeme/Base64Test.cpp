@@ -22,6 +22,18 @@ TEST(Base64, EcritureDesVecteursDeLaNorme)
   }
 }
 
+TEST(Base64, AlphabetDUrlSansRemplissage)
+{
+  const uint8_t LOctets[] = {0xFB, 0xFF, 0xBF, 0x01};
+  struct
+  {
+    size_t Taille;
+    const char* Code;
+  } LCas[] = {{0, ""}, {1, "-w"}, {3, "-_-_"}, {4, "-_-_AQ"}};
+  for (const auto& c : LCas)
+    EXPECT_EQ(Base64UrlDepuisOctets(LOctets, c.Taille), c.Code) << c.Taille;
+}
+
 TEST(Base64, LignesDeLongueurDonnee)
 {
   std::vector<uint8_t> LOctets(100, 0xAB);
