@@ -4,6 +4,7 @@
 #include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Application/FicheSaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Bases/ModulesBases.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
 #include "CommunProduits/Affichage/Langues/FicheChoixLangue.h"
@@ -57,6 +58,7 @@ std::vector<TListeModules> ModulesPlateformeCommunProduitsEtAdminServeur()
   std::vector<TListeModules> LListes = ModulesPlateformeEtCommunProduits();
   for (TListeModules LListe : ModulesAdminServeur())
     LListes.push_back(LListe);
+  LListes.push_back(ModulesBases());
   LListes.push_back(GModulesFenetres);
   return LListes;
 }

@@ -1,0 +1,6 @@
+#pragma once
+// The start-up list of the database-file screens.
+
+#include "Plateforme/Systeme/Modules.h"
+
+TListeModules ModulesBases();
