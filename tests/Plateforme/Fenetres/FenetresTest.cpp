@@ -552,8 +552,8 @@ TEST(FenetresSDLDeathTest, LeClicQuiDonneLeFocusArrive)
     // Both reach the program before it reads either.
     if (system(("xdotool windowfocus " + std::to_string(xa) + " mousemove --window " + std::to_string(xa) + " 30 30 click 1").c_str()) != 0)
       _exit(5);
-    for (int i = 0; i < 100 && GAppuis == 0; ++i)
-      LPomper(1);
+    // On a loaded machine the X server may hand the click over late: a deadline, not a count.
+    (void)AttendreQue([] { return GAppuis != 0; }, 20000, [&] { LPomper(1); });
     (void)a;
     _exit(GAppuis == 1 ? 0 : 1);
   };
