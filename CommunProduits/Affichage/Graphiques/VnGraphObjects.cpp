@@ -148,7 +148,8 @@ void TSerie::Assign(const TSerie& ASerie)
 
 void TSeries::Notify(TSerie* ASerie, TCollectionNotification AAction)
 {
-  if (AAction == cnAdded)
+  // A list that only borrows series (an order of drawing) leaves their numbers to their owner.
+  if (AAction == cnAdded && OwnsObjects())
     ASerie->SerId = Count() - 1;
   TObjectsSorted::Notify(ASerie, AAction);
 }
