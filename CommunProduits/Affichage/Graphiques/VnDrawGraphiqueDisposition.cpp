@@ -77,7 +77,8 @@ void TVnDrawGraphique::CalculerOrdonnees()
 bool TVnDrawGraphique::CalculerGraduations(double& AMin, double& AMax)
 {
   ValeursOrdonnees.clear();
-  if (!(AMin < AMax))
+  // A span beyond the doubles gives no step to start from: such a range is left ungraduated.
+  if (!(AMin < AMax) || !std::isfinite(AMax - AMin))
     return false;
   bool LEntiers = true;
   for (const TSerie* LSerie : *FSeries)

@@ -313,3 +313,27 @@ TEST_F(Graphique, TestDeClicDansLOrdreInverseDuDessin)
   EXPECT_EQ(LFond->SerId, 2);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(Graphique, GraduationDEtenduesExtremes)
+{
+  struct TCas
+  {
+    double Min;
+    double Max;
+    bool Gradue;
+  };
+  const TCas LCas[] = {{-1e308, 1e308, false},
+                       {0, std::numeric_limits<double>::infinity(), false},
+                       {1, 1 + 1e-9, true},
+                       {0, 5e-324, true},
+                       {-1e300, 1e300, true}};
+  for (const TCas& C : LCas) {
+    double LMin = C.Min;
+    double LMax = C.Max;
+    EXPECT_EQ(FGraphe->CalculerGraduations(LMin, LMax), C.Gradue) << C.Min << " " << C.Max;
+    EXPECT_LE(FGraphe->ValeursOrdonnees.size(), 200u);
+  }
+}
+}  // namespace
