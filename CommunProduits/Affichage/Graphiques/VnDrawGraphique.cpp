@@ -247,6 +247,13 @@ void TVnDrawGraphique::Assign(const TObject* ASource)
   FinMiseAJour();
 }
 
+void TVnDrawGraphique::ChangeScale(int M, int D)
+{
+  TVnDoubleBufferedCtrl::ChangeScale(M, D);
+  for (int32_t* LMarge : {&MargeDroite, &MargeBas, &DecalageDebordement, &DecalageAbscisseZero})
+    *LMarge = MulDiv(*LMarge, M, D);
+}
+
 void TVnDrawGraphique::SetGraphBarSizes(const TBarSizes& A) { FBarSizes.Assign(A); }
 void TVnDrawGraphique::SetGraphColors(const TGraphColors& A) { FColors.Assign(A); }
 void TVnDrawGraphique::SetGraphStrings(const TGraphStrings& A) { FStrings.Assign(A); }

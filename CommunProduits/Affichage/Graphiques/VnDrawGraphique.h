@@ -229,6 +229,9 @@ public:
   void SetChargement(bool AValeur) { FChargement = AValeur; }
   bool EnChargement() const { return FChargement; }
 
+  // The margins follow the control's scaling.
+  void ChangeScale(int M, int D) override;
+
   int32_t MargeDroite = 20;
   int32_t MargeBas = 10;
   int32_t DecalageDebordement = 8;

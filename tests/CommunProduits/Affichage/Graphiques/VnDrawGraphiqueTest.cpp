@@ -180,6 +180,16 @@ TEST_F(Graphique, CopiesDesOptionsEtDuGraphique)
   EXPECT_EQ(FGraphe->Series().Count(), 3);
 }
 
+TEST_F(Graphique, LesMargesSuiventLEchelle)
+{
+  FGraphe->ChangeScale(3, 2);
+  EXPECT_EQ(FGraphe->MargeDroite, 30);
+  EXPECT_EQ(FGraphe->MargeBas, 15);
+  EXPECT_EQ(FGraphe->DecalageDebordement, 12);
+  EXPECT_EQ(FGraphe->DecalageAbscisseZero, 2);
+  EXPECT_TRUE(FGraphe->GetFont().GetStyle().Contient(fsBold));
+}
+
 TEST_F(Graphique, SerieCreeeEtAbscissesQuiNeFontQueCroitre)
 {
   TSerie* LSerie = FGraphe->CreerSerie("Ventes", 0x00FF00, skBars);
@@ -291,6 +301,12 @@ TEST_F(Graphique, DispositionSurMetriquesFixes)
   LMoyenne->SerShowAverage = true;
   FGraphe->CalculerDisposition();
   EXPECT_EQ(FGraphe->RectGraphe.Right, 400 - 3 * FGraphe->MargeDroite);
+
+  // A plot without height answers the bottom of the range.
+  FGraphe->SetBounds(0, 0, 400, H + static_cast<int32_t>(H * 1.5) + 2 * H);
+  FGraphe->CalculerDisposition();
+  ASSERT_EQ(FGraphe->RectGraphe.Height(), 0);
+  EXPECT_DOUBLE_EQ(FGraphe->ValeurDeY(FGraphe->RectGraphe.Top), FGraphe->GraphAxisOptions().MinOrd());
 }
 
 TEST_F(Graphique, TestDeClicDansLOrdreInverseDuDessin)
