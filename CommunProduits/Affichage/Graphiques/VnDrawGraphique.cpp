@@ -17,7 +17,7 @@ const T& Source(const TObject& ASource)
 {
   const T* LSource = dynamic_cast<const T*>(&ASource);
   if (!LSource)
-    throw EInvalidCast("Conversion de classe invalide : les options ne sont pas du même genre");
+    throw EConvertError("Impossible d'affecter ces options : elles ne sont pas du même genre");
   return *LSource;
 }
 

@@ -176,7 +176,7 @@ TEST_F(Graphique, CopiesDesOptionsEtDuGraphique)
   EXPECT_EQ(FGraphe->Series()[0]->Items(1)->ValName, "DESIGN 2");
   EXPECT_EQ(FGraphe->Abscisses()[0].AbsText, "");
   EXPECT_THROW(FGraphe->Assign(FFiche), EInvalidCast);
-  EXPECT_THROW(FGraphe->GraphColors().Assign(FGraphe->GraphStrings()), EInvalidCast);
+  EXPECT_THROW(FGraphe->GraphColors().Assign(FGraphe->GraphStrings()), EConvertError);
   EXPECT_EQ(FGraphe->Series().Count(), 3);
 }
 
@@ -311,8 +311,9 @@ TEST_F(Graphique, DispositionSurMetriquesFixes)
 
 TEST_F(Graphique, TestDeClicDansLOrdreInverseDuDessin)
 {
-  TSerie* LBarres = Serie({5, 6});
+  // Dots first: the order of drawing puts them after the bars, and leaves their numbers alone.
   TSerie* LPoints = Serie({NaN, 5}, skDots);
+  TSerie* LBarres = Serie({5, 6});
   TSerie* LFond = Serie({5, 5}, skBkgs);
   FGraphe->CalculerDisposition();
   EXPECT_TRUE(LPoints->Items(0)->ValRect.IsEmpty());
@@ -326,6 +327,8 @@ TEST_F(Graphique, TestDeClicDansLOrdreInverseDuDessin)
   EXPECT_EQ(FGraphe->ValeurA(140, 150), nullptr);
   LBarres->Vider();
   EXPECT_EQ(FGraphe->ValeurA(120, 150), nullptr);
+  EXPECT_EQ(LPoints->SerId, 0);
+  EXPECT_EQ(LBarres->SerId, 1);
   EXPECT_EQ(LFond->SerId, 2);
 }
 }  // namespace
