@@ -12,6 +12,7 @@
 #include "Plateforme/Dessin/CanvasCapture.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -139,6 +140,8 @@ TEST_F(Graphique, PlusieursReglagesDansUneMiseAJourRendentUneFois)
   FFiche->Show();
   ASSERT_TRUE(AttendreQue([&] { return FGraphe->PremierAffichageFait(); }));
   FGraphe->SetCanvasExterieur(nullptr);
+  // The pump then waits for nothing: only the messages count.
+  THorlogeEssai LHorloge;
   FGraphe->Rendus = 0;
   FGraphe->DebutMiseAJour();
   FGraphe->GraphStrings().SetTitle("A");
