@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "CommunProduits/Affichage/Graphiques/ComparaisonDoubles.h"
 #include "CommunProduits/Fondation/FormatDateHeure.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -21,14 +22,7 @@ constexpr int32_t MaxIntervalles = 10;
 
 const char* const TexteVide = "<vide>";
 
-// The run-time library's comparison of doubles at its default tolerance.
-int32_t ComparerValeurs(double A, double B)
-{
-  const double LTolerance = std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-12, 1e-12);
-  if (std::fabs(A - B) <= LTolerance)
-    return 0;
-  return A < B ? -1 : 1;
-}
+int32_t ComparerValeurs(double A, double B) { return ComparerDoublesTolerant(A, B); }
 
 TypeInfosCell CelluleNombre(double AValeur, int32_t ADecimales)
 {
