@@ -1,7 +1,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -506,15 +512,42 @@ TEST(FenetresSDLDeathTest, CadreRedimensionnementEtDialogue)
 
 // A click on a window that does not have the focus gives it the focus and reaches it: the press
 // comes with the focus (xdotool gives both in one go, as a window manager does on a click).
+// Starts an X server for the calling process alone and points DISPLAY at it; the server ends
+// with the process. False when it cannot be started.
+bool AffichagePropre()
+{
+  int LTube[2];
+  if (pipe(LTube) != 0)
+    return false;
+  const pid_t LServeur = fork();
+  if (LServeur == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(LTube[0]);
+    const std::string LFd = std::to_string(LTube[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", LFd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(LTube[1]);
+  char LNumero[32] = {};
+  const ssize_t LLus = LServeur > 0 ? read(LTube[0], LNumero, sizeof(LNumero) - 1) : -1;
+  close(LTube[0]);
+  if (LLus <= 0)
+    return false;
+  LNumero[std::strcspn(LNumero, "\n")] = 0;
+  setenv("DISPLAY", (std::string(":") + LNumero).c_str(), 1);
+  return true;
+}
+
 TEST(FenetresSDLDeathTest, LeClicQuiDonneLeFocusArrive)
 {
-  if (!getenv("DISPLAY"))
-    GTEST_SKIP() << "pas d'affichage";
-  if (Sortie("command -v xdotool").find("xdotool") == std::string::npos)
-    GTEST_SKIP() << "xdotool est nécessaire";
-  // In a child: see FenetreReellePeinteEtRelue.
+  if (Sortie("command -v xdotool").find("xdotool") == std::string::npos || Sortie("command -v Xvfb").find("Xvfb") == std::string::npos)
+    GTEST_SKIP() << "xdotool et Xvfb sont nécessaires";
+  // In a child: see FenetreReellePeinteEtRelue. The child moves the focus with xdotool: on a
+  // display of its own, so that the windows of the other programs of the suite keep theirs.
   static int GAppuis = 0;
   auto LEnfant = [] {
+    if (!AffichagePropre())
+      _exit(6);
     if (InitialiserFenetres(bfSDL) != bfSDL)
       _exit(2);
     auto LCreer = [](const char* ATitre, int AGauche) {
