@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "CommunProduits/Affichage/Impression/ImpressionDessin.h"
+#include "CommunProduits/Affichage/Dessin/VnPngImage.h"
 #include "CommunProduits/Fondation/Chaine.h"
+#include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Dessin/Arrondi.h"
 #include "Plateforme/Systeme/Unicode.h"
 
@@ -373,4 +375,39 @@ TRect TDessinImp::ReduireRect(const TRect& ARect, double ATauxReduction)
   if (R.Bottom < R.Top)
     R.Bottom = R.Top;
   return R;
+}
+
+void TDessinImp::DessinerImageSurCanvas(TCanvas& ACanvas, const TRect& ARect, const TGraphic* AImage, bool ANiveauDeGris,
+                                        TColor AColorFondImage)
+{
+  if (AImage == nullptr || AImage->Empty())
+    return;
+  TColor LFond = ColorToRGB(AColorFondImage == clNone ? ACanvas.Brush().GetColor() : AColorFondImage);
+  const int w = AImage->Width();
+  const int h = AImage->Height();
+  // The device copies every pixel as it is: the picture is flattened over its background first.
+  TBitmap LTravail(w, h);
+  LTravail.Canvas().Brush().SetColor(LFond);
+  LTravail.Canvas().FillRect({0, 0, w, h});
+  if (auto LPng = dynamic_cast<const TVnPngImage*>(AImage)) {
+    TBitmap LTransparente;
+    LPng->InitTransparentBitmap(LTransparente, LFond);
+    LTravail.Canvas().StretchDraw({0, 0, w, h}, LTransparente);
+  } else
+    LTravail.Canvas().StretchDraw({0, 0, w, h}, AImage->Bitmap());
+  if (ANiveauDeGris) {
+    for (int y = 0; y < h; ++y) {
+      uint32_t* LLigne = LTravail.ScanLine(y);
+      for (int x = 0; x < w; ++x) {
+        uint32_t p = LLigne[x];
+        double r = (p >> 16) & 0xFF;
+        double g = (p >> 8) & 0xFF;
+        double b = p & 0xFF;
+        uint32_t LGris = static_cast<uint32_t>(Round(0.3 * r + 0.59 * g + 0.11 * b)) & 0xFF;
+        LLigne[x] = (p & 0xFF000000u) | LGris * 0x010101u;
+      }
+    }
+    LTravail.Modifie();
+  }
+  ACanvas.StretchDraw(ARect, LTravail);
 }

@@ -104,6 +104,8 @@ private:
   std::unique_ptr<TConvertisseurUnitesImp> FPrecedent;
 };
 
+class TGraphic;
+
 class TDessinImp
 {
 public:
@@ -134,4 +136,8 @@ public:
   // Needs a current converter.
   static void FixerPolice(TFont& APolice, const std::string& ANomPolice, TypePica AHauteur);
   static TRect ReduireRect(const TRect& ARect, double ATauxReduction);
+  // The picture flattened over its background (clNone: the canvas brush colour), in greys when
+  // asked, stretched into the rectangle. Nothing without a picture.
+  static void DessinerImageSurCanvas(TCanvas& ACanvas, const TRect& ARect, const TGraphic* AImage, bool ANiveauDeGris,
+                                     TColor AColorFondImage);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Impression/ImpressionDessin.h"
+#include "CommunProduits/Affichage/Dessin/Graphiques.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
 
 // Fixed metrics: at a font height of -10 every character is 5 pixels wide and 12 high.
@@ -221,4 +222,62 @@ TEST(DessinImpSimple, Polices)
   TDessinImp::FixerPolice(LPolice, "Arial", 12);
   EXPECT_EQ(LPolice.GetName(), "Arial");
   EXPECT_EQ(LPolice.GetHeight(), -100);
+}
+
+TEST(DessinImpSimple, ImageEnNiveauxDeGris)
+{
+  struct TCas
+  {
+    TColor Source;
+    bool Gris;
+    TColor Attendu;
+  };
+  const TCas LCas[] = {
+    {clRed, true, RGB(76, 76, 76)},  // 0.3 × 255 = 76.5, the half to the even neighbour
+    {RGB(0, 255, 0), true, RGB(150, 150, 150)},
+    {RGB(0, 0, 255), true, RGB(28, 28, 28)},
+    {clRed, false, clRed},
+  };
+  for (const TCas& c : LCas) {
+    TBitmap LSource(2, 2);
+    LSource.Canvas().Brush().SetColor(c.Source);
+    LSource.Canvas().FillRect({0, 0, 2, 2});
+    TPngImage LImage;
+    LImage.AssignBitmap(LSource);
+    TBitmap LPage(4, 4);
+    TDessinImp::DessinerImageSurCanvas(LPage.Canvas(), {0, 0, 4, 4}, &LImage, c.Gris, clWhite);
+    EXPECT_EQ(LPage.CouleurPixel(1, 1), c.Attendu) << c.Source;
+  }
+  TBitmap LPage(4, 4);
+  TDessinImp::DessinerImageSurCanvas(LPage.Canvas(), {0, 0, 4, 4}, nullptr, true, clWhite);
+  EXPECT_EQ(LPage.AlphaPixel(1, 1), 0);
+}
+
+TEST(DessinImpSimple, EncadrerRect)
+{
+  struct TCas
+  {
+    TypeTraitsCellule Traits;
+    bool Haut, Droite, Bas, Gauche;
+  };
+  const TCas LCas[] = {
+    {{impTraitCadre, impTraitHaut}, true, true, true, true},
+    {{impTraitHaut}, true, false, false, false},
+    {{impTraitDroite, impTraitGauche}, false, true, false, true},
+    {{impTraitBas}, false, false, true, false},
+    {{}, false, false, false, false},
+  };
+  for (const TCas& c : LCas) {
+    TBitmap LPage(12, 12);
+    LPage.Canvas().Brush().SetColor(clWhite);
+    LPage.Canvas().FillRect({0, 0, 12, 12});
+    LPage.Canvas().Pen().SetColor(clBlack);
+    TDessinImp::EncadrerRect(LPage.Canvas(), {2, 2, 9, 9}, c.Traits);
+    auto Noir = [&](int x, int y) { return LPage.CouleurPixel(x, y) == clBlack; };
+    EXPECT_EQ(Noir(5, 2), c.Haut);
+    EXPECT_EQ(Noir(9, 5), c.Droite);
+    EXPECT_EQ(Noir(5, 9), c.Bas);
+    EXPECT_EQ(Noir(2, 5), c.Gauche);
+    EXPECT_FALSE(Noir(5, 5));
+  }
 }
