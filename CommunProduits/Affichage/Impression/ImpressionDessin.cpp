@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Fondation/Chaine.h"
 #include "Plateforme/Dessin/Arrondi.h"
+#include "Plateforme/Impression/Printer.h"
 #include "Plateforme/Systeme/Unicode.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -14,12 +15,6 @@ namespace
 constexpr double InchesParCentimetre = 0.3937007874015748;
 constexpr double InchesParPoint = 0.013888888888888888;
 constexpr TSize ResolutionParDefaut{600, 600};
-
-TConvertisseurUnitesImp::TSourceResolution& SourceResolutionImprimante()
-{
-  static TConvertisseurUnitesImp::TSourceResolution GSource;
-  return GSource;
-}
 
 // A device that reads 0 would make every conversion divide by zero: it counts as no device.
 TSize OuDefaut(TSize AResolution)
@@ -60,19 +55,15 @@ TSize TConvertisseurUnitesImp::PixelsPerInchScreen()
 
 std::optional<TSize> TConvertisseurUnitesImp::ResolutionImprimanteCourante()
 {
-  const TSourceResolution& LSource = SourceResolutionImprimante();
-  if (!LSource)
-    return std::nullopt;
   try {
-    return LSource();
-  } catch (...) {
+    return Printer().Resolution();
+  } catch (const Exception&) {}
+  try {
+    Printer().SetPrinterIndex(-1);
+    return Printer().Resolution();
+  } catch (const Exception&) {
     return std::nullopt;
   }
-}
-
-void TConvertisseurUnitesImp::DefinirSourceResolutionImprimante(TSourceResolution ASource)
-{
-  SourceResolutionImprimante() = std::move(ASource);
 }
 
 void TConvertisseurUnitesImp::SetPixelsPerInchPrinter(TSize AValeur)

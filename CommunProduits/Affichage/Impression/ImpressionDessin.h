@@ -48,11 +48,9 @@ public:
 
   static TSize GetResolution(const TContexteResolution& AContexte) { return AContexte.Resolution; }
   static TSize PixelsPerInchScreen();
-  // The resolution of the current printer; nullopt when no printer can be reached. Never raises.
+  // The resolution of the current printer, else of the default one; nullopt when no printer
+  // can be reached. Never raises.
   static std::optional<TSize> ResolutionImprimanteCourante();
-  // The printer layer tells where its current printer's resolution comes from (empty: none).
-  using TSourceResolution = std::function<std::optional<TSize>()>;
-  static void DefinirSourceResolutionImprimante(TSourceResolution ASource);
 
   TypeGenreHandleConvertisseur GenreHandle() const { return FGenreHandle; }
   TSize GetPixelsPerInchPrinter() const { return FPixelsPerInchPrinter; }

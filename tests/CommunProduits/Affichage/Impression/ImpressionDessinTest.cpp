@@ -2,19 +2,19 @@
 
 #include "CommunProduits/Affichage/Impression/ImpressionDessin.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
+#include "tests/Plateforme/Impression/ServiceImpressionFactice.h"
 
 namespace
 {
-// The printer layer's place, for the time of a test.
-class TSourceImprimante
+// One printer reading that resolution; none without one.
+std::unique_ptr<TImprimantesFactices> Imprimante(std::optional<TSize> AResolution)
 {
-public:
-  explicit TSourceImprimante(TConvertisseurUnitesImp::TSourceResolution ASource)
-  {
-    TConvertisseurUnitesImp::DefinirSourceResolutionImprimante(std::move(ASource));
-  }
-  ~TSourceImprimante() { TConvertisseurUnitesImp::DefinirSourceResolutionImprimante({}); }
-};
+  if (!AResolution)
+    return nullptr;
+  auto LImprimantes = std::make_unique<TImprimantesFactices>(std::vector<TDescriptionImprimante>{{"Accueil", true}});
+  LImprimantes->Service().ResolutionLue = *AResolution;
+  return LImprimantes;
+}
 
 TConvertisseurUnitesImp Manuel(int APpp)
 {
@@ -48,16 +48,22 @@ TEST(ConvertisseurUnitesImp, ResolutionSelonLeGenre)
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    TSourceImprimante LSource([&]() { return c.Imprimante; });
+    auto LImprimante = Imprimante(c.Imprimante);
     TConvertisseurUnitesImp LConvertisseur(c.Genre, c.Contexte);
     EXPECT_EQ(LConvertisseur.GetPixelsPerInchPrinter(), c.Attendu);
     EXPECT_EQ(LConvertisseur.GetPixelsPerInchScreenLu(), LEcran);
   }
 }
 
-TEST(ConvertisseurUnitesImp, UneImprimanteQuiEchoueDonneLaResolutionParDefaut)
+TEST(ConvertisseurUnitesImp, UneImprimanteIllisibleLaisseLaPlaceALImprimanteParDefaut)
 {
-  TSourceImprimante LSource([]() -> std::optional<TSize> { throw Exception("pilote absent"); });
+  TImprimantesFactices LImprimantes({{"Bureau", false}, {"Accueil", true}});
+  LImprimantes.Service().ResolutionLue = {300, 300};
+  Printer().SetPrinterIndex(0);
+  LImprimantes.Service().Illisibles = {"Bureau"};
+  EXPECT_EQ(TConvertisseurUnitesImp(ghcImprimante).GetPixelsPerInchPrinter(), (TSize{300, 300}));
+  EXPECT_EQ(Printer().GetPrinterIndex(), 1);
+  LImprimantes.Service().Illisibles = {"Bureau", "Accueil"};
   EXPECT_EQ(TConvertisseurUnitesImp(ghcImprimante).GetPixelsPerInchPrinter(), (TSize{600, 600}));
 }
 
