@@ -4,6 +4,7 @@
 #include "CommunProduits/Communication/ModulesCommunication.h"
 #include "CommunProduits/Delegation/ModulesDelegation.h"
 #include "CommunProduits/Fondation/ModulesFondation.h"
+#include "CommunProduits/Journal/ModulesJournal.h"
 #include "CommunProduits/Langues/ModulesChangementLangue.h"
 #include "CommunProduits/Langues/ModulesLangues.h"
 #include "CommunProduits/Messagerie/ModulesMessagerie.h"
@@ -20,5 +21,6 @@ std::vector<TListeModules> ModulesCommunProduitsSansFenetres()
     ModulesFondation(), ModulesChiffrement(),      ModulesSerialisation(),       ModulesCommunication(),
     ModulesSecurite(),  ModulesParametres(),       ModulesServicesApplication(), ModulesXi(),
     ModulesLangues(),   ModulesChangementLangue(), ModulesMessagerie(),          ModulesDelegation(),
+    ModulesJournal(),
   };
 }

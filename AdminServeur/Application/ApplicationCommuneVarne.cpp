@@ -4,6 +4,7 @@
 #include "CommunProduits/Fondation/GestionIcu.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/Version.h"
+#include "CommunProduits/Journal/Operations/ImplAdminServeur_JournalEvenement.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 
 namespace
@@ -80,7 +81,9 @@ void TApplicationCommuneVarne::Initialiser()
   TApplicationVarneVcl::Initialiser();
   VerifierPlateforme();
   AjouterExtension(IGestionnaireInterlocuteurs::IID, IPtr<IGestionnaireInterlocuteurs>(Creer<TGestionnaireInterlocuteurs>()));
-  // The operations journal of the console comes between these two when it is built.
+  // The operations journal needs the special folders; the event log after it may write into it.
+  if (IPtr<IDossierSpecial> LDossiers = GetExtension<IDossierSpecial>(true))
+    AjouterExtension(IAdminJournalEvenement::IID, IPtr<IAdminJournalEvenement>(Creer<TAdminServeurJournalEvenement>(LDossiers)));
   AjouterExtension(IJournalEvenements::IID, CreerJournalEvenementsApplication(GetExtension<IInformationApplication>(true)));
 }
 
@@ -119,6 +122,7 @@ void TApplicationCommuneVarne::VerifierCoucheXml()
 void TApplicationCommuneVarne::Finaliser()
 {
   SupprimerExtension(IJournalEvenements::IID);
+  SupprimerExtension(IAdminJournalEvenement::IID);
   SupprimerExtension(IGestionnaireInterlocuteurs::IID);
   TApplicationVarneVcl::Finaliser();
 }

@@ -17,6 +17,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListeLibelles.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Journal/Operations/SourceJournalDistante.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
@@ -62,16 +63,13 @@ void MettreEnGras(TControl* AControle)
   AControle->SetFont(LPolice);
 }
 
-// The server's journal provider service, through the interlocutor the cache reaches it by.
-IPtr<IServiceFournisseurJournalEvenements> ServiceJournal(TGestionCacheParametresSecurite* ACache)
+// The interlocutor of the managed server that the page shows; nil when it has none.
+IPtr<IInterlocuteur> ServiceJournal(TGestionCacheParametresSecurite* ACache)
 {
   IPtr<IInterlocuteur> LInterlocuteur;
-  if (!ACache || !ACache->GetInterlocuteur(LInterlocuteur) || !LInterlocuteur || !LInterlocuteur->GetListeProxies())
+  if (!ACache || !ACache->GetInterlocuteur(LInterlocuteur))
     return nullptr;
-  IPtr<IInterface> LService;
-  if (!LInterlocuteur->GetListeProxies()->TryGetServiceDeGuid(IServiceFournisseurJournalEvenements::IID, LService))
-    return nullptr;
-  return Interroger<IServiceFournisseurJournalEvenements>(LService);
+  return LInterlocuteur;
 }
 }  // namespace
 
@@ -903,16 +901,10 @@ void TFicheParametreSecuriteClientServeur::PanneauViderListeIPSuspendues(TObject
 
 TDocumentXml TFicheParametreSecuriteClientServeur::GetDocumentJournal(const std::vector<std::string>& ACategories, int32_t AIndiceJournal)
 {
-  IPtr<IServiceFournisseurJournalEvenements> LService = ServiceJournal(FCache);
-  if (!LService)
-    return {};
-  return TXMLUtils::ChargerTexteRecu(LService->GetJournal(ACategories, AIndiceJournal));
+  return DocumentJournalDistant(ServiceJournal(FCache), ACategories, AIndiceJournal);
 }
 
 TDocumentXml TFicheParametreSecuriteClientServeur::GetDocumentExtraction(const TypeDescripteurArticle& ADescripteur)
 {
-  IPtr<IServiceFournisseurJournalEvenements> LService = ServiceJournal(FCache);
-  if (!LService)
-    return {};
-  return TXMLUtils::ChargerTexteRecu(LService->GetExtractionJournal(ADescripteur));
+  return DocumentExtractionDistante(ServiceJournal(FCache), ADescripteur);
 }

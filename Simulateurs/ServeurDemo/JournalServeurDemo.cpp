@@ -254,11 +254,11 @@ std::string TJournalServeurDemo::Page(const std::vector<std::string>& ACategorie
   std::vector<uint8_t> LOctets;
   try {
     LOctets = LireFichier((std::filesystem::path(FDossier) / LNom).string());
-  } catch (const Exception& E) {
-    throw EExceptionSerialisable(Format(JournalServeurDemo_RS_FichierIllisible_SS, {"Journal/" + LNom, E.Message}));
+  } catch (const Exception&) {
+    return {};
   }
   TResultatLecture<TFichierJournalDemo> LLu = LireFichierJournal(LOctets, "Journal/" + LNom);
   if (!LLu)
-    throw EExceptionSerialisable(LLu.Message());
+    return {};
   return PageJournal(LLu.Valeur(), ACategories, JournalExiste(AIndice - 1), JournalExiste(AIndice + 1));
 }

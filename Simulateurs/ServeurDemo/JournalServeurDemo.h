@@ -81,7 +81,7 @@ public:
   // written, memory and the current file as they were.
   void Ajouter(const std::vector<std::string>& ACategories, int32_t AStatut, const std::string& AMessage);
   // The page of journal AIndice (0 the current file, 1 the newest previous one...); empty when
-  // there is no such journal. A previous file that does not read raises its refusal.
+  // there is no such journal or when its previous file does not read.
   std::string Page(const std::vector<std::string>& ACategories, int32_t AIndice) const;
 
   const TFichierJournalDemo& Courant() const { return FCourant; }

@@ -10,6 +10,7 @@
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Fondation/GestionIcu.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
+#include "CommunProduits/Journal/I_AdminJournalEvenement.h"
 #include "EssaisApplication.h"
 
 namespace
@@ -65,7 +66,8 @@ protected:
   {
     FExecute = true;
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IGestionnaireInterlocuteurs::IID) &&
-      TSingletonDictionnaireExtensions::Connait(IJournalEvenements::IID);
+      TSingletonDictionnaireExtensions::Connait(IJournalEvenements::IID) &&
+      TSingletonDictionnaireExtensions::Connait(IAdminJournalEvenement::IID);
   }
 };
 
@@ -204,6 +206,7 @@ TEST_F(ApplicationCommuneVarneTest, ChaqueVerificationRefuseAvecSonTexteEtFinali
     }
     EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IGestionnaireInterlocuteurs::IID));
     EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IJournalEvenements::IID));
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IAdminJournalEvenement::IID));
     EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(IAttente::IID));
     EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(GUID_IGestionIcu));
     BouclePrincipaleDisponible = false;

@@ -352,11 +352,9 @@ TEST_F(ConfigMajJournalServeurDemo, LesJournauxPrecedentsSeLisentParNumero)
   EXPECT_NE(LPage.find("<JOURNALPRECEDENT>true</JOURNALPRECEDENT>"), std::string::npos) << LPage;
   EXPECT_NE(LPage.find("<JOURNALSUIVANT>true</JOURNALSUIVANT>"), std::string::npos) << LPage;
   EXPECT_NE(LJournal->GetJournal({}, 0).find("<JOURNALSUIVANT>true</JOURNALSUIVANT>"), std::string::npos);
-  // A previous file that is no journal is reported by name, not shown as an empty one.
-  EXPECT_EQ(MessageDe([&] {
-              LJournal->GetJournal({}, 2);
-            }).rfind("EExceptionSerialisable: Le fichier du journal Journal/JournalOperations_1.xml est illisible : ", 0),
-            0u);
+  // A previous file that is no journal gives no page: the console never shows an error box for a
+  // damaged archive.
+  EXPECT_EQ(LJournal->GetJournal({}, 2), "");
   EXPECT_EQ(LJournal->GetJournal({}, 3), "");
 }
 

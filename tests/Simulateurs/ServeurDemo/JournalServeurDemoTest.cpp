@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
+#include "CommunProduits/Journal/Operations/ImplAdminServeur_JournalEvenement.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Xml/Xml.h"
 #include "Simulateurs/ServeurDemo/JournalServeurDemo.h"
@@ -197,12 +199,10 @@ TEST_F(JournalServeurDemo, PagesParNumeroEtCategories)
     EXPECT_EQ(Messages(C.Categories, C.Indice), C.Attendu) << C.Indice;
   EXPECT_EQ(LJournal->Page({}, 0).rfind("<ROOT>", 0), 0u);
 
-  // A previous file that does not read is refused with its reason.
+  // A damaged previous file is no page: the console never shows an error box for it.
   std::ofstream(Chemin + "/JournalOperations_1.xml") << "<ROOT>";
-  EXPECT_NE(MessageDe([&] {
-              (void)LJournal->Page({}, 1);
-            }).find("EExceptionSerialisable: Le fichier du journal Journal/JournalOperations_1.xml est illisible : "),
-            std::string::npos);
+  EXPECT_EQ(LJournal->Page({}, 1), "");
+  EXPECT_FALSE(LJournal->Page({}, 0).empty());
 }
 
 // What is not a journal file is refused with its reason, and the server's journal does not open
@@ -269,4 +269,41 @@ TEST_F(JournalServeurDemo, LesTextesSeRelisentTelsQuEcrits)
   ASSERT_EQ(LRelu.Courant().Evenements.size(), 1u);
   EXPECT_EQ(LRelu.Courant().Evenements[0].Categories, std::vector<std::string>{"HI ST"});
   EXPECT_EQ(LRelu.Courant().Evenements[0].Message, "a b \xEF\xBF\xBD\tc\nd  ");
+}
+
+namespace
+{
+// 2026-12-18 10:20:30.456 UTC.
+int64_t HorlogeCroisee() { return 13442062830456; }
+}  // namespace
+
+// The demonstration server and the console keep the same files: each reads what the other wrote
+// and both give the same pages for the same events.
+TEST_F(JournalServeurDemo, LeJournalDeLaConsoleLitLesFichiersDuServeurEtInversement)
+{
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  InstallerHorlogeTraces(&HorlogeCroisee);
+  const std::vector<std::vector<std::string>> LCategories = {{}, {"HIST"}, {"SECURITE", "ETAT"}, {"a/b.c"}};
+  {
+    auto LServeur = Ouvrir();
+    LServeur->Horodatage = [] { return std::string("2026-12-18T10:20:30.456Z"); };
+    LServeur->Ajouter({"HIST"}, 0, "Connexion");
+    LServeur->Ajouter({"SECURITE", "abc"}, 1, "Libellés modifiés");
+    // The server's folder is "Journal": the console's journal is pointed at it.
+    TParametresJournalOperations LParametres = ParametresJournalOperations(Dossier.Chemin);
+    LParametres.NomSousRepertoire = "Journal";
+    IPtr<TAdminServeurJournalEvenement> LConsole(Creer<TAdminServeurJournalEvenement>(LParametres));
+    for (const auto& C : LCategories)
+      EXPECT_EQ(LConsole->GetJournal(C, 0), LServeur->Page(C, 0));
+    LConsole->AjouterEvenement({"ETAT"}, 2, "Arrêt");
+  }
+  auto LServeur = Ouvrir();
+  TParametresJournalOperations LParametres = ParametresJournalOperations(Dossier.Chemin);
+  LParametres.NomSousRepertoire = "Journal";
+  IPtr<TAdminServeurJournalEvenement> LConsole(Creer<TAdminServeurJournalEvenement>(LParametres));
+  EXPECT_EQ(LServeur->Courant().Evenements.size(), 3u);
+  for (const auto& C : LCategories)
+    EXPECT_EQ(LConsole->GetJournal(C, 0), LServeur->Page(C, 0));
+  InstallerHorlogeTraces(nullptr);
 }
