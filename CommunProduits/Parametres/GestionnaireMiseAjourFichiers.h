@@ -23,4 +23,6 @@ struct IGestionnaireMiseAjourFichiers : IInterface
   virtual void MettreAJourMaintenant(const TGUID& AIdentifiant) = 0;
   virtual void Abonner(const IPtr<INotifMiseAJourFichier>& AAbonne) = 0;
   virtual void Desabonner(const IPtr<INotifMiseAJourFichier>& AAbonne) = 0;
+  // The entry and its address list are forgotten; the cached file stays for its owner to delete.
+  virtual void SupprimerEntree(const TGUID& AIdentifiant) = 0;
 };
