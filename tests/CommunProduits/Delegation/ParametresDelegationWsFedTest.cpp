@@ -39,7 +39,9 @@ TEST(ParametresDelegationWsFed, EnregistrementEtMetadataApprises)
     // Without a cache, the copy has nothing to read its metadata from.
     IPtr<IParametresDelegationAuthentificationWsFed> LSource = NouveauWsFed();
     LSource->SetParamAuthWsFed(AvecMetadata(C.Url));
+    // An empty address empties what the metadata gave, whatever the record brought.
     EXPECT_EQ(LSource->GetParamAuthWsFed().UrlLogin, C.Url.empty() ? "" : "https://sts.test/adfs/ls/");
+    EXPECT_EQ(LSource->GetParamAuthWsFed().Claims.size(), C.Url.empty() ? 0u : 1u);
     IPtr<IParametresDelegationAuthentificationWsFed> LCopie = NouveauWsFed();
     LCopie->CopierParametres(LSource.get());
     EXPECT_EQ(LCopie->GetParamAuthWsFed().URLMetadataServeur, C.Url);
