@@ -22,6 +22,8 @@
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Delegation/ParametresDelegationSaml.h"
+#include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
@@ -186,12 +188,14 @@ void TApplicationAdminServeur::Initialiser()
 
 void TApplicationAdminServeur::DeclarerClassesEchangees()
 {
-  // In this order; the mail results, then the WS-Federation and SAML settings before EduConnect,
-  // and the OpenID Connect ones after CAS, come with their subsystems.
+  // In this order; the mail results before the WS-Federation settings, and the OpenID Connect
+  // ones after CAS, come with their subsystems.
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerClasse<TGestionDonneesAnnexesSession>();
   DeclarerClasse<EExceptionDeconnexionClient>();
+  DeclarerClasse<TParametresDelegationWsFed>();
+  DeclarerClasse<TParametresDelegationSaml>();
   DeclarerClasse<TParametresDelegationEduConnect>();
   DeclarerClasse<TParametresDelegationCas>();
   DeclarerClasse<TDelegationCASAS>();

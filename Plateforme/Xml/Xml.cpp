@@ -539,6 +539,16 @@ void PoserAttribut(xmlNode* AElement, const std::string& ANom, const std::string
   VerifierNomQualifie(ANom);
   std::string LPrefixe, LLocal;
   SeparerNomQualifie(ANom, LPrefixe, LLocal);
+  // A declaration written as an attribute is made a declaration, so that the children created
+  // in that namespace find it in scope instead of declaring it once more.
+  if (ANom == "xmlns" || LPrefixe == "xmlns") {
+    const xmlChar* LDeclare = LPrefixe.empty() ? nullptr : X(LLocal);
+    for (xmlNs* LNs = AElement->nsDef; LNs; LNs = LNs->next)
+      if (xmlStrEqual(LNs->prefix, LDeclare))
+        return;
+    if (xmlNewNs(AElement, X(AValeur), LDeclare))
+      return;
+  }
   if (!LPrefixe.empty()) {
     if (xmlNs* LNs = xmlSearchNs(AElement->doc, AElement, X(LPrefixe))) {
       xmlSetNsProp(AElement, LNs, X(LLocal), X(AValeur));

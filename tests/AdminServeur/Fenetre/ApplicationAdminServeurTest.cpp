@@ -25,6 +25,8 @@
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Delegation/ParametresDelegationSaml.h"
+#include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
@@ -544,7 +546,8 @@ TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
       TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
       LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
         // Declared by the start-up, before any object of theirs was written.
-        for (const char* LClasse : {"TParametresDelegationEduConnect", "TParametresDelegationCas"})
+        for (const char* LClasse :
+             {"TParametresDelegationWsFed", "TParametresDelegationSaml", "TParametresDelegationEduConnect", "TParametresDelegationCas"})
           EXPECT_TRUE(Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(LClasse))) << LClasse;
         IPtr<IParametresDelegationAuthentificationEduConnect> LEdu(static_cast<IParametresDelegationAuthentificationEduConnect*>(
           Creer<TParametresDelegationEduConnect>(TGUID{}, "EduConnect", TGUID{}, nullptr)));

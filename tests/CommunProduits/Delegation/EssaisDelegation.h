@@ -5,6 +5,9 @@
 #include <string>
 
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/GestionnaireMiseAjourFichiers.h"
+#include "CommunProduits/Delegation/AlimentationMetadata.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 
@@ -85,4 +88,58 @@ inline IPtr<IParametresDelegationAuthentificationEduConnect> NouvelEduConnect(co
   return IPtr<IParametresDelegationAuthentificationEduConnect>(static_cast<IParametresDelegationAuthentificationEduConnect*>(
     Creer<TParametresDelegationEduConnect>(IdA, ANom, SourceA, IPtr<IAccesseurEspacesModesDeLogin>(), true, AEnvironnement)));
 }
+// The cache service as the delegation drives it: the calls in order, a path to hand back.
+class TCacheEssai : public TObjetInterfacable, public IGestionnaireMiseAjourFichiers
+{
+  VN_CLASSE(TCacheEssai, TObjetInterfacable, IGestionnaireMiseAjourFichiers)
+public:
+  void AjouterEntree(const TGUID& AId, const std::string& ANomFichier, const std::string& ADossier, uint32_t, uint32_t, bool, bool) override
+  {
+    Appels.push_back("AjouterEntree " + ANomFichier + " " + ADossier);
+  }
+  void SetUrlSource(const TGUID&, const std::string& AUrl) override { Appels.push_back("SetUrlSource " + AUrl); }
+  void SetUrlsSources(const TGUID&, const std::vector<std::string>& AUrls) override
+  {
+    Appels.push_back("SetUrlsSources" + std::string(AUrls.empty() ? "" : " " + AUrls[0]));
+  }
+  std::string CheminFichier(const TGUID&) override { return Chemin; }
+  void MettreAJourMaintenant(const TGUID&) override { Appels.push_back("MettreAJourMaintenant"); }
+  void Abonner(const IPtr<INotifMiseAJourFichier>& AAbonne) override { Abonne = AAbonne; }
+  void Desabonner(const IPtr<INotifMiseAJourFichier>&) override { Abonne = nullptr; }
+  void SupprimerEntree(const TGUID&) override { Appels.push_back("SupprimerEntree"); }
+
+  std::vector<std::string> Appels;
+  std::string Chemin;
+  IPtr<INotifMiseAJourFichier> Abonne;
+};
+
+class TDossierEssai : public TObjetInterfacable, public IDossierSpecial
+{
+  VN_CLASSE(TDossierEssai, TObjetInterfacable, IDossierSpecial)
+public:
+  std::string Dossier(TypeBaseDossierSpecial, TypeNiveauDossierSpecial, TypeOptionsDossierSpecial, const std::string&) override
+  {
+    return "/cache/";
+  }
+  std::string DossierPourApplication(const std::string&, TypeBaseDossierSpecial, TypeNiveauDossierSpecial, TypeOptionsDossierSpecial,
+                                     const std::string&) override
+  {
+    return "/cache/";
+  }
+  std::string DossierContexteExecution(const IPtr<IContexteExecution>&) override { return "/cache/"; }
+  std::string GetDossierApplication() override { return "/cache/"; }
+  bool SetDossierApplication(const std::string&) override { return false; }
+};
+
+class TSecondairesEssai : public TObjetInterfacable, public IFournisseurUrlSecondaires
+{
+  VN_CLASSE(TSecondairesEssai, TObjetInterfacable, IFournisseurUrlSecondaires)
+public:
+  explicit TSecondairesEssai(std::vector<std::string> AUrls) : FUrls(std::move(AUrls)) {}
+  std::vector<std::string> GetUrlSecondaires() override { return FUrls; }
+
+private:
+  std::vector<std::string> FUrls;
+};
+
 }  // namespace EssaisDelegation

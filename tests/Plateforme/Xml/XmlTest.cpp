@@ -146,6 +146,16 @@ TEST(Xml, EspacesDeNomsEtXPath)
   // The inner element reuses the declaration in scope.
   EXPECT_EQ(LE2->nsDef, nullptr);
   EXPECT_EQ(ValeurAttribut(LE2, "p:att"), "v");
+  // A declaration given as an attribute is one: the children and prefixed attributes use it.
+  xmlNode* LD = AjouterElement(LRacine, "D");
+  PoserAttribut(LD, "xmlns:t", "urn:exemple:t");
+  PoserAttribut(LD, "xmlns:t", "urn:exemple:t");
+  PoserAttribut(LD, "t:type", "t:Valeur");
+  xmlNode* LT = AjouterElementNS(LD, "urn:exemple:t", "t:F");
+  EXPECT_EQ(LT->nsDef, nullptr);
+  EXPECT_EQ(SerialiserNoeud(LD), "<D xmlns:t=\"urn:exemple:t\" t:type=\"t:Valeur\"><t:F/></D>");
+  xmlUnlinkNode(LD);
+  xmlFreeNode(LD);
 
   std::vector<TEspaceNomsXml> LEspaces{{"q", LUri}};
   EXPECT_EQ(SelectionnerXPath(LRacine, "q:E", LEspaces).size(), 1u);
