@@ -602,7 +602,9 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       "IPileGestionMessageSimple",
       // The base level's start, the window-system level's, the common level's.
       "IGestionIcu", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente", "IFabriqueProgression",
-      "IGestionnaireInterlocuteurs", "IJournalEvenements",
+      "IGestionnaireInterlocuteurs",
+      // The operations journal, registered by its interface's identifier.
+      "{24A6FF4A-5EB8-4B68-8A9A-7972CABB2CAF}", "IJournalEvenements",
       // The rest of the graphic level.
       "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
       // The file choosers: their dialogs, then the factory that opens them.
