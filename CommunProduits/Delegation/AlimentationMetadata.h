@@ -52,6 +52,33 @@ private:
   TypeSurReponse FSurReponse;
 };
 
+// A delegation's subscription to the metadata cache's notifications: the subscriber made and
+// handed to the cache, then detached (no call reaches a delegation being destroyed) and withdrawn.
+class TAbonnementMiseAJour
+{
+public:
+  void Abonner(IPtr<IGestionnaireMiseAjourFichiers> ACache, TAbonneNotificationsMiseAJour::TypeSurReponse ASurReponse)
+  {
+    FCache = std::move(ACache);
+    FAbonne = Creer<TAbonneNotificationsMiseAJour>(std::move(ASurReponse));
+    FRefAbonne = IPtr<INotifMiseAJourFichier>(FAbonne);
+    if (FCache)
+      FCache->Abonner(FRefAbonne);
+  }
+  void Desabonner()
+  {
+    if (FAbonne)
+      FAbonne->Detacher();
+    if (FCache && FRefAbonne)
+      FCache->Desabonner(FRefAbonne);
+  }
+
+private:
+  IPtr<IGestionnaireMiseAjourFichiers> FCache;
+  TAbonneNotificationsMiseAJour* FAbonne = nullptr;  // held by FRefAbonne
+  IPtr<INotifMiseAJourFichier> FRefAbonne;
+};
+
 // The addresses at which the service is published: its own (when the delegation carries the
 // extension), then the secondary ones in order.
 std::vector<std::string> UrlsServicePubliees(IInterface* ADelegation, IFournisseurUrlSecondaires* ASecondaires);

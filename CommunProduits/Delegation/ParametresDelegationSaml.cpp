@@ -31,20 +31,11 @@ TParametresDelegationSaml::TParametresDelegationSaml(const TGUID& AId, const std
 {
   B::SetProtocole(daSAML);
   B::Initialiser(AId, ANom, AIdSourceIdentifiant);
-  FAbonne = Creer<TAbonneNotificationsMiseAJour>(
-    [this](const TGUID& AIdentifiant, bool AAMettreAJour) { SurReponse(AIdentifiant, AAMettreAJour); });
-  FRefAbonne = IPtr<INotifMiseAJourFichier>(FAbonne);
-  if (FCache)
-    FCache->Abonner(FRefAbonne);
+  FAbonnement.Abonner(FCache, [this](const TGUID& AIdentifiant, bool AAMettreAJour) { SurReponse(AIdentifiant, AAMettreAJour); });
   EnregistrerEntreeCache();
 }
 
-TParametresDelegationSaml::~TParametresDelegationSaml()
-{
-  FAbonne->Detacher();
-  if (FCache)
-    FCache->Desabonner(FRefAbonne);
-}
+TParametresDelegationSaml::~TParametresDelegationSaml() { FAbonnement.Desabonner(); }
 
 void TParametresDelegationSaml::CompleterMetaInfoClasse(const TClasseDeclarable* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
 {

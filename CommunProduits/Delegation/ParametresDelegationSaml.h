@@ -93,8 +93,7 @@ private:
   bool FAccesInvite = false;
   IPtr<IGestionnaireMiseAjourFichiers> FCache;
   IPtr<IDossierSpecial> FDossier;
-  TAbonneNotificationsMiseAJour* FAbonne;  // held by FRefAbonne
-  IPtr<INotifMiseAJourFichier> FRefAbonne;
+  TAbonnementMiseAJour FAbonnement;
   IPtr<IFournisseurUrlSecondaires> FSecondaires;
 };
 

@@ -21,20 +21,11 @@ TParametresDelegationWsFed::TParametresDelegationWsFed(const TGUID& AId, const s
 {
   B::SetProtocole(daWsFed);
   B::Initialiser(AId, ANom, AIdSourceIdentifiant);
-  FAbonne = Creer<TAbonneNotificationsMiseAJour>(
-    [this](const TGUID& AIdentifiant, bool AAMettreAJour) { SurReponse(AIdentifiant, AAMettreAJour); });
-  FRefAbonne = IPtr<INotifMiseAJourFichier>(FAbonne);
-  if (FCache)
-    FCache->Abonner(FRefAbonne);
+  FAbonnement.Abonner(FCache, [this](const TGUID& AIdentifiant, bool AAMettreAJour) { SurReponse(AIdentifiant, AAMettreAJour); });
   EnregistrerEntreeCache();
 }
 
-TParametresDelegationWsFed::~TParametresDelegationWsFed()
-{
-  FAbonne->Detacher();
-  if (FCache)
-    FCache->Desabonner(FRefAbonne);
-}
+TParametresDelegationWsFed::~TParametresDelegationWsFed() { FAbonnement.Desabonner(); }
 
 void TParametresDelegationWsFed::CompleterMetaInfoClasse(const TClasseDeclarable* AClasse, const IPtr<IMetaInfoClasse>& AMetaInfo)
 {

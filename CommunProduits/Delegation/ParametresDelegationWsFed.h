@@ -74,8 +74,7 @@ private:
   std::string FFichierMetadata;
   IPtr<IGestionnaireMiseAjourFichiers> FCache;
   IPtr<IDossierSpecial> FDossier;
-  TAbonneNotificationsMiseAJour* FAbonne;  // held by FRefAbonne
-  IPtr<INotifMiseAJourFichier> FRefAbonne;
+  TAbonnementMiseAJour FAbonnement;
   TypeStatutContactServeur FServeurContacte = scs_Inconnu;
   IPtr<IFournisseurUrlSecondaires> FSecondaires;
 };
