@@ -28,7 +28,6 @@ constexpr int Ecart = 5;
 // The down arrow waits above the bar's top until an item gives it its place.
 constexpr int HautFlecheBasAvantPlacement = -10;
 
-bool (*GVerificationAdministrateur)() = &EstAdministrateurLocal;
 
 TVnPngImage* ImageCache(const std::string& ANom)
 {
@@ -335,11 +334,6 @@ bool TComparateurControleServeurAdministrable::operator()(const TCustomControleS
 
 // ---- TBarreServeursAdministrables -----------------------------------------------------------
 
-void TBarreServeursAdministrables::DefinirVerificationAdministrateur(bool (*AVerification)())
-{
-  GVerificationAdministrateur = AVerification ? AVerification : &EstAdministrateurLocal;
-}
-
 TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner) : TWinControl(AOwner)
 {
   // The bar shows the colour the window gives the panel it stands in (white names on it).
@@ -357,7 +351,7 @@ TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner) :
   };
   FFlecheHaut = Fleche("FlecheHaut", NomRessourceFlecheHautBarreServeurs, &TBarreServeursAdministrables::FlecheHautClick);
   FFlecheBas = Fleche("FlecheBas", NomRessourceFlecheBasBarreServeurs, &TBarreServeursAdministrables::FlecheBasClick);
-  if (!GVerificationAdministrateur()) {
+  if (!EstAdministrateurLocal()) {
     FImagesBouclier = Creer<TImageList>(this);
     TBitmap LBouclier;
     if (ChargerIconeBouclier(LBouclier))

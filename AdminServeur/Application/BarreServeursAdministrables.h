@@ -196,9 +196,6 @@ public:
   const IPtr<IGestionServeursAdministres>& GestionServeurs() const { return FServeurs; }
   const IPtr<IGestionTraitementDiffere>& TraitementsDifferes() const { return FTraitements; }
 
-  // Whether the user is an administrator (the local Administrators group unless a test says).
-  static void DefinirVerificationAdministrateur(bool (*AVerification)());
-
 protected:
   void Resize() override;
 

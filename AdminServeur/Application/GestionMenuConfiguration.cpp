@@ -9,18 +9,12 @@
 
 namespace
 {
-bool (*GVerificationAdministrateur)() = &EstAdministrateurLocal;
 TypeServicesLanguesMenuConfiguration GServicesLangues;
 
 // The mail-profile servers answer on role 8, or behind the interlocutor of role 4.
 constexpr uint32_t RoleProfilsMessagerie = 8;
 constexpr uint32_t RoleIntermediaireProfilsMessagerie = 4;
 }  // namespace
-
-void TGestionMenuConfiguration::DefinirVerificationAdministrateur(bool (*AVerification)())
-{
-  GVerificationAdministrateur = AVerification ? AVerification : &EstAdministrateurLocal;
-}
 
 void TGestionMenuConfiguration::DefinirServicesLangues(const TypeServicesLanguesMenuConfiguration& AServices)
 {
@@ -62,7 +56,7 @@ TGestionMenuConfiguration::TGestionMenuConfiguration(TComponent* AOwner, const T
 
   FImages = Creer<TImageList>(this);
   FActions->SetImages(FImages);
-  if (!GVerificationAdministrateur()) {
+  if (!EstAdministrateurLocal()) {
     TBitmap LBouclier;
     if (ChargerIconeBouclier(LBouclier) && FImages->Add(LBouclier) == 0)
       Action_AdministrerParametresWindows->SetImageIndex(0);

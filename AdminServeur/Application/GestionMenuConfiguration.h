@@ -99,8 +99,6 @@ public:
   TAction* Action_APropos = nullptr;
   TAction* Action_AProposDeLaBase = nullptr;
 
-  // The user check that decides the shield; tests replace it (nil restores the system's).
-  static void DefinirVerificationAdministrateur(bool (*AVerification)());
   static void DefinirServicesLangues(const TypeServicesLanguesMenuConfiguration& AServices);
 
   virtual void Action_GestionProfilMessagerieUpdate(TObject* ASender);

@@ -11,6 +11,7 @@
 
 #include "Plateforme/Reseau/ErreursWindows.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 namespace
 {
@@ -122,6 +123,8 @@ uint32_t AccorderControleTotalUtilisateurs(const std::string& ADossier, bool AFo
 
 bool EstAdministrateurLocal()
 {
+  if (IPtr<IVerificationAdministrateur> LVerification = TServiceInscrit<IVerificationAdministrateur>::Courant())
+    return LVerification->EstAdministrateur();
   if (geteuid() == 0)
     return true;
   std::vector<gid_t> LGroupes(1, getegid());

@@ -72,8 +72,18 @@ mode_t ModeFichierDeSddl(const TypeDescripteurSddl& ADescripteur);
 // read, write and search); a code of the platform's table, 0 when done or nothing to do.
 // Without AForcer a folder that already grants it is left as it is.
 uint32_t AccorderControleTotalUtilisateurs(const std::string& ADossier, bool AForcer);
-// The effective user is root or belongs (effective group or supplementary groups) to one of the
-// administration groups of the distributions ("sudo", "wheel", "admin").
+// Who answers "is the user a local administrator?" for the whole program. Nothing is registered
+// in the programs: the answer then comes from the user's identity (EstAdministrateurLocal). A
+// test registers its own (TInscriptionService<IVerificationAdministrateur>) to play either user.
+struct IVerificationAdministrateur : IInterface
+{
+  VN_IID(IVerificationAdministrateur, "{5D0B7C52-3E1A-4F0B-9A26-7C4E9B1D2F83}");
+  virtual bool EstAdministrateur() = 0;
+};
+
+// The registered check when there is one; else the effective user is root or belongs (effective
+// group or supplementary groups) to one of the administration groups of the distributions
+// ("sudo", "wheel", "admin").
 bool EstAdministrateurLocal();
 // The offset of the first occurrence of the pattern, -1 when absent or longer than the data.
 int ChercherOctets(const void* AMotif, int ALongueurMotif, const void* ADonnees, int ALongueur);

@@ -9,9 +9,10 @@
 #include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Chiffrement/ErreursChiffrement.h"
+#include "CommunProduits/Chiffrement/SecuriteWindows.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
-#include "CommunProduits/Securite/TestCertificatServeurEssais.h"
 #include "CommunProduits/Securite/UtilitairesUrl.h"
+#include "Plateforme/Systeme/ServiceInscrit.h"
 
 namespace
 {
@@ -42,8 +43,6 @@ struct TLibererPile
   void operator()(STACK_OF(X509) * A) const { sk_X509_pop_free(A, X509_free); }
 };
 
-std::function<bool()> GVerificationAdministrateur;
-
 std::vector<uint8_t> VersOctets(std::string_view ATexte) { return {ATexte.begin(), ATexte.end()}; }
 }  // namespace
 
@@ -51,8 +50,6 @@ bool PeutModifierMagasinsOrdinateur()
 {
   return DossierAccessibleEnEcriture(OuvrirMagasinCertificats(CMagasinIntermediaires, true)->Dossier());
 }
-
-void DefinirVerificationAdministrateur(std::function<bool()> AVerification) { GVerificationAdministrateur = std::move(AVerification); }
 
 void VerifierCertificatServeurTLS(const IPtr<ICertificat>& ACertificat, const TypeConfirmationImportIntermediaire& AConfirmer,
                                   const std::vector<IPtr<ICertificat>>& AIntermediaires)
@@ -100,7 +97,9 @@ void VerifierCertificatServeurTLS(const IPtr<ICertificat>& ACertificat, const Ty
   }
 
   STACK_OF(X509)* LChaine = X509_STORE_CTX_get0_chain(LCtx.get());
-  bool LAdministrateur = GVerificationAdministrateur ? GVerificationAdministrateur() : PeutModifierMagasinsOrdinateur();
+  // A registered administrator check (a test's user) answers for the stores' rights.
+  IPtr<IVerificationAdministrateur> LVerification = TServiceInscrit<IVerificationAdministrateur>::Courant();
+  bool LAdministrateur = LVerification ? LVerification->EstAdministrateur() : PeutModifierMagasinsOrdinateur();
   for (int i = 1; i < sk_X509_num(LChaine); ++i) {
     IPtr<ICertificat> LElement = CreerObjetCertificat(sk_X509_value(LChaine, i), true);
     std::vector<uint8_t> LEmpreinte = LElement->Empreinte(HandleAlgoSha1);

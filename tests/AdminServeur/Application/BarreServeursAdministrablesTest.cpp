@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <optional>
 
 #include "AdminServeur/Serveurs/I_SaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
@@ -22,6 +23,7 @@
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/Commun/AdministrateurEssai.h"
 
 namespace
 {
@@ -39,7 +41,6 @@ public:
   std::vector<std::pair<TEntiteAdministrable*, TEntiteAdministrable*>> FChangements;
 };
 
-bool JamaisAdministrateur() { return false; }
 
 class BarreServeursAdministrables : public FicheEssai
 {
@@ -338,12 +339,12 @@ TEST_F(BarreServeursAdministrables, PoliceAuSurvolEtLibellesSuivis)
 
 TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
 {
-  TBarreServeursAdministrables::DefinirVerificationAdministrateur(&JamaisAdministrateur);
+  std::optional<TAdministrateurEssai> LUtilisateur(std::in_place, false);
   TServeurSignaleEssai* A = Serveur("alpha", true, true);
   ASSERT_TRUE(A->GetLocal());
   TServeurSignaleEssai* R = Serveur("distant");
   TBarreServeursAdministrables* b = Barre(600, false);
-  TBarreServeursAdministrables::DefinirVerificationAdministrateur(nullptr);
+  LUtilisateur.reset();
   ASSERT_NE(nullptr, b->ImagesBouclier());
   for (TServeurSignaleEssai* S : {A, R}) {
     TControleServeurAdministrable* c = b->ControleServeur(S->GetIdentifiantUnique());

@@ -3,6 +3,7 @@
 // from an action list, its sub-menus with their images, one of them selected; the top band with text
 // buttons at rest and hovered over the tool bar in its colour, with and without its border.
 #include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/AdministrateurEssai.h"
 
 #include <memory>
 
@@ -15,7 +16,6 @@
 
 namespace
 {
-bool NonAdministrateur() { return false; }
 
 TAction* ActionSimple(TComponent* AOwner, const char* ACaption)
 {
@@ -46,7 +46,8 @@ public:
 
 HWND MenuConfiguration()
 {
-  TGestionMenuConfiguration::DefinirVerificationAdministrateur(&NonAdministrateur);
+  // An ordinary user for the child's life: the shield shows.
+  static TAdministrateurEssai LUtilisateur(false);
   // Registered for the child's life.
   static IPtr<TLanceurEssai> LLanceur = Creer<TLanceurEssai>();
   TSingletonDictionnaireExtensions::AjouterExtensions({ILanceurConfigAdminWindows::IID},

@@ -6,13 +6,12 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "tests/AdminServeur/Application/EssaisMenus.h"
+#include "tests/Commun/AdministrateurEssai.h"
 
 using menus_essai::Visibles;
 
 namespace
 {
-bool PasAdministrateur() { return false; }
-bool Administrateur() { return true; }
 
 // The languages of the module in force, and the language-choice dialog.
 size_t GNombreLangues = 1;
@@ -78,7 +77,6 @@ class GestionMenuConfiguration : public testing::Test
 protected:
   void SetUp() override
   {
-    TGestionMenuConfiguration::DefinirVerificationAdministrateur(&Administrateur);
     TGestionMenuConfiguration::DefinirServicesLangues({&NombreLanguesEssai, &ChoisirLangueEssai});
     GNombreLangues = 1;
     GChoixLangue = 0;
@@ -92,7 +90,6 @@ protected:
     if (FModule)
       FModule->Free();
     FMenu->Free();
-    TGestionMenuConfiguration::DefinirVerificationAdministrateur(nullptr);
     TGestionMenuConfiguration::DefinirServicesLangues({});
   }
   void CreerModule(const TypeParametresGestionMenuConfiguration& AParametres = {})
@@ -106,6 +103,7 @@ protected:
   TPopupMenu* FMenu = nullptr;
   TMenuItem* FConfiguration = nullptr;
   TGestionMenuConfiguration* FModule = nullptr;
+  TAdministrateurEssai FUtilisateur{true};
 };
 }  // namespace
 
@@ -222,7 +220,7 @@ TEST_F(GestionMenuConfiguration, BouclierPourUnNonAdministrateur)
     GTEST_SKIP() << "no shield icon among the resources";
   for (bool LAdministrateur : {true, false}) {
     SCOPED_TRACE(LAdministrateur);
-    TGestionMenuConfiguration::DefinirVerificationAdministrateur(LAdministrateur ? &Administrateur : &PasAdministrateur);
+    FUtilisateur.Definir(LAdministrateur);
     CreerModule();
     EXPECT_EQ(FModule->ImagesMenuConfiguration()->Count(), LAdministrateur ? 0 : 1);
     EXPECT_EQ(FModule->Action_AdministrerParametresWindows->GetImageIndex(), LAdministrateur ? -1 : 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Chiffrement/SecuriteWindows.h"
+#include "tests/Commun/AdministrateurEssai.h"
 
 namespace
 {
@@ -64,12 +65,28 @@ TEST(SecuriteWindows, ControleTotalUtilisateurs)
   std::filesystem::remove_all(LModele);
 }
 
-TEST(SecuriteWindows, AdministrateurEffectif)
+TEST(SecuriteWindows, AdministrateurEffectifOuCeluiDuTest)
 {
-  if (geteuid() == 0)
-    EXPECT_TRUE(EstAdministrateurLocal());
-  else
-    SUCCEED() << EstAdministrateurLocal();
+  const bool LReel = EstAdministrateurLocal();
+  if (geteuid() == 0) {
+    EXPECT_TRUE(LReel);
+  }
+  {
+    // A registered check answers for everybody, nested ones last in first out; the user's
+    // identity answers again once they are gone.
+    TAdministrateurEssai LOrdinaire(false);
+    EXPECT_FALSE(EstAdministrateurLocal());
+    {
+      TAdministrateurEssai LAdministrateur(true);
+      EXPECT_TRUE(EstAdministrateurLocal());
+      LAdministrateur.Definir(false);
+      EXPECT_FALSE(EstAdministrateurLocal());
+      EXPECT_EQ(LAdministrateur.Questions(), 2);
+    }
+    EXPECT_FALSE(EstAdministrateurLocal());
+    EXPECT_EQ(LOrdinaire.Questions(), 2);
+  }
+  EXPECT_EQ(EstAdministrateurLocal(), LReel);
 }
 
 TEST(SecuriteWindows, ChercherOctets)

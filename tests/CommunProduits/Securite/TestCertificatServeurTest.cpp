@@ -1,9 +1,9 @@
-#include "CommunProduits/Securite/TestCertificatServeurEssais.h"
-
+#include "CommunProduits/Securite/TestCertificatServeur.h"
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "PkiTests.h"
+#include "tests/Commun/AdministrateurEssai.h"
 
 namespace
 {
@@ -25,8 +25,6 @@ protected:
     D.Emetteur = AEmetteur;
     return pki::Certificat(D);
   }
-
-  void TearDown() override { DefinirVerificationAdministrateur(nullptr); }
 
   pki::TDossiersMagasins FDossiers;
   IPtr<ICertificat> FRacine;
@@ -89,10 +87,10 @@ TEST_F(TestCertificatServeurTest, IntermediaireManquant)
   // Nowhere to be found: the chain cannot be built.
   EXPECT_EQ(MessageDe([&] { VerifierCertificatServeurTLS(LServeur); }).rfind("Le certificat ne convient pas (", 0), 0u);
 
-  DefinirVerificationAdministrateur([] { return false; });
+  TAdministrateurEssai LUtilisateur(false);
   EXPECT_EQ(MessageDe([&] { VerifierCertificatServeurTLS(LServeur, nullptr, {LPublic}); }),
             CManquant + " Veuillez retenter l'opération en exécutant l'application en tant qu'administrateur Windows.");
-  DefinirVerificationAdministrateur([] { return true; });
+  LUtilisateur.Definir(true);
   // Never added silently: without confirmation, or refused.
   EXPECT_EQ(MessageDe([&] { VerifierCertificatServeurTLS(LServeur, nullptr, {LPublic}); }), CManquant);
   int LQuestions = 0;
