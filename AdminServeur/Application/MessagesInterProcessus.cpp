@@ -15,6 +15,7 @@
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
 #include "Plateforme/Systeme/Unicode.h"
+#include "Plateforme/Reseau/AdresseUnix.h"
 
 namespace
 {
@@ -40,16 +41,6 @@ std::string PrefixeSockets(const TMessageInterProcessus& AMessage)
   return "ip-" + EnHexadecimal(LEmpreinte.data(), 12, false) + "-";
 }
 
-bool RemplirAdresse(const std::string& AChemin, sockaddr_un& AAdresse)
-{
-  AAdresse = sockaddr_un{};
-  AAdresse.sun_family = AF_UNIX;
-  if (AChemin.size() >= sizeof(AAdresse.sun_path))
-    return false;
-  std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
-  return true;
-}
-
 bool LireUtilisateurParCredits(int ADescripteur, uid_t& AUtilisateur, pid_t& AProcessus)
 {
   ucred LCredits{};
@@ -65,7 +56,7 @@ bool LireUtilisateurParCredits(int ADescripteur, uid_t& AUtilisateur, pid_t& APr
 bool EnvoyerDemande(const std::string& AChemin, const uint8_t (&ARecord)[cTailleDemandeInterProcessus])
 {
   sockaddr_un LAdresse;
-  if (!RemplirAdresse(AChemin, LAdresse))
+  if (!AdresseUnix(AChemin, LAdresse))
     return false;
   // Never waits: a copy that hangs with a full queue of connections refuses at once rather than
   // holding the sender (a closing installer) up.
@@ -206,7 +197,7 @@ bool TEcouteMessagesInterProcessus::Ecouter(const TMessageInterProcessus& AMessa
       return true;
   std::string LChemin = DossierMessagesInterProcessus() + "/" + PrefixeSockets(AMessage) + std::to_string(::getpid());
   sockaddr_un LAdresse;
-  if (!RemplirAdresse(LChemin, LAdresse))
+  if (!AdresseUnix(LChemin, LAdresse))
     return false;
   int LSocket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (LSocket < 0)

@@ -17,6 +17,7 @@
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Hexadecimal.h"
+#include "Plateforme/Reseau/AdresseUnix.h"
 
 namespace
 {
@@ -125,10 +126,8 @@ bool TGestionInstancesApplication::Reserver(int ANombreMax)
     FCheminSocket = SocketCreneau(i);
     ::unlink(FCheminSocket.c_str());
     int LSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un LAdresse{};
-    LAdresse.sun_family = AF_UNIX;
-    if (LSocket >= 0 && FCheminSocket.size() < sizeof(LAdresse.sun_path)) {
-      std::memcpy(LAdresse.sun_path, FCheminSocket.c_str(), FCheminSocket.size() + 1);
+    sockaddr_un LAdresse;
+    if (LSocket >= 0 && AdresseUnix(FCheminSocket, LAdresse)) {
       if (::bind(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0) {
         if (FGlobal)
           ::chmod(FCheminSocket.c_str(), 0666);
@@ -182,11 +181,9 @@ void TGestionInstancesApplication::Signaler(int ANombreMax)
                        0};
   for (int i = 1; i <= ANombreMax; ++i) {
     std::string LChemin = SocketCreneau(i);
-    sockaddr_un LAdresse{};
-    LAdresse.sun_family = AF_UNIX;
-    if (LChemin.size() >= sizeof(LAdresse.sun_path))
+    sockaddr_un LAdresse;
+    if (!AdresseUnix(LChemin, LAdresse))
       continue;
-    std::memcpy(LAdresse.sun_path, LChemin.c_str(), LChemin.size() + 1);
     // Posted, never waited for: a copy that does not read its socket does not hold us up.
     ::sendto(LSocket, LTrame, sizeof(LTrame), MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse));
   }

@@ -16,6 +16,7 @@
 
 #include "Plateforme/Reseau/ObjetsES.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Reseau/AdresseUnix.h"
 
 struct TEcouteurTube
 {
@@ -70,20 +71,15 @@ bool AssurerDossiersParents(const std::string& AChemin)
   return true;
 }
 
-bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse)
-{
-  AAdresse = sockaddr_un{};
-  AAdresse.sun_family = AF_UNIX;
-  if (AChemin.size() >= sizeof(AAdresse.sun_path))
-    return false;
-  std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
-  return true;
-}
-
 uint32_t CodeFichier(int AErrno) { return CodeWindowsDeErrno(AErrno, false); }
 
 std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AModeMessage, uint32_t AModeFichier, uint32_t& ACode)
 {
+  sockaddr_un LAdresse;
+  if (!AdresseUnix(AChemin, LAdresse)) {
+    ACode = CErreurNomTropLong;
+    return nullptr;
+  }
   if (!AssurerDossiersParents(AChemin)) {
     ACode = CErreurAccesRefuse;
     return nullptr;
@@ -106,8 +102,6 @@ std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AM
   unlink(AChemin.c_str());
   LEcouteur->Chemin = AChemin;
   LEcouteur->ModeMessage = AModeMessage;
-  sockaddr_un LAdresse;
-  AdresseUnix(AChemin, LAdresse);
   int LFd = socket(AF_UNIX, (AModeMessage ? SOCK_SEQPACKET : SOCK_STREAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (LFd < 0) {
     ACode = CodeFichier(errno);
@@ -342,7 +336,10 @@ uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& AC
   if (ACode != CErreurSucces)
     return CHandleInvalide;
   sockaddr_un LAdresse;
-  AdresseUnix(LChemin, LAdresse);
+  if (!AdresseUnix(LChemin, LAdresse)) {
+    ACode = CErreurNomTropLong;
+    return CHandleInvalide;
+  }
   int LFd = -1;
   bool LModeMessage = false;
   // The client does not know the pipe's kind: the socket type that the server's accepts wins.

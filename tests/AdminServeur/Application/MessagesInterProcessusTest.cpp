@@ -13,6 +13,7 @@
 #include "AdminServeur/Application/MessagesInterProcessus.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "tests/Commun/AttendreQue.h"
+#include "Plateforme/Reseau/AdresseUnix.h"
 
 namespace
 {
@@ -47,9 +48,8 @@ void EnvoyerBrut(const std::string& AChemin, const void* AOctets, size_t ATaille
 {
   int LSocket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   ASSERT_GE(LSocket, 0);
-  sockaddr_un LAdresse{};
-  LAdresse.sun_family = AF_UNIX;
-  std::strncpy(LAdresse.sun_path, AChemin.c_str(), sizeof(LAdresse.sun_path) - 1);
+  sockaddr_un LAdresse;
+  ASSERT_TRUE(AdresseUnix(AChemin, LAdresse));
   ASSERT_EQ(::connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)), 0);
   if (ATaille > 0) {
     ASSERT_EQ(::send(LSocket, AOctets, ATaille, MSG_NOSIGNAL), static_cast<ssize_t>(ATaille));
