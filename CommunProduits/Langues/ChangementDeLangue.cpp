@@ -69,7 +69,7 @@ TEnvironnementLangue TEnvironnementLangue::DuProgramme()
   E.CheminExecutable = CheminExecutableCourant();
   E.DossierBin = GetDossierBin(1);
   E.VersionExecutable = ::VersionExecutable();
-  E.LanguesInstallees = LanguesInterfaceInstallees();
+  E.LanguesInstallees = &LanguesInterfaceInstallees;
   E.DefinirLanguesProcessus = &DefinirLanguesPrefereesProcessus;
   return E;
 }
@@ -168,8 +168,9 @@ void TChangementDeLangue::ConstruireDefinitionsLangues(const std::vector<uint16_
     Candidat(L);
   if (FLangueDemarrage != 0)
     Candidat(FLangueDemarrage);
-  for (uint16_t L : FEnvironnement.LanguesInstallees)
-    Candidat(L);
+  if (FEnvironnement.LanguesInstallees)
+    for (uint16_t L : FEnvironnement.LanguesInstallees())
+      Candidat(L);
 
   FDefinitionsLangues.clear();
   for (uint16_t L : LIds)

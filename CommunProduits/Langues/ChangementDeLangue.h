@@ -87,8 +87,10 @@ struct TEnvironnementLangue
   std::string DossierBin;
   // The executable's version, against which a module's version is checked.
   TypeVersion VersionExecutable;
-  // The user-interface languages installed on the machine (LanguesInterfaceInstallees).
-  std::vector<uint16_t> LanguesInstallees;
+  // The user-interface languages installed on the machine (LanguesInterfaceInstallees). Asked
+  // only when the languages are offered: probing the C library's locales costs a few hundred
+  // file look-ups, which a program start does not need.
+  std::function<std::vector<uint16_t>()> LanguesInstallees;
   // Sets the process's preferred UI languages (DefinirLanguesPrefereesProcessus).
   std::function<void(const std::vector<uint16_t>&)> DefinirLanguesProcessus;
 

@@ -231,9 +231,13 @@ TEST_F(ChangementDeLangue, DefinitionsLangues)
     SCOPED_TRACE(C.Langues);
     EcrireLng(std::string("[Module_M]\nFichier=m.vnlng\nLangues=") + C.Langues + "\n");
     LigneDeCommande({"-Locale", C.Locale});
-    FEnvironnement.LanguesInstallees = C.Installees;
+    // The machine's languages are probed when they are offered, not when the program starts.
+    int LSondages = 0;
+    FEnvironnement.LanguesInstallees = [&LSondages, LInstallees = C.Installees] { return ++LSondages, LInstallees; };
     TChangementDeLangue L(FEnvironnement);
+    EXPECT_EQ(LSondages, 0);
     L.ConstruireDefinitionsLangues(C.Presentes);
+    EXPECT_EQ(LSondages, 1);
     std::vector<std::pair<uint16_t, std::string>> LObtenues;
     uint16_t LActive = 0;
     for (const TypeDefinitionLangue& D : L.DefinitionsLangues()) {
