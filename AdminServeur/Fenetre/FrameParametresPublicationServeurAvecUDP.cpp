@@ -74,9 +74,50 @@ TFrameParametresPublicationServeurAvecUDP::TFrameParametresPublicationServeurAve
   FConfCommunication = AEntite->Get_<TGestionASConfCommunication>();
 }
 
+int TFrameParametresPublicationServeurAvecUDP::D(int AValeur) { return ::AdapterAuDPI(AValeur, GetCurrentPPI()); }
+
+TVnLabel* TFrameParametresPublicationServeurAvecUDP::Libelle(TWinControl* AParent, const char* ANom, const std::string& ACaption,
+                                                             bool APoliceLibre)
+{
+  TVnLabel* l = APoliceLibre ? Creer<TVnLabelPoliceLibre>(this) : Creer<TVnLabel>(this);
+  l->SetName(ANom);
+  l->SetCaption(ACaption);
+  l->SetParent(AParent);
+  return l;
+}
+
+TVnLabel* TFrameParametresPublicationServeurAvecUDP::LibelleLong(TWinControl* AParent, const char* ANom, const std::string& ACaption,
+                                                                 bool APoliceLibre)
+{
+  TVnLabel* l = Libelle(AParent, ANom, ACaption, APoliceLibre);
+  l->SetAutoSize(false);
+  l->SetWordWrap(true);
+  l->SetHeight(D(34));
+  l->SetAlignWithMargins(true);
+  l->Margins().Definir(D(Marge), D(2), D(Marge), D(2));
+  l->SetAlign(alTop);
+  return l;
+}
+
+TVnSkinPanel* TFrameParametresPublicationServeurAvecUDP::Panneau(TWinControl* AParent, const char* ANom)
+{
+  return CreerPanneauNu(this, AParent, ANom, alNone);
+}
+
+TVnPanelEdit* TFrameParametresPublicationServeurAvecUDP::ChampPort(TWinControl* AParent, const char* ANom, intptr_t ATag)
+{
+  auto* c = Creer<TVnPanelEdit>(this);
+  c->SetName(ANom);
+  c->SetCaption("");
+  c->SetTag(ATag);
+  c->SetParent(AParent);
+  c->OnClick = TNotifyEvent(this, &TFrameParametresPublicationServeurAvecUDP::PanelSaisiePortClick);
+  c->OnMouseDown = TMouseEvent(this, &TFrameParametresPublicationServeurAvecUDP::SortieSiEnSaisie);
+  return c;
+}
+
 void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
 {
-  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   SetName("FrameParametresPublicationServeurAvecUDP");
   SetBounds(0, 0, D(640), D(420));
   SetAlign(alClient);
@@ -89,41 +130,22 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
   FPanelTitreConnexions->SetAlign(alTop);
   FPanelTitreConnexions->SetParent(this);
 
-  const auto Libelle = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, bool APoliceLibre) {
-    TVnLabel* l = APoliceLibre ? Creer<TVnLabelPoliceLibre>(this) : Creer<TVnLabel>(this);
-    l->SetName(ANom);
-    l->SetCaption(ACaption);
-    l->SetParent(AParent);
-    return l;
-  };
-  const auto LibelleLong = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, bool APoliceLibre) {
-    TVnLabel* l = Libelle(AParent, ANom, ACaption, APoliceLibre);
-    l->SetAutoSize(false);
-    l->SetWordWrap(true);
-    l->SetHeight(D(34));
-    l->SetAlignWithMargins(true);
-    l->Margins().Definir(D(Marge), D(2), D(Marge), D(2));
-    l->SetAlign(alTop);
-    return l;
-  };
-  const auto Panneau = [this](TWinControl* AParent, const char* ANom) { return CreerPanneauNu(this, AParent, ANom, alNone); };
-  const auto ChampPort = [&](TWinControl* AParent, const char* ANom, intptr_t ATag) {
-    auto* c = Creer<TVnPanelEdit>(this);
-    c->SetName(ANom);
-    c->SetCaption("");
-    c->SetTag(ATag);
-    c->SetParent(AParent);
-    c->OnClick = TNotifyEvent(this, &TFrameParametresPublicationServeurAvecUDP::PanelSaisiePortClick);
-    c->OnMouseDown = TMouseEvent(this, &TFrameParametresPublicationServeurAvecUDP::SortieSiEnSaisie);
-    return c;
-  };
-
   FLabelMessage = LibelleLong(this, "LabelMessage", "", true);
   ColorerPolice(FLabelMessage, clRed);
   FLabelMessage->SetVisible(false);
   FLabelMessage->SetTop(FPanelTitreConnexions->GetTop() + FPanelTitreConnexions->GetHeight() + 1);
 
-  // Direct connection.
+  ConstruireConnexionDirecte();
+  ConstruireRechercheAutomatique();
+  ConstruireVersionIP();
+
+  FEntite->AjouterActualisable(IPtr<IActualisable>(static_cast<IActualisable*>(this)), false);
+  FInscrit = true;
+}
+
+// Direct connection.
+void TFrameParametresPublicationServeurAvecUDP::ConstruireConnexionDirecte()
+{
   FGBConfigurationTCP = Creer<TVnGroupBox>(this);
   FGBConfigurationTCP->SetName("GBConfigurationTCP");
   FGBConfigurationTCP->SetCaption(FCaptionTCP);
@@ -185,8 +207,11 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
 
   FLabelCommentaireTCP = LibelleLong(FGBConfigurationTCP, "LabelCommentaireTCP", FCommentaireTCP, false);
   FLabelCommentaireTCP->SetTop(FPanelConfigurationTCPHaut->GetTop() + FPanelConfigurationTCPHaut->GetHeight() + 1);
+}
 
-  // Automatic search.
+// Automatic search.
+void TFrameParametresPublicationServeurAvecUDP::ConstruireRechercheAutomatique()
+{
   FGBConfigurationUDP = Creer<TVnCheckBoxGroupBox>(this);
   FGBConfigurationUDP->SetName("GBConfigurationUDP");
   FGBConfigurationUDP->SetCaption(FCaptionUDP);
@@ -219,8 +244,11 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
   FEditAdresseMulticast->SetShowHint(true);
   FEditAdresseMulticast->SetParent(LPanelUDP);
   FEditAdresseMulticast->OnClick = TNotifyEvent(this, &TFrameParametresPublicationServeurAvecUDP::EditAdresseMulticastClick);
+}
 
-  // IP version.
+// IP version.
+void TFrameParametresPublicationServeurAvecUDP::ConstruireVersionIP()
+{
   FGBIPv6 = Creer<TVnGroupBox>(this);
   FGBIPv6->SetName("GBIPv6");
   FGBIPv6->SetCaption(Frame_ParametresPublicationServeurAvecUDP_RS_ConfigurationIP.Texte());
@@ -240,9 +268,6 @@ void TFrameParametresPublicationServeurAvecUDP::ConstruireFrame()
   FcbIPv6->OnClick = TNotifyEvent(this, &TFrameParametresPublicationServeurAvecUDP::cbIPv6Click);
   // IPv6 listening of a server reached over the network would cut the console off it.
   FcbIPv6->SetEnabled(FEntite->GetLocal());
-
-  FEntite->AjouterActualisable(IPtr<IActualisable>(static_cast<IActualisable*>(this)), false);
-  FInscrit = true;
 }
 
 void TFrameParametresPublicationServeurAvecUDP::AfterConstruction()

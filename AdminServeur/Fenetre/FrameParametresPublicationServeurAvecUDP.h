@@ -107,6 +107,18 @@ protected:
   void ConstruireFrame() override;
 
 private:
+  // The three groups of the page, top to bottom, and the pieces they are made of.
+  void ConstruireConnexionDirecte();
+  void ConstruireRechercheAutomatique();
+  void ConstruireVersionIP();
+  int D(int AValeur);  // a length at the page's DPI
+  TVnLabel* Libelle(TWinControl* AParent, const char* ANom, const std::string& ACaption, bool APoliceLibre);
+  // A comment across the group, wrapped on two lines.
+  TVnLabel* LibelleLong(TWinControl* AParent, const char* ANom, const std::string& ACaption, bool APoliceLibre);
+  TVnSkinPanel* Panneau(TWinControl* AParent, const char* ANom);
+  // A port field: a click opens its entry, the tag says which port.
+  TVnPanelEdit* ChampPort(TWinControl* AParent, const char* ANom, intptr_t ATag);
+
   // The adapter's re-read then the redraw, after a change.
   void RelireEtActualiser();
   // An exception of a change, shown in an information box.

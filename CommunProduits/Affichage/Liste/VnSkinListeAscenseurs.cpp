@@ -26,144 +26,191 @@ void TVarneListe::LimiterTopLeft(const TListKltDrawInfo& AAxes)
 
 // ---- The scroll step ----------------------------------------------------------------------------
 
+namespace
+{
+// One scroll step over items of their own sizes: where the scroll position goes and which item
+// comes first. An item of size 0 (a row hidden by the row search) counts neither its size nor
+// its line.
+class TDefilementParElements
+{
+public:
+  TDefilementParElements(const TPasDefilement& APas, int& APosition, const std::function<int32_t(int32_t)>& ATaille,
+                         const std::function<int32_t()>& ATailleTotale, const std::function<void(int32_t)>& AMontrer)
+      : P(APas), FPosition(APosition), FTaille(ATaille), FTailleTotale(ATailleTotale), FMontrer(AMontrer)
+  {
+    for (int32_t i = 0; i < P.Premier; ++i)
+      Ajouter(FFixe, i);
+    for (int32_t i = P.Premier; i < P.Courant; ++i)
+      Ajouter(FDecalage, i);
+    FPage = P.Limite - FFixe;
+  }
+
+  void Executer()
+  {
+    switch (P.Code) {
+      case scLineUp: LigneVersLeHaut(); return;
+      case scLineDown: LigneVersLeBas(); return;
+      case scPageUp: PageVersLeHaut(); return;
+      case scPageDown: PageVersLeBas(); return;
+      case scPosition:
+      case scTrack: Piste(); return;
+      case scTop: VersLeHaut(); return;
+      case scBottom: VersLaFin(); return;
+      default: return;
+    }
+  }
+
+private:
+  void Ajouter(int32_t& ASomme, int32_t i) const
+  {
+    const int32_t t = FTaille(i);
+    if (t != 0)
+      ASomme += t + P.Ligne;
+  }
+
+  void VersLeHaut()
+  {
+    FPosition = 0;
+    FMontrer(P.Premier);
+  }
+
+  // The last page shown full: the first item from which everything after it fits.
+  void VersLaFin()
+  {
+    FPosition = P.Maximum - P.PageBarre + P.Ligne;
+    int32_t r = FPage;
+    for (int32_t i = P.Nombre - 1; i >= P.Premier; --i) {
+      const int32_t t = FTaille(i);
+      if (t == 0)
+        continue;
+      r -= t + P.Ligne;
+      if (r < 0) {
+        FMontrer(i + 1);
+        return;
+      }
+    }
+  }
+
+  void LigneVersLeHaut()
+  {
+    if (P.Courant > P.Premier)
+      for (int32_t i = P.Courant - 1; i >= P.Premier; --i)
+        if (const int32_t t = FTaille(i); t > 0) {
+          FPosition = FDecalage - t - P.Ligne;
+          FMontrer(i);
+          return;
+        }
+    VersLeHaut();
+  }
+
+  void LigneVersLeBas()
+  {
+    if (P.Courant >= P.Nombre)
+      return;
+    int32_t LDepart = P.Courant;
+    if (FTaille(LDepart) == 0)
+      for (int32_t j = LDepart + 1; j < P.Nombre; ++j)
+        if (FTaille(j) != 0) {
+          LDepart = j;
+          break;
+        }
+    int32_t LSomme = FFixe;
+    for (int32_t i = LDepart; i < P.Nombre; ++i) {
+      Ajouter(LSomme, i);
+      if (LSomme > P.Limite) {
+        FPosition = FDecalage + FTaille(LDepart) + P.Ligne;
+        FMontrer(LDepart + 1);
+        return;
+      }
+    }
+    VersLaFin();
+  }
+
+  void PageVersLeHaut()
+  {
+    if (FDecalage > FPage) {
+      int32_t LSomme = 0;
+      for (int32_t i = P.Courant - 1; i >= P.Premier; --i) {
+        Ajouter(LSomme, i);
+        if (LSomme > FPage) {
+          FPosition = FDecalage - (LSomme - FTaille(i) - P.Ligne);
+          if (FPosition <= 0)
+            VersLeHaut();
+          else
+            FMontrer(i + 1);
+          return;
+        }
+      }
+    }
+    VersLeHaut();
+  }
+
+  void PageVersLeBas()
+  {
+    int32_t LSomme = 0;
+    for (int32_t i = P.Courant; i < P.Nombre; ++i) {
+      Ajouter(LSomme, i);
+      if (LSomme > FPage) {
+        if (FDecalage + LSomme < FTailleTotale() - P.Limite) {
+          FPosition = FDecalage + LSomme;
+          FMontrer(std::max(P.Premier + 1, i));
+        } else
+          VersLaFin();
+        return;
+      }
+    }
+    VersLaFin();
+  }
+
+  // The thumb snaps to the item under it; near the end the last page is shown full.
+  void Piste()
+  {
+    const int LPropose = FPosition;
+    int32_t LSomme = 0, LPrecedent = 0;
+    for (int32_t i = P.Premier; i < P.Nombre; ++i) {
+      Ajouter(LSomme, i);
+      if (LSomme <= LPropose) {
+        LPrecedent = LSomme;
+        continue;
+      }
+      if (LPropose >= P.Maximum - P.PageBarre + 1)
+        VersLaFin();
+      else if (i == P.Premier)
+        VersLeHaut();
+      else if (PageCompleteDepuis(i)) {
+        FPosition = LPrecedent;
+        FMontrer(i);
+      } else
+        VersLaFin();
+      return;
+    }
+  }
+
+  // Whether the items from AIndice on fill more than a page.
+  bool PageCompleteDepuis(int32_t AIndice) const
+  {
+    int32_t LSomme = 0;
+    for (int32_t j = AIndice; j < P.Nombre; ++j) {
+      Ajouter(LSomme, j);
+      if (LSomme > FPage)
+        return true;
+    }
+    return false;
+  }
+
+  const TPasDefilement& P;
+  int& FPosition;
+  const std::function<int32_t(int32_t)>& FTaille;
+  const std::function<int32_t()>& FTailleTotale;
+  const std::function<void(int32_t)>& FMontrer;
+  int32_t FFixe = 0;  // the fixed items before the first scrolled one
+  int32_t FDecalage = 0;  // from the first scrolled item to the current one
+  int32_t FPage = 0;  // what the scrolled part shows
+};
+}  // namespace
+
 void DefilerParElements(const TPasDefilement& APas, int& APosition, const std::function<int32_t(int32_t)>& ATaille,
                         const std::function<int32_t()>& ATailleTotale, const std::function<void(int32_t)>& AMontrer)
 {
-  const TScrollCode LCode = APas.Code;
-  const int32_t LPremier = APas.Premier, LCourant = APas.Courant, LNombre = APas.Nombre, LLimite = APas.Limite, LLigne = APas.Ligne;
-  // An item of size 0 (a row hidden by the row search) counts neither its size nor its line.
-  auto Ajouter = [&](int32_t& ASomme, int32_t i) {
-    const int32_t t = ATaille(i);
-    if (t != 0)
-      ASomme += t + LLigne;
-  };
-  int32_t LFixe = 0;
-  for (int32_t i = 0; i < LPremier; ++i)
-    Ajouter(LFixe, i);
-  int32_t LDecalage = 0;
-  for (int32_t i = LPremier; i < LCourant; ++i)
-    Ajouter(LDecalage, i);
-  const int32_t LPage = LLimite - LFixe;
-
-  auto VersLeHaut = [&] {
-    APosition = 0;
-    AMontrer(LPremier);
-  };
-  // The last page shown full: the first item from which everything after it fits.
-  auto VersLaFin = [&] {
-    APosition = APas.Maximum - APas.PageBarre + LLigne;
-    int32_t r = LPage;
-    for (int32_t i = LNombre - 1; i >= LPremier; --i) {
-      const int32_t t = ATaille(i);
-      if (t == 0)
-        continue;
-      r -= t + LLigne;
-      if (r < 0) {
-        AMontrer(i + 1);
-        return;
-      }
-    }
-  };
-
-  switch (LCode) {
-    case scLineUp:
-      if (LCourant > LPremier)
-        for (int32_t i = LCourant - 1; i >= LPremier; --i)
-          if (const int32_t t = ATaille(i); t > 0) {
-            APosition = LDecalage - t - LLigne;
-            AMontrer(i);
-            return;
-          }
-      VersLeHaut();
-      return;
-    case scLineDown: {
-      if (LCourant >= LNombre)
-        return;
-      int32_t LDepart = LCourant;
-      if (ATaille(LDepart) == 0)
-        for (int32_t j = LDepart + 1; j < LNombre; ++j)
-          if (ATaille(j) != 0) {
-            LDepart = j;
-            break;
-          }
-      int32_t LSomme = LFixe;
-      for (int32_t i = LDepart; i < LNombre; ++i) {
-        Ajouter(LSomme, i);
-        if (LSomme > LLimite) {
-          APosition = LDecalage + ATaille(LDepart) + LLigne;
-          AMontrer(LDepart + 1);
-          return;
-        }
-      }
-      VersLaFin();
-      return;
-    }
-    case scPageUp:
-      if (LDecalage > LPage) {
-        int32_t LSomme = 0;
-        for (int32_t i = LCourant - 1; i >= LPremier; --i) {
-          Ajouter(LSomme, i);
-          if (LSomme > LPage) {
-            APosition = LDecalage - (LSomme - ATaille(i) - LLigne);
-            if (APosition <= 0)
-              VersLeHaut();
-            else
-              AMontrer(i + 1);
-            return;
-          }
-        }
-      }
-      VersLeHaut();
-      return;
-    case scPageDown: {
-      int32_t LSomme = 0;
-      for (int32_t i = LCourant; i < LNombre; ++i) {
-        Ajouter(LSomme, i);
-        if (LSomme > LPage) {
-          if (LDecalage + LSomme < ATailleTotale() - LLimite) {
-            APosition = LDecalage + LSomme;
-            AMontrer(std::max(LPremier + 1, i));
-          } else
-            VersLaFin();
-          return;
-        }
-      }
-      VersLaFin();
-      return;
-    }
-    case scPosition:
-    case scTrack: {
-      // The thumb snaps to the item under it; near the end the last page is shown full.
-      const int LPropose = APosition;
-      int32_t LSomme = 0, LPrecedent = 0;
-      for (int32_t i = LPremier; i < LNombre; ++i) {
-        Ajouter(LSomme, i);
-        if (LSomme <= LPropose) {
-          LPrecedent = LSomme;
-          continue;
-        }
-        if (LPropose >= APas.Maximum - APas.PageBarre + 1)
-          VersLaFin();
-        else if (i == LPremier)
-          VersLeHaut();
-        else {
-          int32_t LSomme2 = 0;
-          for (int32_t j = i; j < LNombre; ++j) {
-            Ajouter(LSomme2, j);
-            if (LSomme2 > LPage) {
-              APosition = LPrecedent;
-              AMontrer(i);
-              return;
-            }
-          }
-          VersLaFin();
-        }
-        return;
-      }
-      return;
-    }
-    case scTop: VersLeHaut(); return;
-    case scBottom: VersLaFin(); return;
-    default: return;
-  }
+  TDefilementParElements(APas, APosition, ATaille, ATailleTotale, AMontrer).Executer();
 }
