@@ -76,9 +76,40 @@ TFicheAjoutePlageIP::TFicheAjoutePlageIP(TComponent* AOwner) : TVnSkinForm(AOwne
 
 // ---- Construction ------------------------------------------------------------------------------
 
+int TFicheAjoutePlageIP::D(int AValeur) { return ::AdapterAuDPI(AValeur, GetCurrentPPI()); }
+
+TVnLabel* TFicheAjoutePlageIP::Libelle(TWinControl* AParent, const char* ANom, const std::string& ACaption, int X, int Y, bool AItalique)
+{
+  TVnLabel* l = AItalique ? Creer<TVnLabelPoliceLibre>(this) : Creer<TVnLabel>(this);
+  l->SetName(ANom);
+  l->SetAutoSize(true);
+  l->SetCaption(ACaption);
+  l->SetLeft(D(X));
+  l->SetTop(D(Y));
+  l->SetParent(AParent);
+  if (AItalique) {
+    TFont LPolice;
+    LPolice.Assign(l->GetFont());
+    LPolice.SetStyle(LPolice.GetStyle().Inclure(fsItalic));
+    l->SetFont(LPolice);
+  }
+  return l;
+}
+
+TVnPanelEdit* TFicheAjoutePlageIP::Champ(TWinControl* AParent, const char* ANom, const std::string& AHint, int X, int Y)
+{
+  auto* c = Creer<TVnPanelEdit>(this);
+  c->SetName(ANom);
+  c->SetCaption("");
+  c->SetBounds(D(X), D(Y), D(LargeurChampAdresse), 0);
+  c->SetHint(AHint);
+  c->SetParent(AParent);
+  c->OnClick = TNotifyEvent(this, &TFicheAjoutePlageIP::ChampAdresseClick);
+  return c;
+}
+
 void TFicheAjoutePlageIP::ConstruireFiche()
 {
-  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   for (int n = 0; n <= 32; ++n)
     FMasquesIPv4.push_back(EntreeMasqueIPv4(n));
   for (int n = 0; n <= 128; ++n)
@@ -92,7 +123,30 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   SetClientSize(D(LargeurClient), D(HauteurClient));
   SetConstraints({D(100), D(100), 0, 0});
 
-  // Buttons.
+  ConstruireBoutonsEtModes();
+  ConstruireModeBloc();
+  ConstruireModePlage();
+
+  // Hints on the first-address fields only, until an entry calls for the others.
+  FChampAdresseBloc->SetShowHint(true);
+  FChampPlageDebut->SetShowHint(true);
+  FComboMasque->SetShowHint(false);
+  FChampPlageFin->SetShowHint(false);
+  FListeBlocsPlage->SetShowHint(false);
+  FLabelIndication->SetVisible(false);
+  FListeBlocsPlage->SetVisible(false);
+  FLabelBlocsPlage->SetVisible(false);
+  FComboMasque->SetEnabled(false);
+  FChampPlageFin->SetEnabled(false);
+  FBtnOk->SetEnabled(false);
+
+  SetCheckedSansClic(FRadioBloc, true);
+  RadioConfigClick(FRadioBloc);
+}
+
+// Buttons.
+void TFicheAjoutePlageIP::ConstruireBoutonsEtModes()
+{
   TVnSkinPanel* LPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurPanelBoutons), D(Marge));
   const auto Bouton = [&](const char* ANom, TModalResult AResultat, const std::string& ACaption) {
     TVnButton* b = AjouterBoutonDialogue(this, LPanelBoutons, ANom, ACaption, D(LargeurBouton), D(3));
@@ -130,37 +184,12 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   FGroupBox->Margins().Definir(D(Marge), 0, D(Marge), D(Marge));
   FGroupBox->SetAlign(alClient);
   FGroupBox->SetParent(this);
+}
 
-  const auto Panneau = [this](const char* ANom) { return CreerPanneauNu(this, FGroupBox, ANom, alClient); };
-  const auto Libelle = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, int X, int Y, bool AItalique) {
-    TVnLabel* l = AItalique ? Creer<TVnLabelPoliceLibre>(this) : Creer<TVnLabel>(this);
-    l->SetName(ANom);
-    l->SetAutoSize(true);
-    l->SetCaption(ACaption);
-    l->SetLeft(D(X));
-    l->SetTop(D(Y));
-    l->SetParent(AParent);
-    if (AItalique) {
-      TFont LPolice;
-      LPolice.Assign(l->GetFont());
-      LPolice.SetStyle(LPolice.GetStyle().Inclure(fsItalic));
-      l->SetFont(LPolice);
-    }
-    return l;
-  };
-  const auto Champ = [&](TWinControl* AParent, const char* ANom, const std::string& AHint, int X, int Y) {
-    auto* c = Creer<TVnPanelEdit>(this);
-    c->SetName(ANom);
-    c->SetCaption("");
-    c->SetBounds(D(X), D(Y), D(LargeurChampAdresse), 0);
-    c->SetHint(AHint);
-    c->SetParent(AParent);
-    c->OnClick = TNotifyEvent(this, &TFicheAjoutePlageIP::ChampAdresseClick);
-    return c;
-  };
-
-  // Block mode.
-  FPanelMasque = Panneau("pnlConfigMasque");
+// Block mode.
+void TFicheAjoutePlageIP::ConstruireModeBloc()
+{
+  FPanelMasque = CreerPanneauNu(this, FGroupBox, "pnlConfigMasque", alClient);
   FLabelInformationsBloc = Libelle(FPanelMasque, "lblInformationsBloc", FicheAjoutePlageIP_RS_SaisirBloc.Texte(), 8, 6, false);
   FLabelAdresseDebut = Libelle(FPanelMasque, "lblAdresseDebut", FicheAjoutePlageIP_RS_PremiereAdresseBloc.Texte(), 8, 30, true);
   FChampAdresseBloc = Champ(FPanelMasque, "VnPanelEditIPDebut", FicheAjoutePlageIP_RS_HintPremiereAdresseBloc.Texte(), 8, 48);
@@ -184,9 +213,12 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   FLabelIndication->SetWordWrap(true);
   FLabelIndication->SetBounds(D(8), D(84), D(LargeurClient - 2 * Marge - 2 * 8 - 4), D(40));
   FLabelIndication->SetParent(FPanelMasque);
+}
 
-  // Range mode.
-  FPanelPlage = Panneau("pnlConfigPlage");
+// Range mode.
+void TFicheAjoutePlageIP::ConstruireModePlage()
+{
+  FPanelPlage = CreerPanneauNu(this, FGroupBox, "pnlConfigPlage", alClient);
   FLabelInformationsPlage = Libelle(FPanelPlage, "lblInformationsPlage", FicheAjoutePlageIP_RS_SaisirPlage.Texte(), 8, 6, false);
   FLabelPlageDebut = Libelle(FPanelPlage, "lblPlageDebut", FicheAjoutePlageIP_RS_PremiereAdressePlage.Texte(), 8, 30, true);
   FChampPlageDebut = Champ(FPanelPlage, "VnPanelEditPlageDebut", FicheAjoutePlageIP_RS_HintPremiereAdressePlage.Texte(), 8, 48);
@@ -200,22 +232,6 @@ void TFicheAjoutePlageIP::ConstruireFiche()
   FListeBlocsPlage->SetBounds(D(8 + LargeurChampAdresse + 16), D(48), D(LargeurListeBlocs), D(HauteurListeBlocs));
   FListeBlocsPlage->SetEnabled(false);
   FListeBlocsPlage->SetParent(FPanelPlage);
-
-  // Hints on the first-address fields only, until an entry calls for the others.
-  FChampAdresseBloc->SetShowHint(true);
-  FChampPlageDebut->SetShowHint(true);
-  FComboMasque->SetShowHint(false);
-  FChampPlageFin->SetShowHint(false);
-  FListeBlocsPlage->SetShowHint(false);
-  FLabelIndication->SetVisible(false);
-  FListeBlocsPlage->SetVisible(false);
-  FLabelBlocsPlage->SetVisible(false);
-  FComboMasque->SetEnabled(false);
-  FChampPlageFin->SetEnabled(false);
-  FBtnOk->SetEnabled(false);
-
-  SetCheckedSansClic(FRadioBloc, true);
-  RadioConfigClick(FRadioBloc);
 }
 
 // ---- State -------------------------------------------------------------------------------------

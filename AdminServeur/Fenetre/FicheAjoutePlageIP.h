@@ -97,6 +97,14 @@ protected:
   void ConstruireFiche() override;
 
 private:
+  // The dialog's parts, top to bottom, and the pieces they are made of.
+  void ConstruireBoutonsEtModes();
+  void ConstruireModeBloc();
+  void ConstruireModePlage();
+  int D(int AValeur);  // a length at the dialog's DPI
+  TVnLabel* Libelle(TWinControl* AParent, const char* ANom, const std::string& ACaption, int X, int Y, bool AItalique);
+  // An address field: a click opens its entry.
+  TVnPanelEdit* Champ(TWinControl* AParent, const char* ANom, const std::string& AHint, int X, int Y);
   void RadioConfigClick(TObject* ASender);
   void ChampAdresseClick(TObject* ASender);
   void ComboMasqueSelect(TObject* ASender);
