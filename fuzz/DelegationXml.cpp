@@ -1,7 +1,7 @@
 // Delegation settings come from the managed servers' documents and remote calls: any bytes. The
 // first byte chooses the object (CAS delegation, EduConnect delegation, first-connection
-// recognition, CAS record), whether the rest is an XML element or a binary form, and the version
-// of the document that holds the element. What reads is written, and the written form reads back
+// recognition, CAS record; OpenID Connect delegation with 0x20), whether the rest is an XML element
+// or a binary form, and the version of the document that holds the element. What reads is written, and the written form reads back
 // to the same form.
 #include <cstdint>
 #include <cstdlib>
@@ -9,12 +9,13 @@
 #include <string>
 
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Delegation/ParametresDelegationOidc.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 
 namespace
 {
-enum TypeCible : uint8_t { cCas, cEduConnect, cReconnaissance, cRecord };
+enum TypeCible : uint8_t { cCas, cEduConnect, cReconnaissance, cRecord, cOidc };
 
 IPtr<IInterface> Nouvel(TypeCible ACible)
 {
@@ -25,6 +26,9 @@ IPtr<IInterface> Nouvel(TypeCible ACible)
     case cEduConnect:
       return IPtr<IInterface>(static_cast<IParametresDelegationAuthentificationEduConnect*>(
         Creer<TParametresDelegationEduConnect>(TGUID{}, std::string(), TGUID{}, nullptr)));
+    case cOidc:
+      return IPtr<IInterface>(static_cast<IParametresDelegationAuthentificationOidc*>(
+        Creer<TParametresDelegationOidc>(TGUID{}, std::string(), TGUID{}, nullptr)));
     default: return IPtr<IInterface>(static_cast<IReconnaissancePremiereConnexion*>(Creer<TReconnaissancePremiereConnexion>()));
   }
 }
@@ -131,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   if (ATaille < 1)
     return 0;
-  auto LCible = static_cast<TypeCible>(AData[0] & 3);
+  auto LCible = static_cast<TypeCible>(AData[0] & 0x20 ? cOidc : AData[0] & 3);
   bool LBinaire = AData[0] & 4;
   int32_t LVersion = 1 + ((AData[0] >> 3) & 3);
   if (LBinaire)

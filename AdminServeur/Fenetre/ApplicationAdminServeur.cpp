@@ -22,6 +22,7 @@
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Communication/SignalementServeursLocaux.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Delegation/ParametresDelegationOidc.h"
 #include "CommunProduits/Delegation/ParametresDelegationSaml.h"
 #include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 #include "CommunProduits/Fondation/Chaine.h"
@@ -188,8 +189,7 @@ void TApplicationAdminServeur::Initialiser()
 
 void TApplicationAdminServeur::DeclarerClassesEchangees()
 {
-  // In this order; the mail results before the WS-Federation settings, and the OpenID Connect
-  // ones after CAS, come with their subsystems.
+  // In this order; the mail results before the WS-Federation settings come with their subsystem.
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerClasse<TGestionDonneesAnnexesSession>();
@@ -198,6 +198,7 @@ void TApplicationAdminServeur::DeclarerClassesEchangees()
   DeclarerClasse<TParametresDelegationSaml>();
   DeclarerClasse<TParametresDelegationEduConnect>();
   DeclarerClasse<TParametresDelegationCas>();
+  DeclarerClasse<TParametresDelegationOidc>();
   DeclarerClasse<TDelegationCASAS>();
   DeclarerClasse<TDelegationEduConnectAS>();
   DeclarerClasse<TDelegationWsFedAS>();

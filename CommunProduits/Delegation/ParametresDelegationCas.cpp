@@ -170,18 +170,6 @@ void TypeParamAuthCas::DeserialiserDepuisXml(xmlNode* ANoeud, ICustomJournal* AJ
   }
 }
 
-IPtr<IReconnaissancePremiereConnexion> CopierReconnaissance(IReconnaissancePremiereConnexion* ASource)
-{
-  IPtr<IReconnaissancePremiereConnexion> LCopie(Creer<TReconnaissancePremiereConnexion>());
-  if (ASource) {
-    LCopie->SetModePremiereConnexion(ASource->GetModePremiereConnexion());
-    LCopie->SetNomsAttributs(ASource->GetNomsAttributs());
-    LCopie->SetFiltresCategories(ASource->GetFiltresCategories());
-    LCopie->SetIdentifiantIntegrateur(ASource->GetIdentifiantIntegrateur());
-  }
-  return LCopie;
-}
-
 TParametresDelegationCas::TParametresDelegationCas(const TGUID& AId, const std::string& ANom, const TGUID& AIdSourceIdentifiant,
                                                    IPtr<IAccesseurEspacesModesDeLogin> AAccesseur, bool ALiberer)
     : TParametresDelegationDe(std::move(AAccesseur), ALiberer), FReconnaissance(Creer<TReconnaissancePremiereConnexion>())

@@ -69,9 +69,6 @@ struct IParametresDelegationAuthentificationCAS : IParametresDelegationAuthentif
   virtual void SetReconnaissancePremiereConnexion(const IPtr<IReconnaissancePremiereConnexion>& AReconnaissance) = 0;
 };
 
-// A recognition object of its own with the values of another.
-IPtr<IReconnaissancePremiereConnexion> CopierReconnaissance(IReconnaissancePremiereConnexion* ASource);
-
 class TParametresDelegationCas : public TParametresDelegationDe<IParametresDelegationAuthentificationCAS>
 {
   VN_CLASSE(TParametresDelegationCas, TParametresDelegationAuthentification, IParametresDelegationAuthentificationCAS)

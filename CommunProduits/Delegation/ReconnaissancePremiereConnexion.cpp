@@ -160,3 +160,15 @@ std::unique_ptr<TypeProfilsParCategorie> TReconnaissancePremiereConnexion::GetPr
       (*LProfils)[LValeur].Inclure(static_cast<TypeProfilUtilisateur>(p));
   return LProfils;
 }
+
+IPtr<IReconnaissancePremiereConnexion> CopierReconnaissance(IReconnaissancePremiereConnexion* ASource)
+{
+  IPtr<IReconnaissancePremiereConnexion> LCopie(Creer<TReconnaissancePremiereConnexion>());
+  if (ASource) {
+    LCopie->SetModePremiereConnexion(ASource->GetModePremiereConnexion());
+    LCopie->SetNomsAttributs(ASource->GetNomsAttributs());
+    LCopie->SetFiltresCategories(ASource->GetFiltresCategories());
+    LCopie->SetIdentifiantIntegrateur(ASource->GetIdentifiantIntegrateur());
+  }
+  return LCopie;
+}

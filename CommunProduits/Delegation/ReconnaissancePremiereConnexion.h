@@ -75,3 +75,6 @@ private:
   TypeFiltresCategories FFiltres;
   TypeDestExportIdpIdProduit FIntegrateur = DEIP_Aucun;
 };
+
+// A recognition object of its own with the values of another.
+IPtr<IReconnaissancePremiereConnexion> CopierReconnaissance(IReconnaissancePremiereConnexion* ASource);

@@ -137,3 +137,22 @@ std::optional<std::vector<uint8_t>> LireBase64(std::string_view ATexte)
     return std::nullopt;
   return LRes;
 }
+
+std::optional<std::vector<uint8_t>> LireBase64Url(std::string_view ATexte)
+{
+  // Mapped onto the standard alphabet and padded, the text goes through the one strict reader.
+  std::string LStandard;
+  LStandard.reserve(ATexte.size() + 2);
+  for (char c : ATexte) {
+    if (c == '-')
+      c = '+';
+    else if (c == '_')
+      c = '/';
+    else if (c == '+' || c == '/' || (c != '=' && ValeurChiffre(c) < 0))
+      return std::nullopt;
+    LStandard += c;
+  }
+  if (LStandard.find('=') == std::string::npos)
+    LStandard.append((4 - LStandard.size() % 4) % 4, '=');
+  return LireBase64(LStandard);
+}

@@ -25,6 +25,7 @@
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
+#include "CommunProduits/Delegation/ParametresDelegationOidc.h"
 #include "CommunProduits/Delegation/ParametresDelegationSaml.h"
 #include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
@@ -546,14 +547,17 @@ TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
       TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
       LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
         // Declared by the start-up, before any object of theirs was written.
-        for (const char* LClasse :
-             {"TParametresDelegationWsFed", "TParametresDelegationSaml", "TParametresDelegationEduConnect", "TParametresDelegationCas"})
+        for (const char* LClasse : {"TParametresDelegationWsFed", "TParametresDelegationSaml", "TParametresDelegationEduConnect",
+                                    "TParametresDelegationCas", "TParametresDelegationOidc"})
           EXPECT_TRUE(Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(LClasse))) << LClasse;
         IPtr<IParametresDelegationAuthentificationEduConnect> LEdu(static_cast<IParametresDelegationAuthentificationEduConnect*>(
           Creer<TParametresDelegationEduConnect>(TGUID{}, "EduConnect", TGUID{}, nullptr)));
         IPtr<IParametresDelegationAuthentificationCAS> LCas(
           static_cast<IParametresDelegationAuthentificationCAS*>(Creer<TParametresDelegationCas>(TGUID{}, "CAS", TGUID{}, nullptr)));
-        for (IInterface* LEnvoyee : {static_cast<IInterface*>(LEdu.get()), static_cast<IInterface*>(LCas.get())}) {
+        IPtr<IParametresDelegationAuthentificationOidc> LOidc(
+          static_cast<IParametresDelegationAuthentificationOidc*>(Creer<TParametresDelegationOidc>(TGUID{}, "OpenID", TGUID{}, nullptr)));
+        for (IInterface* LEnvoyee :
+             {static_cast<IInterface*>(LEdu.get()), static_cast<IInterface*>(LCas.get()), static_cast<IInterface*>(LOidc.get())}) {
           TMemoryStream LFlux;
           TBinaryFormatter LEcrivain(&TEncoding::UTF8(), &LFlux, false);
           LEcrivain.EcrireObjetInterface(LEnvoyee, FormatSerialisation<TFSTout>());
@@ -569,7 +573,7 @@ TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
       LApplication->FTerminerAussitot = true;
       LApplication->Execute();
     }
-    EXPECT_EQ(LRecues, (std::vector<std::string>{"daEduConnect", "daCAS"}));
+    EXPECT_EQ(LRecues, (std::vector<std::string>{"daEduConnect", "daCAS", "daOidc"}));
   });
 }
 

@@ -2,6 +2,7 @@
 // The two forms of a delegation's settings as the tests compare them: the XML element as text
 // and the binary form as bytes.
 
+#include <map>
 #include <string>
 
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
@@ -88,29 +89,43 @@ inline IPtr<IParametresDelegationAuthentificationEduConnect> NouvelEduConnect(co
   return IPtr<IParametresDelegationAuthentificationEduConnect>(static_cast<IParametresDelegationAuthentificationEduConnect*>(
     Creer<TParametresDelegationEduConnect>(IdA, ANom, SourceA, IPtr<IAccesseurEspacesModesDeLogin>(), true, AEnvironnement)));
 }
-// The cache service as the delegation drives it: the calls in order, a path to hand back.
+// The cache service as the delegation drives it: the calls in order (an entry named in Noms is
+// named before its calls), a path to hand back (by entry in Chemins, else Chemin).
 class TCacheEssai : public TObjetInterfacable, public IGestionnaireMiseAjourFichiers
 {
   VN_CLASSE(TCacheEssai, TObjetInterfacable, IGestionnaireMiseAjourFichiers)
 public:
   void AjouterEntree(const TGUID& AId, const std::string& ANomFichier, const std::string& ADossier, uint32_t, uint32_t, bool, bool) override
   {
-    Appels.push_back("AjouterEntree " + ANomFichier + " " + ADossier);
+    Appels.push_back(Entree(AId) + "AjouterEntree " + ANomFichier + " " + ADossier);
   }
-  void SetUrlSource(const TGUID&, const std::string& AUrl) override { Appels.push_back("SetUrlSource " + AUrl); }
-  void SetUrlsSources(const TGUID&, const std::vector<std::string>& AUrls) override
+  void SetUrlSource(const TGUID& AId, const std::string& AUrl) override { Appels.push_back(Entree(AId) + "SetUrlSource " + AUrl); }
+  void SetUrlsSources(const TGUID& AId, const std::vector<std::string>& AUrls) override
   {
-    Appels.push_back("SetUrlsSources" + std::string(AUrls.empty() ? "" : " " + AUrls[0]));
+    Appels.push_back(Entree(AId) + "SetUrlsSources" + std::string(AUrls.empty() ? "" : " " + AUrls[0]));
   }
-  std::string CheminFichier(const TGUID&) override { return Chemin; }
-  void MettreAJourMaintenant(const TGUID&) override { Appels.push_back("MettreAJourMaintenant"); }
+  std::string CheminFichier(const TGUID& AId) override
+  {
+    auto LChemin = Chemins.find(AId);
+    return LChemin == Chemins.end() ? Chemin : LChemin->second;
+  }
+  void MettreAJourMaintenant(const TGUID& AId) override { Appels.push_back(Entree(AId) + "MettreAJourMaintenant"); }
   void Abonner(const IPtr<INotifMiseAJourFichier>& AAbonne) override { Abonne = AAbonne; }
   void Desabonner(const IPtr<INotifMiseAJourFichier>&) override { Abonne = nullptr; }
-  void SupprimerEntree(const TGUID&) override { Appels.push_back("SupprimerEntree"); }
+  void SupprimerEntree(const TGUID& AId) override { Appels.push_back(Entree(AId) + "SupprimerEntree"); }
 
   std::vector<std::string> Appels;
   std::string Chemin;
+  std::map<TGUID, std::string> Chemins;
+  std::map<TGUID, std::string> Noms;
   IPtr<INotifMiseAJourFichier> Abonne;
+
+private:
+  std::string Entree(const TGUID& AId) const
+  {
+    auto LNom = Noms.find(AId);
+    return LNom == Noms.end() ? std::string() : LNom->second + ": ";
+  }
 };
 
 class TDossierEssai : public TObjetInterfacable, public IDossierSpecial

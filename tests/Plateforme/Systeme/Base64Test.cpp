@@ -65,4 +65,25 @@ TEST(Base64, LaLectureStricteRefuseCeQuiNEstPasDuBase64)
   // the forgiving reading of the text formatter skips what it does not know
   EXPECT_EQ(OctetsDepuisBase64Tolerant("Zm9v!mFy"), OctetsDepuisBase64Tolerant("Zm9vmFy"));
 }
+TEST(Base64, LectureDeLAlphabetDUrl)
+{
+  struct
+  {
+    const char* Texte;
+    std::optional<std::vector<uint8_t>> Octets;
+  } LCas[] = {
+    {"AQAB", std::vector<uint8_t>{0x01, 0x00, 0x01}},  // the usual RSA exponent
+    {"-_-_AQ", std::vector<uint8_t>{0xFB, 0xFF, 0xBF, 0x01}},  // padding left out
+    {"-_-_AQ==", std::vector<uint8_t>{0xFB, 0xFF, 0xBF, 0x01}},  // or given
+    {"", std::vector<uint8_t>{}},
+    {"-_-_A", std::nullopt},  // one digit cannot hold a byte
+    {"+/+/", std::nullopt},  // the standard alphabet is not this one
+    {"AQ AB", std::nullopt},  // nor are blanks
+    {"AQ=", std::nullopt},  // padding, when given, completes the group
+    {"AR", std::nullopt},  // bits left over
+    {"AQ!B", std::nullopt},
+  };
+  for (const auto& c : LCas)
+    EXPECT_EQ(LireBase64Url(c.Texte), c.Octets) << c.Texte;
+}
 }  // namespace
