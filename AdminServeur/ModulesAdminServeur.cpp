@@ -1,6 +1,7 @@
 #include "AdminServeur/ModulesAdminServeur.h"
 
 #include "AdminServeur/Application/ModulesApplication.h"
+#include "AdminServeur/Machine/ModulesMachine.h"
 #include "AdminServeur/Serveurs/ModulesServeurs.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 
@@ -10,6 +11,7 @@ std::vector<TListeModules> ModulesAdminServeur()
   return {
     ModulesServeurs(),
     ModulesApplication(),
+    ModulesMachine(),
   };
 }
 
