@@ -218,31 +218,33 @@ TSize TPrinter::TaillePhysique()
   return {EnPixels(LMedia.Largeur, LResolution.cx), EnPixels(LMedia.Longueur, LResolution.cy)};
 }
 
-TPoint TPrinter::DecalagePhysique()
+// The margins the printer cannot print, in its pixels, as the sheet lies.
+TRect TPrinter::MargesEnPixels()
 {
   TMediaImprimante LMedia = MediaDesReglages(*Reglages());
   TSize LResolution = Resolution();
   int LGauche, LHaut, LDroite, LBas;
   MargesOrientees(LMedia, FOrientation, LGauche, LHaut, LDroite, LBas);
-  return {EnPixels(LGauche, LResolution.cx), EnPixels(LHaut, LResolution.cy)};
+  return {EnPixels(LGauche, LResolution.cx), EnPixels(LHaut, LResolution.cy), EnPixels(LDroite, LResolution.cx),
+          EnPixels(LBas, LResolution.cy)};
+}
+
+TPoint TPrinter::DecalagePhysique()
+{
+  TRect LMarges = MargesEnPixels();
+  return {LMarges.Left, LMarges.Top};
 }
 
 int TPrinter::PageWidth()
 {
-  TMediaImprimante LMedia = MediaDesReglages(*Reglages());
-  TSize LResolution = Resolution();
-  int LGauche, LHaut, LDroite, LBas;
-  MargesOrientees(LMedia, FOrientation, LGauche, LHaut, LDroite, LBas);
-  return TaillePhysique().cx - EnPixels(LGauche, LResolution.cx) - EnPixels(LDroite, LResolution.cx);
+  TRect LMarges = MargesEnPixels();
+  return TaillePhysique().cx - LMarges.Left - LMarges.Right;
 }
 
 int TPrinter::PageHeight()
 {
-  TMediaImprimante LMedia = MediaDesReglages(*Reglages());
-  TSize LResolution = Resolution();
-  int LGauche, LHaut, LDroite, LBas;
-  MargesOrientees(LMedia, FOrientation, LGauche, LHaut, LDroite, LBas);
-  return TaillePhysique().cy - EnPixels(LHaut, LResolution.cy) - EnPixels(LBas, LResolution.cy);
+  TRect LMarges = MargesEnPixels();
+  return TaillePhysique().cy - LMarges.Top - LMarges.Bottom;
 }
 
 void TPrinter::BeginDoc()

@@ -184,6 +184,7 @@ private:
   struct TDocument;
   std::string NomCourant();
   TMediaImprimante MediaDesReglages(const TParametresImpression& AReglages);
+  TRect MargesEnPixels();
   std::unique_ptr<IServiceImpression> FService;
   std::optional<int> FIndex;  // nullopt: the default printer
   std::string FNomReglages;
