@@ -84,6 +84,8 @@ struct TPrinter::TDocument
 
   ~TDocument()
   {
+    // A document not ended sends nothing more: its job is cancelled with it.
+    Jeter = true;
     Canvas.reset();
     if (Surface)
       cairo_surface_destroy(Surface);
