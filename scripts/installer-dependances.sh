@@ -20,6 +20,8 @@ PAQUETS=(
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev libpsl-dev
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libgdk-pixbuf-2.0-dev libsdl2-dev
   libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev
+  # the spooler that the printing tests start privately (cupsd on a socket of their own)
+  cups-daemon cups-client
   # resources
   fonts-materialdesignicons-webfont fonts-dejavu-core
   # makes the icon font at build time

@@ -36,6 +36,7 @@
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "CommunProduits/Securite/ChiffreurAESSerialisable.h"
 #include "CommunProduits/Serialisation/GestionDonneesAnnexesComposee.h"
+#include "Plateforme/Impression/Printer.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -92,6 +93,9 @@ void TApplicationAdminServeur::Initialiser()
   IPtr<IDossierSpecial> LDossiers = GetExtension<IDossierSpecial>();
   IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>();
   IPtr<IListePersistanceParametresApplicatif> LListeParametres = GetExtension<IListePersistanceParametresApplicatif>();
+
+  // The printers are the system spooler's; nothing asks it anything before a print.
+  Printer().DefinirService(CreerServiceImpressionCups());
 
   // The fixed sending method of support requests comes here with the support subsystem.
 

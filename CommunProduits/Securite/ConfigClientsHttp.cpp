@@ -112,7 +112,6 @@ void LireInfoAuth(const std::vector<xmlNode*>& ANoeuds, TypeConfigClientsHttp& A
   }
 }
 
-constexpr size_t CTailleCle = 32, CTailleNonce = 12, CTailleEtiquette = 16;
 constexpr char CEnteteFichierInfoAuth[] = "VNIA1";
 
 std::vector<uint8_t> LireOctets(const std::string& AFichier)
@@ -130,30 +129,6 @@ void CreerDossierParent(const std::string& AFichier)
     LeverErreurSysteme("mkdir", LErreur);
 }
 
-// The user's key: made from the kernel's random source the first time; a key file that others
-// could read, or that is not the user's own file, is refused by the reader of secret files.
-std::vector<uint8_t> CleUtilisateur(const std::string& AFichierCle, bool ACreer)
-{
-  std::optional<std::vector<uint8_t>> LCle;
-  try {
-    LCle = LireFichierSecret(AFichierCle);
-  } catch (const EFOpenError&) {
-    throw Exception(ConfigClientsHttp_RS_CleUtilisateurIncorrecte_S, {AFichierCle});
-  }
-  if (LCle) {
-    if (LCle->size() != CTailleCle)
-      throw Exception(ConfigClientsHttp_RS_CleUtilisateurIncorrecte_S, {AFichierCle});
-    return std::move(*LCle);
-  }
-  if (!ACreer)
-    return {};
-  std::vector<uint8_t> LNouvelle(CTailleCle);
-  if (getrandom(LNouvelle.data(), LNouvelle.size(), 0) != static_cast<ssize_t>(LNouvelle.size()))
-    LeverErreurSysteme("getrandom", errno);
-  CreerDossierParent(AFichierCle);
-  EcrireFichierAtomique(AFichierCle, LNouvelle, 0600);
-  return LNouvelle;
-}
 }  // namespace
 
 std::string UrlTestIntegree()
@@ -178,7 +153,6 @@ void DefinirUrlsTestParDefaut(const std::vector<std::string>& AUrls)
 }
 
 std::string FichierInfoAuthUtilisateur() { return DossierConfigurationUtilisateur() + "/InfoAuthProxies.bin"; }
-std::string FichierCleUtilisateur() { return DossierConfigurationUtilisateur() + "/CleUtilisateur.bin"; }
 
 // Setters ---------------------------------------------------------------------------------------
 
@@ -591,24 +565,16 @@ void TypeConfigClientsHttp::EcrireInfoAuthUtilisateur(const std::string& AFichie
     TXMLUtils::AjouterNoeudTexte(N, "MotDePasse", FTabInfoAuth[i].MotDePasse.ValeurHexa());
   }
   std::string LClair = TXMLUtils::DocumentEnChaine(LDoc.Get(), false);
-  std::vector<uint8_t> LCle = CleUtilisateur(AFichierCle, true);
-  const size_t LDebutNonce = sizeof CEnteteFichierInfoAuth - 1;
-  std::vector<uint8_t> LSortie(LDebutNonce + CTailleNonce + CTailleEtiquette + LClair.size());
-  std::memcpy(LSortie.data(), CEnteteFichierInfoAuth, LDebutNonce);
-  if (getrandom(LSortie.data() + LDebutNonce, CTailleNonce, 0) != static_cast<ssize_t>(CTailleNonce))
-    LeverErreurSysteme("getrandom", errno);
-  EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
-  int n = 0, m = 0;
-  bool LOk = C && EVP_EncryptInit_ex(C, EVP_aes_256_gcm(), nullptr, LCle.data(), LSortie.data() + LDebutNonce) == 1 &&
-    EVP_EncryptUpdate(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette, &n,
-                      reinterpret_cast<const uint8_t*>(LClair.data()), static_cast<int>(LClair.size())) == 1 &&
-    EVP_EncryptFinal_ex(C, LSortie.data() + LDebutNonce + CTailleNonce + CTailleEtiquette + n, &m) == 1 &&
-    EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_GET_TAG, CTailleEtiquette, LSortie.data() + LDebutNonce + CTailleNonce) == 1;
-  EVP_CIPHER_CTX_free(C);
+  std::vector<uint8_t> LProtege;
+  try {
+    LProtege = ProtegerPourUtilisateur(LClair, AFichierCle);
+  } catch (...) {
+    OPENSSL_cleanse(LClair.data(), LClair.size());
+    throw;
+  }
   OPENSSL_cleanse(LClair.data(), LClair.size());
-  OPENSSL_cleanse(LCle.data(), LCle.size());
-  if (!LOk)
-    LeverErreurInterne("EVP_EncryptUpdate");
+  std::vector<uint8_t> LSortie(CEnteteFichierInfoAuth, CEnteteFichierInfoAuth + sizeof CEnteteFichierInfoAuth - 1);
+  LSortie.insert(LSortie.end(), LProtege.begin(), LProtege.end());
   CreerDossierParent(AFichier);
   EcrireFichierAtomique(AFichier, LSortie, 0600);
 }
@@ -622,20 +588,13 @@ void TypeConfigClientsHttp::LireInfoAuthUtilisateur(const std::string& AFichier,
   std::string LClair;
   bool LOk = false;
   try {
-    std::vector<uint8_t> LCle = CleUtilisateur(AFichierCle, false);
-    if (LCle.size() == CTailleCle && LOctets.size() >= LEntete + CTailleNonce + CTailleEtiquette &&
-        std::equal(LOctets.begin(), LOctets.begin() + LEntete, CEnteteFichierInfoAuth)) {
-      size_t LTaille = LOctets.size() - LEntete - CTailleNonce - CTailleEtiquette;
-      LClair.resize(LTaille);
-      EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
-      int n = 0, m = 0;
-      LOk = C && EVP_DecryptInit_ex(C, EVP_aes_256_gcm(), nullptr, LCle.data(), LOctets.data() + LEntete) == 1 &&
-        EVP_DecryptUpdate(C, reinterpret_cast<uint8_t*>(LClair.data()), &n, LOctets.data() + LEntete + CTailleNonce + CTailleEtiquette,
-                          static_cast<int>(LTaille)) == 1 &&
-        EVP_CIPHER_CTX_ctrl(C, EVP_CTRL_GCM_SET_TAG, CTailleEtiquette, LOctets.data() + LEntete + CTailleNonce) == 1 &&
-        EVP_DecryptFinal_ex(C, reinterpret_cast<uint8_t*>(LClair.data()) + n, &m) == 1;
-      EVP_CIPHER_CTX_free(C);
-      OPENSSL_cleanse(LCle.data(), LCle.size());
+    if (LOctets.size() >= LEntete && std::equal(LOctets.begin(), LOctets.begin() + LEntete, CEnteteFichierInfoAuth)) {
+      std::optional<std::string> LLu =
+        DeprotegerPourUtilisateur(std::vector<uint8_t>(LOctets.begin() + LEntete, LOctets.end()), AFichierCle);
+      if (LLu) {
+        LClair = std::move(*LLu);
+        LOk = true;
+      }
     }
     if (LOk)
       LireInfoAuthClair(LClair);

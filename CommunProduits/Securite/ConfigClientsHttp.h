@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CommunProduits/Securite/ClientHttp.h"
+#include "CommunProduits/Securite/ProtectionUtilisateur.h"
 #include "CommunProduits/Securite/Type_PropositionModifConfigClientsHttp.h"
 #include "CommunProduits/Securite/Type_ProxiesHttp.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
@@ -26,8 +27,6 @@
 VN_RESOURCESTRING(ConfigClientsHttp_RS_ValeurIgnoree_SS, "Valeur incorrecte ignorée dans la configuration des clients HTTP (%0:s) : %1:s");
 VN_RESOURCESTRING(ConfigClientsHttp_RS_FichierInfoAuthIllisible_S,
                   "Le fichier des identifiants de proxy « %s » est illisible ; il est ignoré.");
-VN_RESOURCESTRING(ConfigClientsHttp_RS_CleUtilisateurIncorrecte_S,
-                  "La clé de chiffrement de l'utilisateur « %s » est incorrecte ou accessible à d'autres utilisateurs.");
 
 inline constexpr const char* CNomFichierConfigClientsHttp = "ConfigClientsHttp.xcfg";
 inline constexpr const char* CVersionFichierConfigClientsHttp = "1";
@@ -124,6 +123,6 @@ struct TypeConfigClientsHttp
   void LireInfoAuthClair(const std::string& AClair);
 };
 
-// The user's files of the credentials and of their key, in the user's configuration folder.
+// The user's file of the credentials, in the user's configuration folder, enciphered under the
+// user's key (ProtectionUtilisateur.h).
 std::string FichierInfoAuthUtilisateur();
-std::string FichierCleUtilisateur();

@@ -51,6 +51,48 @@ TChaine32 Joindre(const TChaine32& AAvant, const TChaine32& AApres)
 
 int Abs(int A) { return A < 0 ? -A : A; }
 
+// Whether a start of one paragraph is wider than the line. A longer start is never narrower, so
+// once the shortest start that ends at a separator and overflows is known (found by halving),
+// every start at least as long overflows without being measured: the wrapping then measures a
+// few candidates per line instead of one per word taken off its end.
+class TMesureDebuts
+{
+public:
+  TMesureDebuts(TCanvas& ACanvas, int ALargeurMax, const TChaine32& ASeparateurs)
+      : FCanvas(ACanvas), FLargeurMax(ALargeurMax), FSeparateurs(ASeparateurs)
+  {}
+  // ABase: the text whose starts are asked next.
+  void Commencer(const TChaine32& ABase)
+  {
+    std::vector<size_t> LFins;
+    for (size_t i = 0; i < ABase.size(); ++i)
+      if (FSeparateurs.find(ABase[i]) != TChaine32::npos)
+        LFins.push_back(i);
+    LFins.push_back(ABase.size());
+    FTailleTropLarge = TChaine32::npos;
+    size_t a = 0, b = LFins.size();
+    while (a < b) {
+      size_t m = a + (b - a) / 2;
+      TChaine32 LDebut = Rogner(ABase.substr(0, LFins[m]));
+      if (Largeur(FCanvas, LDebut) > FLargeurMax) {
+        FTailleTropLarge = LDebut.size();
+        b = m;
+      } else
+        a = m + 1;
+    }
+  }
+  bool TropLarge(const TChaine32& ADebut) const
+  {
+    return (FTailleTropLarge != TChaine32::npos && ADebut.size() >= FTailleTropLarge) || Largeur(FCanvas, ADebut) > FLargeurMax;
+  }
+
+private:
+  TCanvas& FCanvas;
+  int FLargeurMax;
+  const TChaine32& FSeparateurs;
+  size_t FTailleTropLarge = TChaine32::npos;
+};
+
 // The longest start of a single word that fits; the halving only shortens the search.
 size_t LongueurQuiTient(TCanvas& ACanvas, const TChaine32& AMot, int ALargeurMax)
 {
@@ -254,8 +296,10 @@ bool TDessinImp::DecomposerTexte(TCanvas& ACanvas, const std::string& AChaineADe
     return true;
   }
   TChaine32 LReport;
+  TMesureDebuts LMesure(ACanvas, L, LSeparateurs);
+  LMesure.Commencer(LReste);
   while (!LReste.empty()) {
-    if (Largeur(ACanvas, LReste) <= L) {
+    if (!LMesure.TropLarge(LReste)) {
       ATableauChaine->push_back(U8(LReste));
       break;
     }
@@ -269,7 +313,7 @@ bool TDessinImp::DecomposerTexte(TCanvas& ACanvas, const std::string& AChaineADe
       break;
     }
     TChaine32 LPremier = Rogner(LReste.substr(0, p));
-    if (Largeur(ACanvas, LDernier) > L && Largeur(ACanvas, LPremier) <= L) {
+    if (!LMesure.TropLarge(LPremier) && Largeur(ACanvas, LDernier) > L) {
       LPremier = LReste;
       LDernier.clear();
       LCoupe = CouperMorceauTropLong(ACanvas, LPremier, LDernier, L);
@@ -278,7 +322,7 @@ bool TDessinImp::DecomposerTexte(TCanvas& ACanvas, const std::string& AChaineADe
     if (C || !LCoupe)
       LReport = Joindre(LDernier, LReport);
     LReste = LPremier;
-    if (!LReste.empty() && Largeur(ACanvas, LReste) <= L) {
+    if (!LReste.empty() && !LMesure.TropLarge(LReste)) {
       // The character past the cut overflows on purpose: the drawing puts the cut marker there.
       if (LCoupe && !C && !LDernier.empty())
         ATableauChaine->push_back(U8(LReste + LDernier.substr(0, 1)));
@@ -286,6 +330,7 @@ bool TDessinImp::DecomposerTexte(TCanvas& ACanvas, const std::string& AChaineADe
         ATableauChaine->push_back(U8(LReste));
       LReste = LReport;
       LReport.clear();
+      LMesure.Commencer(LReste);
       LReponse = true;
     }
   }

@@ -55,7 +55,7 @@ bool TUtilitaireGestionImprimante::GetPrinterHandle(THandleImprimante& AHandle)
         Printer().SetPrinterIndex(0);
       return false;
     }
-    AHandle = std::make_shared<TParametresImpression>(Printer().ParametresCourants());
+    AHandle = Printer().Reglages();
     return true;
   } catch (const Exception& E) {
     Signaler(MessageDriver(E.Message));

@@ -281,3 +281,27 @@ TEST(DessinImpSimple, EncadrerRect)
     EXPECT_FALSE(Noir(5, 5));
   }
 }
+
+// A long paragraph wraps as the word-by-word search would: each line holds as many words as
+// fit, the next word would not, and no word is lost.
+TEST_F(DessinImp, UnLongParagrapheSeCoupeAuDernierMotQuiTient)
+{
+  const char* LMots[] = {"les", "appréciations", "de", "l'équipe", "pédagogique", "sont", "reportées", "sur", "le", "bulletin"};
+  std::string LTexte;
+  for (int i = 0; i < 200; ++i)
+    LTexte += std::string(i ? " " : "") + LMots[(i * 7) % 10];
+  for (int LLargeur : {70, 97, 250}) {
+    SCOPED_TRACE(LLargeur);
+    std::vector<std::string> LLignes = Decomposer(LTexte, LLargeur, false);
+    std::string LRejoint;
+    for (size_t i = 0; i < LLignes.size(); ++i) {
+      EXPECT_LE(FCanvas.TextWidth(LLignes[i]), LLargeur) << LLignes[i];
+      if (i + 1 < LLignes.size()) {
+        std::string LSuivant = LLignes[i + 1].substr(0, LLignes[i + 1].find(' '));
+        EXPECT_GT(FCanvas.TextWidth(LLignes[i] + " " + LSuivant), LLargeur) << LLignes[i];
+      }
+      LRejoint += (i ? " " : "") + LLignes[i];
+    }
+    EXPECT_EQ(LRejoint, LTexte);
+  }
+}

@@ -1,0 +1,74 @@
+// The box a user sees when printing cannot start, as the skinned handler of the message stack
+// shows it: what the printer utilities ask for on a machine without printers.
+#include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
+#include "CommunProduits/Affichage/Controles/VnMessage.h"
+#include "CommunProduits/Affichage/Impression/Utilitaire_GestionImprimante.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Plateforme/Impression/ServiceImpressionFactice.h"
+
+namespace
+{
+struct TBoiteDemandee
+{
+  std::string Texte, Titre;
+  TypeGenreMessage Genre = gmInformation;
+  TypeBoutonsMessage Boutons;
+};
+
+// Keeps the box asked for, to show it afterwards without its modal loop.
+class TBoitesRetenues : public TObjetInterfacable, public IGestionMessageSimple
+{
+  VN_CLASSE(TBoitesRetenues, TObjetInterfacable, IGestionMessageSimple)
+public:
+  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
+                   TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
+  {
+    Boites.push_back({ATexte, ATitre, AGenre, ABoutons});
+    return mrOk;
+  }
+  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
+                            TypeOptionsMessage) override
+  {
+    return mrOk;
+  }
+  bool EstInteractif() override { return true; }
+  std::vector<TBoiteDemandee> Boites;
+};
+
+std::vector<TBoiteDemandee> BoitesSansImprimante()
+{
+  IPtr<TBoitesRetenues> LRetenues(Creer<TBoitesRetenues>());
+  IPtr<TPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LRetenues.get())));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
+                                                      IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(LPile.get())));
+  {
+    TImprimantesFactices LAucune({});
+    (void)TUtilitaireGestionImprimante::ImprimanteDisponible();
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  return LRetenues->Boites;
+}
+
+HWND BoiteImpressionImpossible()
+{
+  std::vector<TBoiteDemandee> LBoites = BoitesSansImprimante();
+  if (LBoites.size() != 1 || LBoites[0].Titre != "Impression impossible !")
+    return 0;
+  IPtr<IGestionMessageSimple> LSkin(Creer<TGestionMessageSimpleSkin>(true));
+  const TBoiteDemandee& B = LBoites.front();
+  (void)LSkin->Afficher(true, B.Texte, B.Titre, B.Genre, B.Boutons, nullptr, false, false, emEmpile, {});
+  for (int i = Application->ComponentCount() - 1; i >= 0; --i)
+    if (auto* LBoite = dynamic_cast<TVnCustomMessage*>(Application->Components(i))) {
+      LBoite->Show();
+      return LBoite->Handle();
+    }
+  return 0;
+}
+}  // namespace
+
+TEST(CapturesImpressionDeathTest, AucuneImprimanteDansSaBoite)
+{
+  VN_COMPARER_CAPTURE(
+    "Impression/ImpressionImpossible", []() -> HWND { return BoiteImpressionImpossible(); }, (TToleranceCapture{24, 0.002}));
+}
