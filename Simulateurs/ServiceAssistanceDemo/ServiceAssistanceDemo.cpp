@@ -21,6 +21,9 @@
 #include <sstream>
 #include <thread>
 
+#include "AdminServeur/Assistance/GestionContactAssistance.h"
+#include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Exception.h"
 
@@ -47,7 +50,7 @@ std::string Nettoye(std::string_view ATexte)
   return std::string(ATexte);
 }
 
-std::string LireFichier(const std::string& AChemin)
+std::string TexteFichier(const std::string& AChemin)
 {
   std::ifstream LFlux(AChemin, std::ios::binary);
   std::ostringstream LTexte;
@@ -156,6 +159,18 @@ std::string TRequeteAssistanceDemo::Entete(const std::string& ANom) const
   return LTrouve == Entetes.end() ? std::string() : LTrouve->second;
 }
 
+void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier)
+{
+  const nlohmann::json LEtat = nlohmann::json::parse(TexteFichier(ADossier + "/Etat.json"), nullptr, false);
+  const std::string LCle = LEtat.is_object() ? LEtat.value("cle", "") : "";
+  TClefRegistre LClef;
+  if (LCle.empty() || TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefServiceAssistance, LClef) != ERROR_SUCCESS ||
+      LClef.EcrireChaine(NomCleApiServiceAssistance, LCle) != ERROR_SUCCESS)
+    throw Exception("La clé du service d'assistance de démonstration n'a pas pu être inscrite dans le registre de la machine.");
+  const std::string LPem = TexteFichier(ADossier + "/certificat.pem");
+  OuvrirMagasinCertificats(CMagasinRacines, true)->Ajouter(ChargerCertificat(std::vector<uint8_t>(LPem.begin(), LPem.end())), "");
+}
+
 bool ReponseDemandee(const std::string& AMode, const nlohmann::json& AEtat, TReponseAssistanceDemo& AReponse)
 {
   if (AMode == "refus") {
@@ -203,7 +218,7 @@ TServiceAssistanceDemo::TServiceAssistanceDemo(std::string ADossier) : FDossier(
 
 nlohmann::json TServiceAssistanceDemo::LireEtat() const
 {
-  nlohmann::json LEtat = nlohmann::json::parse(LireFichier(FDossier + "/Etat.json"), nullptr, false);
+  nlohmann::json LEtat = nlohmann::json::parse(TexteFichier(FDossier + "/Etat.json"), nullptr, false);
   return LEtat.is_object() ? LEtat : nlohmann::json::object();
 }
 
@@ -295,7 +310,7 @@ TReponseAssistanceDemo TServiceAssistanceDemo::Televerser(const TRequeteAssistan
 TReponseAssistanceDemo TServiceAssistanceDemo::Terminer(TTeleversement& ATeleversement)
 {
   const std::string LPartiel = FDossier + "/televersements/" + ATeleversement.Identifiant + ".partiel";
-  const std::string LContenu = LireFichier(LPartiel);
+  const std::string LContenu = TexteFichier(LPartiel);
   const TTeleversement LFini = ATeleversement;
   FEnCours.erase(LFini.Identifiant);
   if (LContenu.find(TexteEicar) != std::string::npos) {

@@ -79,6 +79,12 @@ private:
   uint64_t FCompteur = 0;
 };
 
+// Makes the consoles of this machine folder (VN_DOSSIER_MACHINE) reach the service in ADossier:
+// its key as the machine's API key of the assistance service, its certificate among the
+// machine's trusted roots. For a machine folder of the demonstration's own: the certificate is
+// trusted for every address it names.
+void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier);
+
 // A refusal or a failure that Etat.json asks for, for the word given; false for "normal".
 bool ReponseDemandee(const std::string& AMode, const nlohmann::json& AEtat, TReponseAssistanceDemo& AReponse);
 

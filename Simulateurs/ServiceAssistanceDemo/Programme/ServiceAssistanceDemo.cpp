@@ -2,10 +2,12 @@
 // demonstration (Simulateurs/ServiceAssistanceDemo/ServiceAssistanceDemo.h).
 //
 //   ServiceAssistanceDemo --dossier DOSSIER [--port PORT] [--reponse normal|refus|erreur500|proxy|silence]
+//                         [--inscrire-machine]
 //
 // It says it is ready in one line once it listens, and stops on SIGTERM or SIGINT. --reponse
 // writes how the posted requests are answered into the folder's state, which the tests and the
-// user may change at any time.
+// user may change at any time. --inscrire-machine gives the consoles of the machine folder
+// (VN_DOSSIER_MACHINE) its key and trusts its certificate there (scripts/demarrer-demo.sh).
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "AdminServeur/ModulesAdminServeur.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Simulateurs/ServiceAssistanceDemo/ServiceAssistanceDemo.h"
 
@@ -29,9 +32,12 @@ int main(int argc, char** argv)
 {
   std::string LDossier, LReponse;
   long LPort = 0;
+  bool LInscrire = false;
   for (int i = 1; i < argc; ++i) {
     const std::string LOption = argv[i];
-    if ((LOption == "--dossier" || LOption == "--port" || LOption == "--reponse") && i + 1 < argc) {
+    if (LOption == "--inscrire-machine")
+      LInscrire = true;
+    else if ((LOption == "--dossier" || LOption == "--port" || LOption == "--reponse") && i + 1 < argc) {
       const std::string LValeur = argv[++i];
       if (LOption == "--dossier")
         LDossier = LValeur;
@@ -65,6 +71,10 @@ int main(int argc, char** argv)
         LEtat = nlohmann::json::object();
       LEtat["courrier"] = LReponse;
       EcrireFichierAtomique(LDossier + "/Etat.json", LEtat.dump(2), 0600);
+    }
+    if (LInscrire) {
+      TModulesDemarres LModules(ModulesCommunProduitsEtAdminServeurSansFenetres());
+      InscrireServiceAssistanceDemoSurMachine(LDossier);
     }
     TEcouteServiceAssistanceDemo LEcoute(LService, static_cast<uint16_t>(LPort));
     std::signal(SIGINT, SurSignal);
