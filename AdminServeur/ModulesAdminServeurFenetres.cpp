@@ -4,6 +4,7 @@
 #include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Application/FicheSaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Assistance/ModulesAssistance.h"
 #include "AdminServeur/Bases/ModulesBases.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -59,6 +60,7 @@ std::vector<TListeModules> ModulesPlateformeCommunProduitsEtAdminServeur()
   for (TListeModules LListe : ModulesAdminServeur())
     LListes.push_back(LListe);
   LListes.push_back(ModulesBases());
+  LListes.push_back(ModulesAssistance());
   LListes.push_back(GModulesFenetres);
   return LListes;
 }

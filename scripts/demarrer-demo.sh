@@ -26,6 +26,12 @@
 # administration page. That list is kept in the machine folder of this run, never in the
 # machine's own.
 #
+# The stand-in of the assistance web service (Simulateurs/ServiceAssistanceDemo, when the build
+# folder holds it) is started beside the server, on the data folder's "assistance" folder: the
+# console's support requests go to it for the run (VN_URL_ASSISTANCE), with its key and its
+# certificate given to this run's machine folder. With a machine folder named by
+# VN_DOSSIER_MACHINE it is not started: that folder is left as it is.
+#
 # On a fresh data folder the console asks for the first super-administrator of the server; a
 # later run on the same --dossier asks for that account's password.
 #
@@ -43,7 +49,7 @@ dossier=""
 deux_serveurs=0
 
 aide() {
-  sed -n '2,37p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,43p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 erreur() {
@@ -72,7 +78,7 @@ if [ -z "$construction" ]; then
   construction=$racine/build/release
   if [ ! -x "$construction/Simulateurs/ServeurDemo" ] || [ ! -x "$construction/AdminServeur/adminserveur" ]; then
     echo "demarrer-demo : construction de la configuration release…" >&2
-    (cd "$racine" && cmake --preset release >/dev/null && cmake --build --preset release -j4 --target ServeurDemo adminserveur)
+    (cd "$racine" && cmake --preset release >/dev/null && cmake --build --preset release -j4 --target ServeurDemo ServiceAssistanceDemo adminserveur)
   fi
 fi
 # What the programs need from the build folder, each said by name when it is missing.
@@ -80,6 +86,7 @@ fi
 [ -d "$construction" ] || erreur "« $construction » n'est pas un dossier de construction (voir --construction)."
 construction=$(cd "$construction" && pwd)
 serveur=$construction/Simulateurs/ServeurDemo
+assistance=$construction/Simulateurs/ServiceAssistanceDemo
 console=$construction/AdminServeur/adminserveur
 for programme in "$serveur" "$console"; do
   [ -x "$programme" ] ||
@@ -150,10 +157,43 @@ trap 'sur_signal 1' HUP
 # the console would refuse to start) and leaves it alone. The list of the two servers is always
 # in this run's own. The servers get the same folder: their channels' key is then read from the
 # same place as the console's.
+machine_propre=0
 if [ -z "${VN_DOSSIER_MACHINE:-}" ] || [ "$deux_serveurs" = 1 ]; then
   export VN_DOSSIER_MACHINE=$temporaire/machine
   mkdir -m 700 "$VN_DOSSIER_MACHINE"
+  machine_propre=1
 fi
+
+# Starts the stand-in of the assistance web service on the data folder $1, gives this run's
+# machine folder its key and certificate, and points the console at it.
+demarrer_assistance() {
+  local donnees=$1 annonce=$temporaire/annonce-assistance
+  if [ ! -x "$assistance" ]; then
+    echo "demarrer-demo : $assistance absent : les demandes d'assistance de cette session n'aboutiront pas." >&2
+    return 0
+  fi
+  if [ "$machine_propre" != 1 ]; then
+    echo "demarrer-demo : VN_DOSSIER_MACHINE est donné : le service d'assistance de démonstration n'est pas démarré." >&2
+    return 0
+  fi
+  mkdir -p "$donnees"
+  "$assistance" --dossier "$donnees" --port 0 --inscrire-machine >"$annonce" 2>&1 &
+  pids_serveurs+=($!)
+  local pid=$! port_assistance
+  for _ in $(seq 200); do
+    if grep -q "HTTPS sur le port" "$annonce" 2>/dev/null; then break; fi
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  port_assistance=$(sed -n 's/.*HTTPS sur le port \([0-9][0-9]*\).*/\1/p' "$annonce" | head -n 1)
+  if [ -z "$port_assistance" ]; then
+    echo "demarrer-demo : le service d'assistance de démonstration n'a pas démarré :" >&2
+    cat "$annonce" >&2
+    exit 1
+  fi
+  head -n 1 "$annonce" >&2
+  export VN_URL_ASSISTANCE="https://127.0.0.1:$port_assistance/assistance/v1/"
+}
 
 # Starts a server on the data folder $1 (name $2), waits for its ready line and prints its TCP
 # port.
@@ -228,6 +268,8 @@ else
   demarrer_serveur "${dossier:-$temporaire/donnees}" "" 1
   arguments=(-AdminDistance -AdresseServeur 127.0.0.1 -PortServeur "$port")
 fi
+
+demarrer_assistance "${dossier:-$temporaire/donnees}/assistance"
 
 "$console" "${arguments[@]}" &
 pid_console=$!

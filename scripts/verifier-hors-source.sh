@@ -41,7 +41,7 @@ done
 # 2. The install of the test build.
 cmake --install build/asan --prefix "$PREFIXE" >/dev/null
 DONNEES=$PREFIXE/share/brevane/Ressources
-for f in bin/ServeurDemo share/brevane/Ressources/Polices/Glyvo-Font.ttf \
+for f in bin/ServeurDemo bin/ServiceAssistanceDemo share/brevane/Ressources/Polices/Glyvo-Font.ttf \
          share/brevane/Ressources/GlyvoFont/CorrespondanceGlyphes.tsv share/brevane/Ressources/Images/Index.txt; do
   [ -f "$PREFIXE/$f" ] || echoue "the install lacks $f"
 done

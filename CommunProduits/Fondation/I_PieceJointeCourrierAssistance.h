@@ -8,13 +8,13 @@
 
 struct IPieceJointeCourrierAssistance : IInterface
 {
-  VN_IID(IPieceJointeCourrierAssistance, "{35EFB6AD-8089-43AD-B72D-2B73CB010918}");
-  virtual bool EstSelectionnee() = 0;
-  virtual void SetSelectionnee(bool AValeur) = 0;
-  virtual bool IndicateurA() = 0;
-  virtual bool IndicateurB() = 0;
-  virtual std::string Libelle() = 0;
-  virtual std::string NomFichier() = 0;
+  VN_IID(IPieceJointeCourrierAssistance, "{2AF403BE-2F89-454F-AB1D-51F029C3070D}");
+  virtual bool GetJointe() = 0;
+  virtual void SetJointe(bool AValeur) = 0;
+  virtual bool EstDisponible() = 0;
+  virtual bool AvecCaseACocher() = 0;
+  virtual std::string GetLibelle() = 0;
+  virtual std::string GetNomFichier() = 0;
   // Writes the attachment at the stream's position; false when its content could not be made.
-  [[nodiscard]] virtual bool EcrireDans(TStream& AFlux) = 0;
+  [[nodiscard]] virtual bool EcrireDansFlux(TStream& AFlux) = 0;
 };

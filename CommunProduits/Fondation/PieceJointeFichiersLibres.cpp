@@ -24,20 +24,20 @@ std::string ExtensionMajuscule(const std::string& AChemin)
 bool LireDans(IPieceJointeCourrierAssistance& APiece, TMemoryStream& AFlux)
 {
   try {
-    return APiece.EcrireDans(AFlux);
+    return APiece.EcrireDansFlux(AFlux);
   } catch (const std::exception&) {
     return false;
   }
 }
 }  // namespace
 
-std::string TPieceJointeFichierLibre::Libelle()
+std::string TPieceJointeFichierLibre::GetLibelle()
 {
   const size_t LBarre = FChemin.find_last_of("/\\");
   return LBarre == std::string::npos ? FChemin : FChemin.substr(LBarre + 1);
 }
 
-bool TPieceJointeFichierLibre::EcrireDans(TStream& AFlux)
+bool TPieceJointeFichierLibre::EcrireDansFlux(TStream& AFlux)
 {
   try {
     TFileStream LFichier(FChemin, fmOpenRead);
@@ -71,9 +71,9 @@ TPieceJointeFichiersLibres::TPieceJointeFichiersLibres()
                                    false);
 }
 
-bool TPieceJointeFichiersLibres::EstSelectionnee()
+bool TPieceJointeFichiersLibres::GetJointe()
 {
-  return std::any_of(FFichiers.begin(), FFichiers.end(), [](const auto& P) { return P->EstSelectionnee(); });
+  return std::any_of(FFichiers.begin(), FFichiers.end(), [](const auto& P) { return P->GetJointe(); });
 }
 
 void TPieceJointeFichiersLibres::Ajouter(const std::string& AChemin)
@@ -84,8 +84,8 @@ void TPieceJointeFichiersLibres::Ajouter(const std::string& AChemin)
   if (!LAcceptee || LExtension.empty())
     return;
   for (const auto& P : FFichiers)
-    if (P->NomFichier() == AChemin) {
-      P->SetSelectionnee(true);
+    if (P->GetNomFichier() == AChemin) {
+      P->SetJointe(true);
       return;
     }
   FFichiers.push_back(IPtr<IPieceJointeCourrierAssistance>(Creer<TPieceJointeFichierLibre>(AChemin)));
@@ -94,16 +94,21 @@ void TPieceJointeFichiersLibres::Ajouter(const std::string& AChemin)
 void TPieceJointeFichiersLibres::Retirer(const std::string& AChemin)
 {
   for (const auto& P : FFichiers)
-    if (P->NomFichier() == AChemin)
-      P->SetSelectionnee(false);
+    if (P->GetNomFichier() == AChemin)
+      P->SetJointe(false);
 }
 
-bool TPieceJointeFichiersLibres::EcrireDans(TStream& AFlux)
+bool TPieceJointeFichiersLibres::EcrireDansFlux(TStream& AFlux)
 {
   try {
-    if (FFichiers.size() == 1 && ExtensionMajuscule(FFichiers[0]->NomFichier()) == ".ZIP") {
+    // Only the files still to be sent count: a zip the user took back out is not passed on.
+    std::vector<IPtr<IPieceJointeCourrierAssistance>> LAEnvoyer;
+    for (const auto& P : FFichiers)
+      if (P->GetJointe())
+        LAEnvoyer.push_back(P);
+    if (LAEnvoyer.size() == 1 && ExtensionMajuscule(LAEnvoyer[0]->GetNomFichier()) == ".ZIP") {
       TMemoryStream LContenu;
-      if (LireDans(*FFichiers[0], LContenu)) {
+      if (LireDans(*LAEnvoyer[0], LContenu)) {
         bool LArchive = false;
         try {
           IPtr<IUnZipper> LLecteur = CreerUnZipper();
@@ -122,14 +127,14 @@ bool TPieceJointeFichiersLibres::EcrireDans(TStream& AFlux)
     IPtr<IZipper> LZip = CreerZipper();
     LZip->OuvrirFlux(&AFlux);
     bool LTousLus = true, LUnLu = false;
-    for (const auto& P : FFichiers) {
-      if (!P->EstSelectionnee())
-        continue;
+    for (const auto& P : LAEnvoyer) {
       TMemoryStream LContenu;
       const bool LLu = LireDans(*P, LContenu);
       LTousLus = LTousLus && LLu;
       LUnLu = LUnLu || LLu;
-      LZip->AjouterFlux(P->Libelle(), LContenu);
+      // A file that could not be read is not sent as an empty one.
+      if (LLu)
+        LZip->AjouterFlux(P->GetLibelle(), LContenu);
     }
     LZip->Fermer();
     return LTousLus && LUnLu;
@@ -141,7 +146,7 @@ bool TPieceJointeFichiersLibres::EcrireDans(TStream& AFlux)
 bool TPieceJointeFichiersLibres::TailleAcceptable()
 {
   TMemoryStream LFlux;
-  (void)EcrireDans(LFlux);
+  (void)EcrireDansFlux(LFlux);
   return LFlux.GetSize() <= PieceJointeFichiersLibres_TailleMaximale;
 }
 

@@ -4,7 +4,7 @@
 //
 //   IPtr<IPieceJointeFichiersLibres> LPieces = CreerPieceJointeFichiersLibres();
 //   LPieces->Ajouter("/home/moi/rapport.pdf");
-//   if (LPieces->TailleAcceptable()) LPieces->EcrireDans(LFlux);
+//   if (LPieces->TailleAcceptable()) LPieces->EcrireDansFlux(LFlux);
 
 #include <vector>
 
@@ -45,13 +45,13 @@ class TPieceJointeFichierLibre : public TObjetInterfacable, public IPieceJointeC
   VN_CLASSE(TPieceJointeFichierLibre, TObjetInterfacable, IPieceJointeCourrierAssistance)
 public:
   explicit TPieceJointeFichierLibre(std::string AChemin) : FChemin(std::move(AChemin)) {}
-  bool EstSelectionnee() override { return FSelectionnee; }
-  void SetSelectionnee(bool AValeur) override { FSelectionnee = AValeur; }
-  bool IndicateurA() override { return true; }
-  bool IndicateurB() override { return false; }
-  std::string Libelle() override;
-  std::string NomFichier() override { return FChemin; }
-  [[nodiscard]] bool EcrireDans(TStream& AFlux) override;
+  bool GetJointe() override { return FSelectionnee; }
+  void SetJointe(bool AValeur) override { FSelectionnee = AValeur; }
+  bool EstDisponible() override { return true; }
+  bool AvecCaseACocher() override { return false; }
+  std::string GetLibelle() override;
+  std::string GetNomFichier() override { return FChemin; }
+  [[nodiscard]] bool EcrireDansFlux(TStream& AFlux) override;
 
 private:
   std::string FChemin;
@@ -65,13 +65,13 @@ class TPieceJointeFichiersLibres : public TObjetInterfacable, public IPieceJoint
 public:
   TPieceJointeFichiersLibres();
 
-  bool EstSelectionnee() override;
-  void SetSelectionnee(bool) override {}
-  bool IndicateurA() override { return true; }
-  bool IndicateurB() override { return false; }
-  std::string Libelle() override { return PieceJointeFichiersLibres_Libelle; }
-  std::string NomFichier() override { return PieceJointeFichiersLibres_NomFichier; }
-  [[nodiscard]] bool EcrireDans(TStream& AFlux) override;
+  bool GetJointe() override;
+  void SetJointe(bool) override {}
+  bool EstDisponible() override { return true; }
+  bool AvecCaseACocher() override { return false; }
+  std::string GetLibelle() override { return PieceJointeFichiersLibres_Libelle; }
+  std::string GetNomFichier() override { return PieceJointeFichiersLibres_NomFichier; }
+  [[nodiscard]] bool EcrireDansFlux(TStream& AFlux) override;
 
   std::string ChaineFiltre() override { return FFiltres.ConstruireChaineFiltre(); }
   bool TailleAcceptable() override;

@@ -14,6 +14,7 @@
 #include "CommunProduits/Securite/ClientHttpEssais.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Horloge.h"
 
 namespace
 {
@@ -105,10 +106,8 @@ void Effacer(std::string& ASecret)
   ASecret.clear();
 }
 
-int64_t Maintenant()
-{
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+// The program's clock: a test that plays it makes an activity time-out fall due at once.
+int64_t Maintenant() { return TickHorlogeMs(); }
 
 // Scheme, host (lower case) and port of an address; the port is the scheme's when not written.
 struct TypeOrigineUrl

@@ -148,7 +148,7 @@ TEST_F(Zipper, OuvertureDeFichierAjoutsEtNomsExistants)
 TEST_F(Zipper, PiecesJointesLibres)
 {
   IPtr<IPieceJointeFichiersLibres> LPieces = CreerPieceJointeFichiersLibres();
-  EXPECT_FALSE(LPieces->EstSelectionnee());
+  EXPECT_FALSE(LPieces->GetJointe());
   LPieces->Ajouter("/x/cahier.docx");
   LPieces->Ajouter("/x/sans_extension");
   EXPECT_TRUE(LPieces->PiecesJointes().empty());
@@ -160,16 +160,16 @@ TEST_F(Zipper, PiecesJointesLibres)
   LPieces->Ajouter(Chemin("b.PNG").substr(0, Chemin("b.PNG").size() - 3) + "png");
   LPieces->Ajouter(Chemin("sous/a.txt"));
   ASSERT_EQ(LPieces->PiecesJointes().size(), 3u);
-  EXPECT_EQ(LPieces->PiecesJointes()[0]->Libelle(), "a.txt");
+  EXPECT_EQ(LPieces->PiecesJointes()[0]->GetLibelle(), "a.txt");
   LPieces->Retirer(Chemin("a.txt"));
-  EXPECT_FALSE(LPieces->PiecesJointes()[0]->EstSelectionnee());
+  EXPECT_FALSE(LPieces->PiecesJointes()[0]->GetJointe());
   LPieces->Ajouter(Chemin("a.txt"));
-  EXPECT_TRUE(LPieces->PiecesJointes()[0]->EstSelectionnee());
-  EXPECT_EQ(LPieces->NomFichier(), "PiecesJointesUtilisateur.zip");
+  EXPECT_TRUE(LPieces->PiecesJointes()[0]->GetJointe());
+  EXPECT_EQ(LPieces->GetNomFichier(), "PiecesJointesUtilisateur.zip");
   EXPECT_NE(LPieces->ChaineFiltre().find("Fichier PDF (*.pdf)|*.pdf"), std::string::npos);
 
   TMemoryStream LFlux;
-  EXPECT_TRUE(LPieces->EcrireDans(LFlux));
+  EXPECT_TRUE(LPieces->EcrireDansFlux(LFlux));
   IPtr<IUnZipper> LLecteur = CreerUnZipper();
   LLecteur->OuvrirFlux(&LFlux);
   ASSERT_EQ(LLecteur->NombreFichiers(), 3);
@@ -192,7 +192,7 @@ TEST_F(Zipper, PieceJointeZipUniqueTransmiseTelleQuelle)
     IPtr<IPieceJointeFichiersLibres> LPieces = CreerPieceJointeFichiersLibres();
     LPieces->Ajouter(Chemin(LNom));
     TMemoryStream LFlux;
-    EXPECT_TRUE(LPieces->EcrireDans(LFlux));
+    EXPECT_TRUE(LPieces->EcrireDansFlux(LFlux));
     if (std::string(LNom) == "a.zip") {
       EXPECT_EQ(Texte(LFlux), Lire("a.zip"));
       continue;
@@ -204,12 +204,48 @@ TEST_F(Zipper, PieceJointeZipUniqueTransmiseTelleQuelle)
   }
 }
 
+// Only the files still to be sent decide: a zip left alone once the others were taken back goes
+// as it is, and a zip taken back is never sent.
+TEST_F(Zipper, PieceJointeZipSeuleParmiLesFichiersAEnvoyer)
+{
+  {
+    IPtr<IZipper> LZip = CreerZipper();
+    LZip->OuvrirFichier(Chemin("a.zip"));
+    LZip->AjouterOctets("dedans.txt", TBytes{'d'});
+    LZip->Fermer();
+  }
+  Ecrire("note.txt", "note");
+  IPtr<IPieceJointeFichiersLibres> LPieces = CreerPieceJointeFichiersLibres();
+  LPieces->Ajouter(Chemin("a.zip"));
+  LPieces->Ajouter(Chemin("note.txt"));
+  LPieces->Retirer(Chemin("note.txt"));
+  TMemoryStream LFlux;
+  EXPECT_TRUE(LPieces->EcrireDansFlux(LFlux));
+  EXPECT_EQ(Texte(LFlux), Lire("a.zip"));
+
+  IPtr<IPieceJointeFichiersLibres> LRetire = CreerPieceJointeFichiersLibres();
+  LRetire->Ajouter(Chemin("a.zip"));
+  LRetire->Retirer(Chemin("a.zip"));
+  TMemoryStream LVide;
+  EXPECT_FALSE(LRetire->EcrireDansFlux(LVide));
+  EXPECT_NE(Texte(LVide), Lire("a.zip"));
+}
+
+// A file that cannot be read makes the whole answer false and is not zipped as an empty entry.
 TEST_F(Zipper, PiecesJointesIllisiblesEtLimiteDeTaille)
 {
   IPtr<IPieceJointeFichiersLibres> LPieces = CreerPieceJointeFichiersLibres();
+  Ecrire("present.txt", "ici");
   LPieces->Ajouter(Chemin("absent.txt"));
+  LPieces->Ajouter(Chemin("present.txt"));
   TMemoryStream LFlux;
-  EXPECT_FALSE(LPieces->EcrireDans(LFlux));
+  EXPECT_FALSE(LPieces->EcrireDansFlux(LFlux));
+  {
+    IPtr<IUnZipper> LLecteur = CreerUnZipper();
+    LLecteur->OuvrirFlux(&LFlux);
+    ASSERT_EQ(LLecteur->NombreFichiers(), 1);
+    EXPECT_EQ(LLecteur->NomFichier(0), "present.txt");
+  }
   EXPECT_EQ(LPieces->TailleMaximale(), 8000000);
   // Incompressible content just below and just above the limit.
   std::string LAleatoire(8000000, '\0');

@@ -1,0 +1,6 @@
+#pragma once
+// The start-up list of the support subsystem.
+
+#include "Plateforme/Systeme/Modules.h"
+
+TListeModules ModulesAssistance();
