@@ -294,8 +294,7 @@ public:
   void DessinerTexteValeurVertical(TGraphValue* AValue, int32_t ADecalage);
   void DessinerTexte(int X, int Y, const std::string& ATexte, TColor ACouleurTexte, TColor ACouleurFond);
   // Horizontally 0 from X, 1 ending before X, 2 centred; vertically 0 above Y, 1 below, 2 centred.
-  void DessinerTexteAligne(int X, int Y, const std::string& ATexte, int AAlignH, int AAlignV, TColor ACouleurTexte,
-                           TColor ACouleurFond);
+  void DessinerTexteAligne(int X, int Y, const std::string& ATexte, int AAlignH, int AAlignV, TColor ACouleurTexte, TColor ACouleurFond);
   // Shortened with "..." to the width; nothing when not even one character fits.
   void DessinerTexteTronque(int X, int Y, int ALargeur, const std::string& ATexte, TColor ACouleur);
   // 900 upward from the box's bottom-left corner, any other angle downward from its top-right one.
@@ -313,7 +312,7 @@ protected:
 
 private:
   void DessinerBarre(TGraphValue* AValue, const TRect& ARect, bool APattern);
-  void DessinerLignesVerticales(const std::vector<std::string>& ALignes, const TRect& ABoite, int X, TColor ACouleur);
+  void DessinerLignesEmpilees(const std::vector<std::string>& ALignes, const TRect& ABoite, int X, TColor ACouleur);
   void DessinerBandes();
   void DessinerFonds();
   void DessinerAbscisses();

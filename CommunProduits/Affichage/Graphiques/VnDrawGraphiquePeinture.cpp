@@ -219,8 +219,7 @@ void TVnDrawGraphique::DessinerGraduations()
     const TSize LTaille = TailleTexteVertical(FStrings.OrdString());
     const int32_t B = (RectGraphe.Height() - LTaille.cx) / 2 + RectGraphe.Top;
     c.Brush().SetStyle(bsClear);
-    DessinerTexteVertical(Rect(0, B, LTaille.cy, B + LTaille.cx), 900, FStrings.OrdString(),
-                          FColors.Couleur(TGraphColors::GraphTxtColor));
+    DessinerTexteVertical(Rect(0, B, LTaille.cy, B + LTaille.cx), 900, FStrings.OrdString(), FColors.Couleur(TGraphColors::GraphTxtColor));
   }
   if (!FStrings.AbsString().empty()) {
     const TSize LTaille = c.TextExtent(FStrings.AbsString());

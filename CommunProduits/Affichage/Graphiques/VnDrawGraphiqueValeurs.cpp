@@ -118,8 +118,7 @@ void TVnDrawGraphique::DessinerValeur(TGraphValue* AValue)
       } else
         DessinerBarre(AValue, LRect, LMotif);
     }
-  } else if (GetClientRect().Contains(LRect.TopLeft()) && LRect.Right <= GetClientRect().Right &&
-             LRect.Bottom <= GetClientRect().Bottom)
+  } else if (GetClientRect().Contains(LRect.TopLeft()) && LRect.Right <= GetClientRect().Right && LRect.Bottom <= GetClientRect().Bottom)
     DessinerPoint(LRect, LSerie);
   if (OnValAfterDrawEvt) {
     bool LDessiner = true;
@@ -148,18 +147,14 @@ void TVnDrawGraphique::DessinerPoint(const TRect& ARect, const TSerie& ASerie)
   const int LLargeur = ValeurSelonDPI(ASerie.SerPenWidth);
   c.Pen().SetWidth(LLargeur);
   switch (ASerie.SerDotShape) {
-  case dsRectangle:
-    c.Rectangle(ARect);
-    break;
-  case dsEllipse:
-    DessinerEllipse(ARect, 0, HachureSolide);
-    break;
-  case dsTriangle: {
-    const int LGauche = ARect.Left - (LLargeur % 2 == 1 ? 1 : 0);
-    DessinerPolygone({{LGauche, ARect.Bottom}, {(ARect.Left + ARect.Right) / 2, ARect.Top}, {ARect.Right, ARect.Bottom}}, 3, 0,
-                     HachureSolide);
-    break;
-  }
+    case dsRectangle: c.Rectangle(ARect); break;
+    case dsEllipse: DessinerEllipse(ARect, 0, HachureSolide); break;
+    case dsTriangle: {
+      const int LGauche = ARect.Left - (LLargeur % 2 == 1 ? 1 : 0);
+      DessinerPolygone({{LGauche, ARect.Bottom}, {(ARect.Left + ARect.Right) / 2, ARect.Top}, {ARect.Right, ARect.Bottom}}, 3, 0,
+                       HachureSolide);
+      break;
+    }
   }
   c.Pen().SetWidth(1);
 }
@@ -239,13 +234,12 @@ std::string TVnDrawGraphique::TexteValeur(TGraphValue* AValue, const std::string
   std::string LTexte;
   if (!std::isnan(AValue->ValDouble)) {
     const TSerieKind LGenre = AValue->Serie()->SerKind;
-    const bool LNombre = (LGenre == skBars && (FDrawOptions.DrawValueBarStyle() == TGraphDrawOptions::dvsVertical ||
-                                               APosition == tpHorizontal)) ||
-                         (LGenre == skDots && FDrawOptions.DrawValueDotStyle() != TGraphDrawOptions::dvsNot);
+    const bool LNombre =
+      (LGenre == skBars && (FDrawOptions.DrawValueBarStyle() == TGraphDrawOptions::dvsVertical || APosition == tpHorizontal)) ||
+      (LGenre == skDots && FDrawOptions.DrawValueDotStyle() != TGraphDrawOptions::dvsNot);
     if (LNombre)
       LTexte = TexteNombre(AValue->ValDouble, AFormat);
-    if (FDrawOptions.Drapeau(TGraphDrawOptions::DrawLabels) && !AValue->ValName.empty() &&
-        (LGenre == skDots || APosition == tpVertical)) {
+    if (FDrawOptions.Drapeau(TGraphDrawOptions::DrawLabels) && !AValue->ValName.empty() && (LGenre == skDots || APosition == tpVertical)) {
       if (!LNombre)
         LTexte = AValue->ValName;
       else if (RepartitionBarres())
@@ -277,8 +271,7 @@ void TVnDrawGraphique::DessinerTexteValeur(TGraphValue* AValue)
     return;
   TCanvas& c = CanvasCourant();
   const bool LBarre = AValue->Serie()->SerKind == skBars;
-  const std::string LTexte =
-    LBarre && RepartitionBarres() ? TexteRepartition(AValue, "%.1f") : TexteValeur(AValue, "%.1f", tpHorizontal);
+  const std::string LTexte = LBarre && RepartitionBarres() ? TexteRepartition(AValue, "%.1f") : TexteValeur(AValue, "%.1f", tpHorizontal);
   TColor LCouleur = AValue->ValTxtColor;
   if (LCouleur == clNone)
     LCouleur = LBarre ? CouleurTexteContrastee(AValue->ValColor == clNone ? AValue->Serie()->SerColor : AValue->ValColor)
@@ -317,27 +310,30 @@ void TVnDrawGraphique::DessinerTexteValeurVertical(TGraphValue* AValue, int32_t 
   TColor LCouleur;
   if (AValue->ValSelected)
     LCouleur = FColors.Couleur(FDrawOptions.Drapeau(TGraphDrawOptions::ContrastedTxt) ? TGraphColors::SelectedColor
-                                                                                         : TGraphColors::SelectedTxtColor);
+                                                                                      : TGraphColors::SelectedTxtColor);
   else
     LCouleur = AValue->ValTxtColor == clNone ? CouleurTexteContrastee(LFond) : AValue->ValTxtColor;
   const int32_t LLigne = c.TextHeight("0");
   if (RepartitionBarres()) {
     if (R.Height() < LLigne)
       return;
-    TRect LBoite = R;
-    c.DrawText(LTexte, LBoite, DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS | DT_NOPREFIX);
-    int32_t LHauteur = LBoite.Height();
+    const std::vector<std::string> LLignes = Lignes(LTexte);
+    int32_t LLargeur = 0;
+    for (const std::string& L : LLignes)
+      LLargeur = std::max(LLargeur, c.TextWidth(L));
+    int32_t LHauteur = static_cast<int32_t>(LLignes.size()) * LLigne;
     if (LHauteur > R.Height())
       LHauteur = R.Height() / LLigne * LLigne;
+    TRect LBoite = R;
     LBoite.Top = R.Top + (R.Height() - LHauteur) / 2;
     LBoite.Bottom = LBoite.Top + LHauteur;
-    const int X = std::max(LBoite.Left, (R.Left + R.Right) / 2 - LBoite.Width() / 2);
-    DessinerLignesVerticales(Lignes(LTexte), LBoite, X, LCouleur);
+    const int X = std::max(LBoite.Left, (R.Left + R.Right) / 2 - LLargeur / 2);
+    DessinerLignesEmpilees(LLignes, LBoite, X, LCouleur);
     return;
   }
   TRect LBoite = R;
-  const bool LNegatif = AValue->ValDouble < 0 ||
-                        (AValue->ValDouble == 0 && std::fabs(FAxisOptions.MinOrd()) > std::fabs(FAxisOptions.MaxOrd()));
+  const bool LNegatif =
+    AValue->ValDouble < 0 || (AValue->ValDouble == 0 && std::fabs(FAxisOptions.MinOrd()) > std::fabs(FAxisOptions.MaxOrd()));
   if (FAxisOptions.ForceFullLabels()) {
     if (LNegatif) {
       LBoite.Top = YZero;
@@ -365,7 +361,7 @@ void TVnDrawGraphique::DessinerTexteValeurVertical(TGraphValue* AValue, int32_t 
 }
 
 // The lines of a stacked bar's text, one under the other, as many as the box holds.
-void TVnDrawGraphique::DessinerLignesVerticales(const std::vector<std::string>& ALignes, const TRect& ABoite, int X, TColor ACouleur)
+void TVnDrawGraphique::DessinerLignesEmpilees(const std::vector<std::string>& ALignes, const TRect& ABoite, int X, TColor ACouleur)
 {
   const int32_t LLigne = CanvasCourant().TextHeight("0");
   int Y = ABoite.Top;

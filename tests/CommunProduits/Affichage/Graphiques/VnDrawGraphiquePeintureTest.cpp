@@ -50,8 +50,8 @@ struct TEcouteur
 class TGrapheDessine : public TVnDrawGraphique
 {
 public:
-  using TVnDrawGraphique::TVnDrawGraphique;
   using TVnDrawGraphique::DessinerGraphique;
+  using TVnDrawGraphique::TVnDrawGraphique;
 };
 
 class PeintureGraphique : public FicheEssai
@@ -296,9 +296,7 @@ TEST_F(PeintureGraphique, MoyenneEtMedianeDesSeries)
     double Moyenne, Mediane;
   };
   const TCas LCas[] = {
-    {{1, 9, 4, 6}, 5, 5},
-    {{7, 1, 3}, 11.0 / 3, 3},
-    {{2, NaN, 4}, 2, 2},  // the missing number counts as a value, stands where a 0 does
+    {{1, 9, 4, 6}, 5, 5}, {{7, 1, 3}, 11.0 / 3, 3}, {{2, NaN, 4}, 2, 2},  // the missing number counts as a value, stands where a 0 does
   };
   for (const TCas& C : LCas) {
     TSerie* S = Serie(C.Nombres, skDots);
