@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "CommunProduits/Affichage/Graphiques/VnDrawGraphique.h"
+#include "CommunProduits/Affichage/Graphiques/VnGraphique.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 
@@ -119,4 +119,59 @@ TEST(CapturesGraphiquesDeathTest, PointsLignesAiresEtMoyenne)
       });
     },
     Tolerance);
+}
+
+namespace
+{
+// What the user's mouse leaves over the picture, set again after each rendering (a rendering
+// drops the highlight).
+class TGraphiqueVitrine : public TVnGraphique
+{
+public:
+  using TVnGraphique::TVnGraphique;
+  bool AvecCible = false;
+
+protected:
+  void Dessiner(int ALargeur, int AHauteur) override
+  {
+    TVnGraphique::Dessiner(ALargeur, AHauteur);
+    if (AvecCible) {
+      DessinerCible(XAbscisse(2, true) + 4, YValeur(7.5, false));
+      return;
+    }
+    SelectionnerAbscisse(2);
+    SurlignerSerie(Series()[1]);
+  }
+};
+
+HWND FicheInteractive(bool ACible)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 520, 340);
+  f->SetCaption("Graphique");
+  f->SetColor(clWhite);
+  auto* g = Creer<TGraphiqueVitrine>(f);
+  g->AvecCible = ACible;
+  g->SetBounds(10, 10, 500, 320);
+  g->GraphStrings().SetTitle("Temps de réponse");
+  g->GraphBarSizes().SetMinMaxSize(40, 40);
+  Serie(*g, "Requêtes", 0x30A0F0, skBars, {8, 12, 6, 14, 9, 11, 7, 13, 10, 5, 12, 9});
+  TSerie* S = Serie(*g, "Délai", 0x2020C0, skDots, {10, 14, 9, 16, 12, 13, 8, 15, 12, 7, 14, 11});
+  S->SerDotShape = dsEllipse;
+  g->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesGraphiquesDeathTest, InteractifSelectionEtSerieSurvolee)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/InteractifSelection", []() -> HWND { return FicheInteractive(false); }, Tolerance);
+}
+
+TEST(CapturesGraphiquesDeathTest, InteractifCible)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/InteractifCible", []() -> HWND { return FicheInteractive(true); }, Tolerance);
 }

@@ -220,6 +220,8 @@ TEST_F(GraphiqueInteractif, DefilementQuandLesAbscissesNeTiennentPas)
   EXPECT_LE(FGraphe->RectGraphe.Bottom, FGraphe->DefilementH().GetTop());
   EXPECT_EQ(FGraphe->DefilementH().GetMax(), FGraphe->NbAbscisses - 1);
   EXPECT_EQ(FGraphe->DefilementH().GetPageSize(), FGraphe->NbAbscissesVisibles);
+  EXPECT_EQ(FGraphe->DefilementH().GetPosition(), 0);
+  EXPECT_LT(FGraphe->DefilementH().RectCurseur().Left, FGraphe->DefilementH().GetWidth() / 4);
 
   // The wheel moves the bar, whose change scrolls the chart.
   Souris(WM_MOUSEWHEEL, DansCreneau(1), 0, 120);
