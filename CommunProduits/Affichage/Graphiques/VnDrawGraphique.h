@@ -308,6 +308,10 @@ protected:
   void DessinerGraphique();
   // The control's font on the drawing canvas (at the pixels per inch of a recording).
   void PoliceControle();
+  // The surface laid out: the client area, or on a recording the size the rendering was given.
+  TRect ZoneGraphique() const { return EstSurMetafile() ? Zone() : GetClientRect(); }
+  // A length of the control (a margin) on the drawing surface.
+  int32_t Longueur(int32_t ALongueur) const;
   TColor CouleurTexte(TColor ACouleur) const;
 
 private:
@@ -339,6 +343,7 @@ private:
   TGraphDrawOptions FDrawOptions{*this};
   bool FChargement = false;
   int32_t FBarSpacePeinture = 0;
+  int FParPouceDessin = 96;
 };
 
 // Bar fills: the rectangle drawn (shrunk by the insets when they leave it room) in the colour,

@@ -4,6 +4,7 @@
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Graphiques/VnDrawGraphique.h"
+#include "Plateforme/Dessin/Arrondi.h"
 #include "Plateforme/Systeme/Format.h"
 
 namespace
@@ -22,6 +23,7 @@ void TVnDrawGraphique::PoliceControle()
 {
   TFont& LPolice = CanvasCourant().Font();
   const int LParPouce = LPolice.GetPixelsPerInch();
+  FParPouceDessin = LParPouce;
   LPolice.Assign(GetFont());
   // A recording keeps its own pixels per inch: the control's points are drawn at them.
   if (EstSurMetafile() && LParPouce != GetFont().GetPixelsPerInch()) {
@@ -29,6 +31,13 @@ void TVnDrawGraphique::PoliceControle()
     LPolice.SetPixelsPerInch(LParPouce);
     LPolice.SetSize(LTaille);
   }
+}
+
+int32_t TVnDrawGraphique::Longueur(int32_t ALongueur) const
+{
+  if (!EstSurMetafile())
+    return ALongueur;
+  return MulDiv(ALongueur, FParPouceDessin, GetCurrentPPI());
 }
 
 void TVnDrawGraphique::Dessiner(int, int)
@@ -59,7 +68,7 @@ void TVnDrawGraphique::DessinerGraphique()
     RectGraphe.Right = LFin;
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(GetColor());
-    c.FillRect(Rect(LFin + 1, RectGraphe.Top, GetClientRect().Right, RectGraphe.Bottom + 1));
+    c.FillRect(Rect(LFin + 1, RectGraphe.Top, ZoneGraphique().Right, RectGraphe.Bottom + 1));
   }
   PreparerDefilement();
   DessinerAxes();
@@ -161,7 +170,7 @@ void TVnDrawGraphique::DessinerLibelleAbscisse(int32_t AAbs, const std::string& 
   TRect LBoite;
   uint32_t LAlign = DT_LEFT;
   if (AAbs == 0) {
-    const int32_t X = RectGraphe.Left + FAxisOptions.PenWidth() + DecalageAbscisseZero;
+    const int32_t X = RectGraphe.Left + FAxisOptions.PenWidth() + Longueur(DecalageAbscisseZero);
     LBoite = Rect(X, Y0, X + XAbscisse(1, true), Y0 + 2 * HauteurTexte);
   } else if (FAxisOptions.AbsLabelOnAbsLine())
     LBoite = Rect(XAbscisse(AAbs, true), Y0, XAbscisse(AAbs, true) + LargeurAbscisse, Y0 + 2 * HauteurTexte);
@@ -466,8 +475,8 @@ void TVnDrawGraphique::DessinerLegende()
     return;
   TCanvas& c = CanvasCourant();
   const int32_t H = HauteurTexte, T = H / 3;
-  const int32_t X = RectGraphe.Right + MargeDroite / 2;
-  const int32_t LDroite = GetClientRect().Right;
+  const int32_t X = RectGraphe.Right + Longueur(MargeDroite) / 2;
+  const int32_t LDroite = ZoneGraphique().Right;
   int32_t Y = RectGraphe.Top;
   for (int32_t I = 0; I < FSeries->Count(); ++I) {
     TSerie& S = *FSeries->Items(I);
@@ -504,7 +513,7 @@ void TVnDrawGraphique::DessinerMoyennes()
 {
   TCanvas& c = CanvasCourant();
   const int32_t X0 = XAxe + 1;
-  const int32_t X1 = RectGraphe.Right + static_cast<int32_t>(MargeDroite * 1.5);
+  const int32_t X1 = RectGraphe.Right + static_cast<int32_t>(Longueur(MargeDroite) * 1.5);
   auto Trait = [&](const TSerie& S, double ANombre) {
     const int32_t Y = YValeur(ANombre, false);
     c.Pen().SetWidth(1);
@@ -535,7 +544,7 @@ void TVnDrawGraphique::DessinerTitre()
   c.Font().SetStyle(LStyle);
   const TSize LTaille = c.TextExtent(LTitre);
   const int32_t W = static_cast<int32_t>(1.5 * LTaille.cx), H = static_cast<int32_t>(1.5 * LTaille.cy);
-  const int32_t LLargeur = GetClientRect().Width();
+  const int32_t LLargeur = ZoneGraphique().Width();
   const TColor LFond = FColors.Couleur(TGraphColors::TitleBkgColor);
   c.Brush().SetStyle(bsSolid);
   c.Brush().SetColor(LFond);

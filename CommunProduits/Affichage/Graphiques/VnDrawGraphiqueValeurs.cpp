@@ -109,16 +109,18 @@ void TVnDrawGraphique::DessinerValeur(TGraphValue* AValue)
       if (LRect.Top < RectGraphe.Top) {
         LRect.Top = RectGraphe.Top;
         DessinerBarre(AValue, LRect, LMotif);
-        DessinerTexte((LRect.Left + LRect.Right - c.TextWidth("+")) / 2, RectGraphe.Top - DecalageDebordement, "+", clNone, clNone);
+        DessinerTexte((LRect.Left + LRect.Right - c.TextWidth("+")) / 2, RectGraphe.Top - Longueur(DecalageDebordement), "+", clNone,
+                      clNone);
       } else if (AValue->ValDouble < 0 && (LRect.Bottom > RectGraphe.Bottom || LRect.Bottom == YZero)) {
         LRect.Bottom = RectGraphe.Bottom;
         DessinerBarre(AValue, LRect, LMotif);
-        DessinerTexte((LRect.Left + LRect.Right - c.TextWidth("-")) / 2, RectGraphe.Bottom + DecalageDebordement - LHauteur, "-", clNone,
-                      clNone);
+        DessinerTexte((LRect.Left + LRect.Right - c.TextWidth("-")) / 2, RectGraphe.Bottom + Longueur(DecalageDebordement) - LHauteur, "-",
+                      clNone, clNone);
       } else
         DessinerBarre(AValue, LRect, LMotif);
     }
-  } else if (GetClientRect().Contains(LRect.TopLeft()) && LRect.Right <= GetClientRect().Right && LRect.Bottom <= GetClientRect().Bottom)
+  } else if (const TRect LZone = ZoneGraphique();
+             LZone.Contains(LRect.TopLeft()) && LRect.Right <= LZone.Right && LRect.Bottom <= LZone.Bottom)
     DessinerPoint(LRect, LSerie);
   if (OnValAfterDrawEvt) {
     bool LDessiner = true;

@@ -1,6 +1,7 @@
 // The painting of the bar and point chart on canvases that record what is drawn: the values and
 // their texts, the text helpers, then the order of the painting (background bars, dot lines and
 // areas, means and medians, the legend).
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "CommunProduits/Affichage/Graphiques/VnDrawGraphique.h"
 #include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Dessin/CanvasCairo.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -364,5 +366,51 @@ TEST_F(PeintureGraphique, LibellesDesAbscissesEtDesGraduations)
   EXPECT_TRUE(FCanvas.Texte("TITRE"));
   EXPECT_TRUE(FCanvas.Texte("ABSCISSES"));
   EXPECT_TRUE(FCanvas.Texte("ORDONNEES"));
+}
+}  // namespace
+
+namespace
+{
+class PeintureGraphiqueEnregistree : public FicheEssai
+{};
+
+// Printing draws the chart on a recording at the printer's pixels per inch, in the size the
+// rendering is given: the layout is the screen's, scaled.
+TEST_F(PeintureGraphiqueEnregistree, A600PPCommeA96Agrandi)
+{
+  auto* g = Ajouter<TGrapheDessine>(FFiche, Bounds(0, 0, 400, 300));
+  g->CreerSerie("Barres", clRed, skBars);
+  TSerie* S = g->CreerSerie("Points", clBlue, skDots);
+  for (double N : {4.0, -2.0, 7.5, 3.0, 9.0}) {
+    g->Series()[0]->AjouterValeurSimple("b", N);
+    S->AjouterValeurSimple("p", N / 2);
+  }
+  g->Rendu(400, 300);
+  const TRect LEcran = g->RectGraphe;
+  const int32_t LAxe = g->XAxe, LZero = g->YZero, LCreneau = g->LargeurAbscisse;
+  ASSERT_EQ(g->NbAbscissesVisibles, 5);
+
+  cairo_surface_t* LSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  {
+    TCanvasCairo LCanvas(LSurface);
+    LCanvas.Font().SetPixelsPerInch(600);
+    g->SetCanvasExterieur(&LCanvas);
+    ASSERT_TRUE(g->EstSurMetafile());
+    const double K = 600.0 / 96;
+    g->Rendu(static_cast<int>(400 * K), static_cast<int>(300 * K));
+    g->SetCanvasExterieur(nullptr);
+    const TRect& R = g->RectGraphe;
+    // Within the rounding of the text metrics and the unscaled pen widths: 3 % of the surface.
+    const double LEcartX = 0.03 * 400 * K, LEcartY = 0.03 * 300 * K;
+    EXPECT_NEAR(R.Left, LEcran.Left * K, LEcartX);
+    EXPECT_NEAR(R.Right, LEcran.Right * K, LEcartX);
+    EXPECT_NEAR(R.Top, LEcran.Top * K, LEcartY);
+    EXPECT_NEAR(R.Bottom, LEcran.Bottom * K, LEcartY);
+    EXPECT_NEAR(g->XAxe, LAxe * K, LEcartX);
+    EXPECT_NEAR(g->YZero, LZero * K, LEcartY);
+    EXPECT_NEAR(g->LargeurAbscisse, LCreneau * K, LEcartX);
+    EXPECT_NEAR(S->Items(4)->ValRect.Width(), 8 * K, 1);
+  }
+  cairo_surface_destroy(LSurface);
 }
 }  // namespace
