@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "CommunProduits/Affichage/Graphiques/VnGraphique.h"
+#include "CommunProduits/Affichage/Graphiques/VnPieGraph.h"
 #include "Plateforme/Systeme/Format.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 
@@ -174,4 +175,72 @@ TEST(CapturesGraphiquesDeathTest, InteractifCible)
 {
   VN_COMPARER_CAPTURE(
     "Graphiques/InteractifCible", []() -> HWND { return FicheInteractive(true); }, Tolerance);
+}
+
+namespace
+{
+HWND FicheCamembert(const char* ATitre, const std::function<void(TVnPieGraph&)>& APreparer)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 520, 340);
+  f->SetCaption(ATitre);
+  f->SetColor(clWhite);
+  auto* p = Creer<TVnPieGraph>(f);
+  p->SetBounds(10, 10, 500, 320);
+  p->SetCaption("Systèmes des serveurs");
+  const struct
+  {
+    const char* Nom;
+    double Nombre;
+    TColor Couleur;
+  } LValeurs[] = {{"Debian", 34, 0x3C3CD0}, {"Ubuntu", 22, 0x2090F0}, {"Windows", 18, 0xC07820}, {"FreeBSD", 9, 0x40A040},
+                  {"Alpine", 3, 0x9040B0},  {"Arch", 2, 0x808000},    {"Autre", 1.5, 0x6060A0}};
+  for (const auto& V : LValeurs)
+    p->Serie().AjouterValeurCouleur(V.Nom, V.Nombre, V.Couleur);
+  APreparer(*p);
+  p->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesGraphiquesDeathTest, CamembertEtiquettesDroites)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/CamembertDroit",
+    []() -> HWND {
+      return FicheCamembert("Camembert", [](TVnPieGraph& p) {
+        p.RegroupAngleLessThan = 2.5;
+        p.Serie()[1]->ValSelected = true;
+      });
+    },
+    Tolerance);
+}
+
+TEST(CapturesGraphiquesDeathTest, CamembertEtiquettesTournees)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/CamembertTourne",
+    []() -> HWND {
+      return FicheCamembert("Camembert", [](TVnPieGraph& p) {
+        p.TextStyle = TVnPieGraph::tsAngular;
+        p.DrawLabels = false;
+        p.Orientation = TVnPieGraph::ClockWise;
+        p.SetStartAtAngle(-90);
+      });
+    },
+    Tolerance);
+}
+
+TEST(CapturesGraphiquesDeathTest, BeignetSurvoleEtBoutons)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/Beignet",
+    []() -> HWND {
+      return FicheCamembert("Beignet", [](TVnPieGraph& p) {
+        p.SetDonutMode(true);
+        p.SetHotValue(p.Serie()[2]);
+      });
+    },
+    Tolerance);
 }
