@@ -278,9 +278,8 @@ void TVnPieGraph::RotateByWheel(int ADelta)
     FStartAtAngle = FStartAtAngle < 360 ? FStartAtAngle + 6 : 6;
 }
 
-void TVnPieGraph::SetValueColors(const TGraphValue& AValue)
+void TVnPieGraph::SetValueColorsSur(TCanvas& c, const TGraphValue& AValue) const
 {
-  TCanvas& c = CanvasCourant();
   c.Brush().SetStyle(AValue.ValBrushStyle);
   if (AValue.ValSelected) {
     c.Brush().SetColor(SelectedColor);

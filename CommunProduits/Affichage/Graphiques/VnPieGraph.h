@@ -19,12 +19,15 @@
 
 #include "CommunProduits/Affichage/Fiches/VnDoubleBufferedCtrl.h"
 #include "CommunProduits/Affichage/Graphiques/VnGraphObjects.h"
+#include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
+#include "Plateforme/Systeme/Ensemble.h"
 
 VN_RESOURCESTRING(VnPieGraph_RS_GRAPH_OTHERS, "Autres");
 VN_RESOURCESTRING(VnPieGraph_RS_PieMode, "Mode camembert");
 VN_RESOURCESTRING(VnPieGraph_RS_DonutMode, "Mode beignet");
 VN_RESOURCESTRING(VnPieGraph_RS_NULL_VALUES, "Valeurs nulles");
+VN_RESOURCESTRING(VnPieGraph_RS_LEGEND_TOTAL, "Total");
 
 class TVnPieGraph;
 
@@ -63,6 +66,12 @@ public:
 
   ILegendeCamembert* Legend() const { return FLegend; }
   void SetLegend(ILegendeCamembert* ALegend);
+  // A legend that goes: forgotten without being told anything more.
+  void OublierLegende(const ILegendeCamembert* ALegend)
+  {
+    if (FLegend == ALegend)
+      FLegend = nullptr;
+  }
   // Also true when neither labels nor values are drawn.
   bool GetDonutMode() const { return FDonutMode || (!DrawLabels && !DrawValues); }
   void SetDonutMode(bool AValeur);
@@ -91,7 +100,9 @@ public:
   // The labels of pie form.
   void DrawLabel(TGraphValue* AValue);
   void DrawLabelText(int X, int Y, const std::string& ATexte, bool ASelected);
-  void SetValueColors(const TGraphValue& AValue);
+  void SetValueColors(const TGraphValue& AValue) { SetValueColorsSur(CanvasCourant(), AValue); }
+  // The same colours on another canvas (the legend's symbols).
+  void SetValueColorsSur(TCanvas& ACanvas, const TGraphValue& AValue) const;
 
   TOrientation Orientation = CounterClockWise;
   bool DrawLabels = true;
@@ -163,4 +174,70 @@ private:
   TGraphValue* FSelectedValue = nullptr;  // weak, likewise
   TPoint FLastPress;
   uint64_t FLastClickTime = 0;
+};
+
+VN_ENUMERATION(TBevelEdge, beLeft, beTop, beRight, beBottom);
+using TBevelEdges = TEnsemble<TBevelEdge>;
+VN_ENUMERATION(TColumn, colVal, colPercent);
+using TColumns = TEnsemble<TColumn>;
+
+// The legend of a pie chart: a row per value (symbol, name, value, per cent) in sections (the
+// values with a sector, "Autres" and the values gathered in it, the null values under a
+// header), then the total. It takes the size of its content, and the row under the mouse
+// highlights the value's sector.
+class TVnPieLegend : public TVnDoubleBufferedCtrl, public ILegendeCamembert
+{
+  VN_CLASSE(TVnPieLegend, TVnDoubleBufferedCtrl)
+public:
+  explicit TVnPieLegend(TComponent* AOwner = nullptr);
+  ~TVnPieLegend() override;
+
+  // The look, the edges, the columns and the chart shown; not the sizing nor the null values.
+  void Assign(const TObject* ASource);
+  TVnPieGraph* Graph() const { return FGraph; }
+  void LierGraphique(TVnPieGraph* AGraphique) override { FGraph = AGraphique; }
+  const std::string& NullValuesLegend() const override { return FNullValuesLegend; }
+  void SetNullValuesLegend(const std::string& ATexte) override { FNullValuesLegend = ATexte; }
+  void RepeindreLegende() override { Redessiner(); }
+  // Sizes itself to its content first.
+  void Redessiner() override;
+
+  TBevelEdges Edges() const { return FEdges; }
+  void SetEdges(TBevelEdges A);
+  TColor EdgeClr() const { return FEdgeClr; }
+  void SetEdgeClr(TColor A);
+  TColumns Columns() const { return FColumns; }
+  void SetColumns(TColumns A);
+  const TSize& Sizes() const { return FSizes; }
+  bool Measuring() const { return FMeasuring; }
+  TGraphValue* ValueAtPoint(int32_t X, int32_t Y) const;
+
+  std::string NameText(TGraphValue* AValue);
+  std::string ValueText(TGraphValue* AValue);
+  std::string PercentText(TGraphValue* AValue);
+
+  bool AutoSize = true;
+  bool DrawNullValues = true;
+  bool KeepNullValuesPosition = false;
+
+  void MouseMove(TShiftState AShift, int X, int Y) override;
+  bool FournitSesBulles() const override { return GetShowHint(); }
+
+protected:
+  void Dessiner(int ALargeur, int AHauteur) override;
+  void CMMouseLeave(TMessage& AMessage) override;
+  void CMHintShow(TMessage& AMessage) override;
+
+private:
+  struct TMesures;
+  void DessinerRangees(const std::vector<TGraphValue*>& ARangees, bool ASymbole, bool AColonnes, bool AGras, const TMesures& M, int32_t& Y);
+  void DessinerTotal(const TMesures& M, int32_t ADebut, int32_t& Y);
+
+  TVnPieGraph* FGraph = nullptr;  // weak: the chart unlinks itself when it goes
+  TBevelEdges FEdges;
+  TColor FEdgeClr = clBlack;
+  TColumns FColumns{colVal, colPercent};
+  std::string FNullValuesLegend;
+  TSize FSizes{0, 0};
+  bool FMeasuring = false;
 };

@@ -244,3 +244,42 @@ TEST(CapturesGraphiquesDeathTest, BeignetSurvoleEtBoutons)
     },
     Tolerance);
 }
+
+namespace
+{
+HWND FicheLegende()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 680, 340);
+  f->SetCaption("Légende");
+  f->SetColor(clWhite);
+  auto* p = Creer<TVnPieGraph>(f);
+  p->SetBounds(10, 10, 440, 320);
+  p->RegroupAngleLessThan = 4;
+  const struct
+  {
+    const char* Nom;
+    double Nombre;
+    TColor Couleur;
+  } LValeurs[] = {{"Debian", 34, 0x3C3CD0}, {"Ubuntu", 22.5, 0x2090F0}, {"Windows", 18, 0xC07820}, {"Alpine", 3, 0x9040B0},
+                  {"Arch", 2, 0x808000},    {"Solaris", 0, 0x606060},   {"AIX", 0, 0x404080}};
+  for (const auto& V : LValeurs)
+    p->Serie().AjouterValeurCouleur(V.Nom, V.Nombre, V.Couleur);
+  p->Serie()[1]->ValSelected = true;
+  auto* l = Creer<TVnPieLegend>(f);
+  l->SetBounds(460, 20, 200, 200);
+  l->SetCaption("Systèmes");
+  l->SetEdges({beLeft, beTop, beRight, beBottom});
+  p->SetLegend(l);
+  p->SetParent(f);
+  l->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesGraphiquesDeathTest, LegendeDuCamembertEnSections)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/LegendeCamembert", []() -> HWND { return FicheLegende(); }, Tolerance);
+}

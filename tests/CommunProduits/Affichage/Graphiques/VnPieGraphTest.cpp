@@ -401,3 +401,156 @@ TEST_F(Camembert, EtiquetteSelectionneeSurLeFondDeSelection)
   EXPECT_EQ(FCanvas.Font().GetColor(), CouleurTexteContrastee(FGraphe->SelectedColor));
 }
 }  // namespace
+
+// ---- Legend ----------------------------------------------------------------------------------
+
+namespace
+{
+class TCanvasLignes : public TCanvasMetriquesFixes
+{
+public:
+  std::vector<TColor> Lignes;
+
+protected:
+  void TracerLigne(TPoint, TPoint) override { Lignes.push_back(Pen().GetColor()); }
+};
+
+class LegendeCamembert : public Camembert
+{
+protected:
+  void SetUp() override
+  {
+    Camembert::SetUp();
+    FLegende = Ajouter<TVnPieLegend>(FFiche, Bounds(0, 0, 200, 200));
+    FLegende->SetCanvasExterieur(&FCanvasLegende);
+    FGraphe->SetLegend(FLegende);
+  }
+  // The chart paints first: the legend reads its grouping.
+  std::vector<std::string> Lignes()
+  {
+    Rendre();
+    FCanvasLegende.Vider();
+    FCanvasLegende.Lignes.clear();
+    FLegende->Rendu(FLegende->GetWidth(), FLegende->GetHeight());
+    std::vector<std::string> L;
+    for (const TTexteCapture& T : FCanvasLegende.Textes())
+      if (T.Rect.Left < 40)  // the names, left of the columns
+        L.push_back(T.Texte);
+    return L;
+  }
+  int Separateurs() const { return static_cast<int>(std::count(FCanvasLegende.Lignes.begin(), FCanvasLegende.Lignes.end(), clSilver)); }
+  TCanvasLignes FCanvasLegende;
+  TVnPieLegend* FLegende = nullptr;
+};
+
+using TNoms = std::vector<std::string>;
+
+TEST_F(LegendeCamembert, SectionsDesValeursNulles)
+{
+  Valeurs({5, 0, 3, std::nan("")});
+  struct TCas
+  {
+    bool Dessiner, EnPlace;
+    TNoms Attendus;
+  };
+  const TCas LCas[] = {
+    {true, false, {"V1", "V3", "Valeurs nulles", "V2", "V4"}},
+    {true, true, {"V1", "V2", "V3", "V4"}},
+    {false, false, {"V1", "V3"}},
+  };
+  for (const TCas& C : LCas) {
+    FLegende->DrawNullValues = C.Dessiner;
+    FLegende->KeepNullValuesPosition = C.EnPlace;
+    TNoms L = Lignes();
+    ASSERT_FALSE(L.empty());
+    EXPECT_EQ(L.back(), "Total");
+    L.pop_back();
+    EXPECT_EQ(L, C.Attendus);
+  }
+}
+
+TEST_F(LegendeCamembert, AutresEtSesValeursEtLeSurvol)
+{
+  Valeurs({1, 1, 48, 50});
+  FGraphe->RegroupAngleLessThan = 2;
+  TNoms L = Lignes();
+  EXPECT_EQ(L, (TNoms{"V3", "V4", "Autres", "V1", "V2", "Total"}));
+  // The grouped rows have no symbol: their names start where the symbols stand.
+  const auto& T = FCanvasLegende.Textes();
+  auto Gauche = [&](const std::string& N) {
+    for (const TTexteCapture& X : T)
+      if (X.Texte == N)
+        return X.Rect.Left;
+    return -1;
+  };
+  EXPECT_LT(Gauche("V1"), Gauche("V3"));
+  EXPECT_EQ(Gauche("Autres"), Gauche("V3"));
+  // The row of a value highlights it in the chart; "Autres" is no value.
+  const TRect R = FGraphe->Serie()[2]->ValPieInfo.ValLgdRect;
+  FLegende->MouseMove({}, R.Left + 1, R.Top + 1);
+  EXPECT_EQ(FGraphe->HotValue(), FGraphe->Serie()[2]);
+  EXPECT_EQ(FLegende->ValueAtPoint(1, FGraphe->OthersValue().ValPieInfo.ValLgdRect.Top + 1), nullptr);
+}
+
+TEST_F(LegendeCamembert, TextesDesColonnes)
+{
+  Valeurs({2.5, 3, -2.5});
+  struct TCas
+  {
+    double Nombre, PourCent;
+    const char *Valeur, *Pct;
+  };
+  for (const TCas& C : {TCas{2.5, 50, "2,50", "50%"}, TCas{3, 33.333, "3", "33,33%"}, TCas{-2.5, 12.5, "-2,50", "12,50%"}}) {
+    TGraphValue* V = FGraphe->Serie()[0];
+    V->ValDouble = C.Nombre;
+    V->ValPerCent = C.PourCent;
+    EXPECT_EQ(FLegende->ValueText(V), C.Valeur);
+    EXPECT_EQ(FLegende->PercentText(V), C.Pct);
+  }
+}
+
+TEST_F(LegendeCamembert, SeparateursSelonLesColonnesEtLeTotal)
+{
+  Valeurs({2, 3});
+  struct TCas
+  {
+    TColumns Colonnes;
+    int Attendus;
+  };
+  for (const TCas& C : {TCas{{colVal, colPercent}, 2}, TCas{{colVal}, 1}, TCas{{colPercent}, 0}}) {
+    FLegende->SetColumns(C.Colonnes);
+    Lignes();
+    EXPECT_EQ(Separateurs(), C.Attendus);
+  }
+  FLegende->SetColumns({colVal, colPercent});
+  FGraphe->Serie()[0]->ValDouble = 0;
+  FGraphe->Serie()[1]->ValDouble = 0;
+  Lignes();
+  EXPECT_EQ(Separateurs(), 0);
+}
+
+TEST_F(LegendeCamembert, TailleAutomatiqueAligneeAGauche)
+{
+  Valeurs({2, 3, 5});
+  FLegende->SetAlign(alLeft);
+  const int LHauteur = FLegende->GetHeight();
+  Rendre();
+  FLegende->Redessiner();
+  const int H0 = FCanvasLegende.TextHeight("0");
+  EXPECT_EQ(FLegende->GetHeight(), LHauteur);
+  EXPECT_EQ(FLegende->GetWidth(), H0 + FLegende->Sizes().cx);
+  EXPECT_GT(FLegende->Sizes().cy, 4 * H0);
+  // Free: sized both ways.
+  FLegende->SetAlign(alNone);
+  FLegende->Redessiner();
+  EXPECT_EQ(FLegende->GetHeight(), H0 + FLegende->Sizes().cy);
+}
+
+TEST_F(LegendeCamembert, LegendeLibereeAvantLeGraphique)
+{
+  FLegende->Free();
+  FLegende = nullptr;
+  EXPECT_EQ(FGraphe->Legend(), nullptr);
+  Rendre();
+}
+}  // namespace
