@@ -1,14 +1,18 @@
 // What a chart costs to render: a dot series of 100,000 values with its lines, rendered into the
 // off-screen image of a 1600 × 600 chart (the layout over every value, the drawing of those that
 // the plot shows), against the same lines and dots drawn by bare Cairo calls on an image surface
-// of that size. The chart should stay within twice the bare drawing.
+// of that size. The chart should stay within twice the bare drawing. Then a pie of 500 values
+// with straight labels (their overlap avoidance included) against the same sectors and texts
+// drawn by bare Cairo and Pango calls, within four times.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <cmath>
 #include <vector>
 
 #include "CommunProduits/Affichage/Graphiques/VnDrawGraphique.h"
+#include "CommunProduits/Affichage/Graphiques/VnPieGraph.h"
 #include "MainBanc.h"
 #include "Plateforme/Vcl/Forms.h"
 
@@ -93,8 +97,83 @@ void RenduCairo(benchmark::State& AEtat)
   AEtat.counters["points dessines"] = static_cast<double>(LPoints.size());
   cairo_surface_destroy(LImage);
 }
+constexpr int NbSecteurs = 500, CotePie = 800;
+
+TVnPieGraph* Camembert(TForm*& AFiche)
+{
+  static TFenetres LFenetres;
+  AFiche = Creer<TForm>(Application);
+  AFiche->SetBounds(0, 0, CotePie, CotePie);
+  auto* p = Creer<TVnPieGraph>(AFiche);
+  p->SetBounds(0, 0, CotePie, CotePie);
+  p->SetParent(AFiche);
+  for (int I = 0; I < NbSecteurs; ++I)
+    p->Serie().AjouterValeurCouleur("Valeur " + std::to_string(I), 1 + I % 17, static_cast<TColor>(0x102030 * (I + 1) & 0xFFFFFF));
+  return p;
+}
+
+void RenduCamembert(benchmark::State& AEtat)
+{
+  TForm* f = nullptr;
+  TVnPieGraph* p = Camembert(f);
+  for (auto _ : AEtat)
+    p->Rendu(CotePie, CotePie);
+  f->Free();
+}
+
+// The sectors and the label texts of the chart's last rendering, at their final places.
+void RenduCamembertCairo(benchmark::State& AEtat)
+{
+  TForm* f = nullptr;
+  TVnPieGraph* p = Camembert(f);
+  p->Rendu(CotePie, CotePie);
+  struct TSecteur
+  {
+    double Debut, Balayage;
+    TPoint Coin;
+    std::string Texte;
+  };
+  std::vector<TSecteur> LSecteurs;
+  for (TGraphValue* V : p->Serie())
+    LSecteurs.push_back({V->ValPieInfo.ValStartAngle, V->ValPieInfo.ValSweepAngle, V->ValPieInfo.ValM2, p->LabelText(V)});
+  const TPoint C = p->Center;
+  const double R = p->Radius;
+  f->Free();
+  cairo_surface_t* LImage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CotePie, CotePie);
+  PangoFontDescription* LPolice = pango_font_description_from_string("Liberation Sans 8");
+  for (auto _ : AEtat) {
+    cairo_t* c = cairo_create(LImage);
+    cairo_set_source_rgb(c, 0.97, 0.97, 0.97);
+    cairo_paint(c);
+    PangoLayout* LTexte = pango_cairo_create_layout(c);
+    pango_layout_set_font_description(LTexte, LPolice);
+    for (const TSecteur& S : LSecteurs) {
+      const double A1 = S.Debut * 3.14159265358979 / 180, A2 = (S.Debut + S.Balayage) * 3.14159265358979 / 180;
+      cairo_move_to(c, C.X, C.Y);
+      if (S.Balayage < 0)
+        cairo_arc_negative(c, C.X, C.Y, R, A1, A2);
+      else
+        cairo_arc(c, C.X, C.Y, R, A1, A2);
+      cairo_close_path(c);
+      cairo_set_source_rgb(c, 0.3, 0.5, 0.7);
+      cairo_fill_preserve(c);
+      cairo_set_source_rgb(c, 0.2, 0.3, 0.4);
+      cairo_stroke(c);
+      pango_layout_set_text(LTexte, S.Texte.c_str(), -1);
+      cairo_move_to(c, S.Coin.X, S.Coin.Y);
+      pango_cairo_show_layout(c, LTexte);
+    }
+    g_object_unref(LTexte);
+    cairo_destroy(c);
+    cairo_surface_flush(LImage);
+  }
+  pango_font_description_free(LPolice);
+  cairo_surface_destroy(LImage);
+}
 }  // namespace
 
+BENCHMARK(RenduCamembert)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenduCamembertCairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenduGraphique)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenduCairo)->Unit(benchmark::kMillisecond);
 VN_BANC_MAIN();
