@@ -12,6 +12,7 @@
 #include "CommunProduits/Affichage/Dessin/CalculsCouleurs.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/Commun/HorlogeEssai.h"
 
 namespace
 {
@@ -262,12 +263,24 @@ TEST_F(Camembert, BulleEtClicsSimplesEtDoubles)
   FGraphe->OnValueClick = TVnPieGraph::TValueClickEvent(&FEcouteur, &TEcouteur::SurClic);
   FGraphe->OnValueDblClick = TVnPieGraph::TValueClickEvent(&FEcouteur, &TEcouteur::SurDoubleClic);
   const TPoint P = FGraphe->PointAt(1.25, 0.5);
-  for (int I = 0; I < 2; ++I) {
+  THorlogeEssai LHorloge;
+  const int LDx = GetSystemMetrics(SM_CXDOUBLECLK);
+  // Each release after the first: time since the last single click, where it is released.
+  struct TCas
+  {
+    int64_t Delai;
+    int DX;
+    bool Double;
+  };
+  const TCas LCas[] = {{0, 0, false}, {100, 0, true}, {100, 0, false}, {int64_t{GetDoubleClickTime()} + 1, 0, false}, {50, LDx + 1, false}};
+  for (const TCas& C : LCas) {
+    LHorloge.Avancer(C.Delai);
+    const size_t LAvant = FEcouteur.DoublesClics.size();
     FGraphe->MouseDown(mbLeft, {ssLeft}, P.X, P.Y);
-    FGraphe->MouseUp(mbLeft, {}, P.X, P.Y);
+    FGraphe->MouseUp(mbLeft, {}, P.X + C.DX, P.Y);
+    EXPECT_EQ(FEcouteur.DoublesClics.size() - LAvant, C.Double ? 1u : 0u) << C.Delai;
   }
-  EXPECT_EQ(FEcouteur.Clics.size(), 1u);
-  ASSERT_EQ(FEcouteur.DoublesClics.size(), 1u);
+  EXPECT_EQ(FEcouteur.Clics.size(), 4u);
   EXPECT_EQ(FEcouteur.DoublesClics[0].first, V(0));
 
   THintInfo LInfo;
