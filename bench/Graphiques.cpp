@@ -40,6 +40,9 @@ TVnDrawGraphique* Graphique(TForm*& AFiche)
   g->GraphDrawOptions().SetDrawValueDotStyle(TGraphDrawOptions::dvsNot);
   g->GraphDrawOptions().SetDrapeau(TGraphDrawOptions::ShowLegend, false);
   g->GraphDrawOptions().SetDotSize(3);
+  // The points and their lines alone, as the bare drawing has them: no abscissa labels nor lines.
+  g->GraphDrawOptions().SetDrapeau(TGraphDrawOptions::DrawAbsValues, false);
+  g->GraphAxisOptions().SetDrawAbsLines(false);
   TSerie* S = g->CreerSerie("Mesures", 0xC06020, skDots);
   for (int I = 0; I < NbPoints; ++I)
     S->AjouterValeurSimple("", Nombre(I));
