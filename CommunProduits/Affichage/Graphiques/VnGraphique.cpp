@@ -129,7 +129,9 @@ void TVnGraphique::CopierTampon()
     return;
   // The bar, a child window, paints itself over its strip.
   TVnDrawGraphique::CopierTampon();
-  DessinerCalques(Canvas());
+  // Over a picture still to be rendered the overlays would follow a stale layout.
+  if (!AMarquer())
+    DessinerCalques(Canvas());
 }
 
 void TVnGraphique::Paint()
