@@ -100,6 +100,9 @@ enum : uint32_t {
   DT_PREFIXONLY = 0x200000,
 };
 
+// Directions of the arcs of Arc and Pie, the platform's values.
+enum TSensArc : int { AD_COUNTERCLOCKWISE = 1, AD_CLOCKWISE = 2 };
+
 // An ARGB colour of the anti-aliased drawing (alpha in the high byte).
 using TCouleurARGB = uint32_t;
 // ARGB of a TColor, system colours resolved; an alpha of 0 means opaque, as GDI+ callers use it.
@@ -168,6 +171,11 @@ public:
   void SetBkColor(TColor AColor) { FEtat.CouleurFond = AColor; }
   uint32_t GetTextAlign() const { return FEtat.AlignementTexte; }
   void SetTextAlign(uint32_t AAlign) { FEtat.AlignementTexte = AAlign; }
+
+  // The way Arc and Pie turn from their start point to their end point, on the screen;
+  // counter-clockwise by default, as on the platform. Part of the saved state.
+  TSensArc GetArcDirection() const { return FEtat.SensArc; }
+  void SetArcDirection(TSensArc ASens) { FEtat.SensArc = ASens; }
 
   // Anti-aliased shapes (GDI+) or aliased ones (GDI, the default).
   bool GetLissage() const { return FEtat.Lissage; }
@@ -296,6 +304,7 @@ protected:
     TColor CouleurFond = clWhite;
     uint32_t AlignementTexte = TA_LEFT | TA_TOP;
     bool Lissage = false;
+    TSensArc SensArc = AD_COUNTERCLOCKWISE;
     TPoint Origine;
     TPoint PositionStylo;
     std::optional<TRegion> Clip;  // device coordinates

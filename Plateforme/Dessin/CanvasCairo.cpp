@@ -361,15 +361,21 @@ void TCanvasCairo::ArcGdi(const TRect& ARect, TPoint AStart, TPoint AEnd, bool A
   double rx = std::max(0.5, (ARect.Width() - w) / 2), ry = std::max(0.5, (ARect.Height() - w) / 2);
   double a1 = std::atan2((AStart.Y - cy) / ry, (AStart.X - cx) / rx);
   double a2 = std::atan2((AEnd.Y - cy) / ry, (AEnd.X - cx) / rx);
-  // Counter-clockwise on the screen: decreasing angles with y downwards.
-  if (a2 >= a1)
+  // Counter-clockwise on the screen: decreasing angles with y downwards; clockwise increasing.
+  const bool LHoraire = Etat().SensArc == AD_CLOCKWISE;
+  if (LHoraire && a2 <= a1)
+    a2 += 2 * Pi;
+  else if (!LHoraire && a2 >= a1)
     a2 -= 2 * Pi;
   if (APie)
     cairo_move_to(FCairo, cx, cy);
   cairo_save(FCairo);
   cairo_translate(FCairo, cx, cy);
   cairo_scale(FCairo, rx, ry);
-  cairo_arc_negative(FCairo, 0, 0, 1, a1, a2);
+  if (LHoraire)
+    cairo_arc(FCairo, 0, 0, 1, a1, a2);
+  else
+    cairo_arc_negative(FCairo, 0, 0, 1, a1, a2);
   cairo_restore(FCairo);
   if (APie) {
     cairo_close_path(FCairo);

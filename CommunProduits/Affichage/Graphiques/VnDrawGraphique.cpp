@@ -259,11 +259,3 @@ void TVnDrawGraphique::SetGraphColors(const TGraphColors& A) { FColors.Assign(A)
 void TVnDrawGraphique::SetGraphStrings(const TGraphStrings& A) { FStrings.Assign(A); }
 void TVnDrawGraphique::SetGraphAxisOptions(const TGraphAxisOptions& A) { FAxisOptions.Assign(A); }
 void TVnDrawGraphique::SetGraphDrawOptions(const TGraphDrawOptions& A) { FDrawOptions.Assign(A); }
-
-void TVnDrawGraphique::Dessiner(int ALargeur, int AHauteur)
-{
-  TCanvas& LCanvas = CanvasCourant();
-  LCanvas.Brush().SetColor(GetColor());
-  LCanvas.Brush().SetStyle(bsSolid);
-  LCanvas.FillRect(Rect(0, 0, ALargeur, AHauteur));
-}

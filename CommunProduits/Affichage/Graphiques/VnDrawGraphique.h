@@ -249,7 +249,7 @@ public:
   bool CalculerGraduations(double& AMin, double& AMax);
   virtual void MesurerLegende();
   virtual void LimiterLegende();
-  virtual void DessinerLegende() {}
+  virtual void DessinerLegende();
   virtual void AfficherDefilement(bool) {}
   virtual void PreparerDefilement() {}
   virtual void CalculerZoneVerticale();
@@ -284,10 +284,53 @@ public:
   std::vector<double> ValeursOrdonnees;
   std::vector<double> SommesAbscisses;
 
+  // Drawing of one value and of the texts of values. A text colour clNone is GraphTxtColor,
+  // a background colour clNone no background.
+  void DessinerValeur(TGraphValue* AValue);
+  void DessinerPoint(const TRect& ARect, const TSerie& ASerie);
+  std::string TexteValeur(TGraphValue* AValue, const std::string& AFormat, TypeTextPosition APosition);
+  std::string TexteRepartition(TGraphValue* AValue, const std::string& AFormat);
+  void DessinerTexteValeur(TGraphValue* AValue);
+  void DessinerTexteValeurVertical(TGraphValue* AValue, int32_t ADecalage);
+  void DessinerTexte(int X, int Y, const std::string& ATexte, TColor ACouleurTexte, TColor ACouleurFond);
+  // Horizontally 0 from X, 1 ending before X, 2 centred; vertically 0 above Y, 1 below, 2 centred.
+  void DessinerTexteAligne(int X, int Y, const std::string& ATexte, int AAlignH, int AAlignV, TColor ACouleurTexte, TColor ACouleurFond);
+  // Shortened with "..." to the width; nothing when not even one character fits.
+  void DessinerTexteTronque(int X, int Y, int ALargeur, const std::string& ATexte, TColor ACouleur);
+  // 900 upward from the box's bottom-left corner, any other angle downward from its top-right one.
+  void DessinerTexteVertical(const TRect& ARect, int AAngle, const std::string& ATexte, TColor ACouleur);
+  TSize TailleTexteVertical(const std::string& ATexte);
+  std::string TexteAbscisse(int32_t AAbs);
+
 protected:
+  // The whole painting, from the layout to the title.
   void Dessiner(int ALargeur, int AHauteur) override;
+  void DessinerGraphique();
+  // The control's font on the drawing canvas (at the pixels per inch of a recording).
+  void PoliceControle();
+  // The surface laid out: the client area, or on a recording the size the rendering was given.
+  TRect ZoneGraphique() const { return EstSurMetafile() ? Zone() : GetClientRect(); }
+  // A length of the control (a margin) on the drawing surface.
+  int32_t Longueur(int32_t ALongueur) const;
+  TColor CouleurTexte(TColor ACouleur) const;
 
 private:
+  void DessinerBarre(TGraphValue* AValue, const TRect& ARect, bool APattern);
+  void DessinerLignesEmpilees(const std::vector<std::string>& ALignes, const TRect& ABoite, int X, TColor ACouleur);
+  void DessinerBandes();
+  void DessinerFonds();
+  void DessinerAbscisses();
+  void DessinerLibelleAbscisse(int32_t AAbs, const std::string& ATexte);
+  void DessinerGraduations();
+  void DessinerValeurs();
+  void DessinerBarres(int32_t ALargeurBarre, const TSeries& AOrdre, int32_t& ALargeurTexte);
+  void DessinerTextesBarres(int32_t ALargeurBarre, const TSeries& AOrdre, int32_t ALargeurTexte, int32_t& ADecalage);
+  void DessinerPoints(TSerie& ASerie);
+  void FermerAire(std::vector<TPoint>& APolygone, int32_t X, const TSerie& ASerie);
+  void DessinerTextesFonds();
+  void DessinerAxes();
+  void DessinerMoyennes();
+  void DessinerTitre();
   int32_t CalculerNbAbscisses() const;
   bool RepartitionBarres() const { return FDrawOptions.DrawBarStyle() == TGraphDrawOptions::bsRepartition; }
 
@@ -300,4 +343,13 @@ private:
   TGraphDrawOptions FDrawOptions{*this};
   bool FChargement = false;
   int32_t FBarSpacePeinture = 0;
+  int FParPouceDessin = 96;
 };
+
+// Bar fills: the rectangle drawn (shrunk by the insets when they leave it room) in the colour,
+// plain or by a gradient, with a darker outline when asked.
+TRect DessinerRectValeur(TCanvas& ACanvas, const TGraphValue& AValue, int AInsetH, int AInsetV, bool ADegrade, bool AVertical,
+                         bool AContourSombre);
+TRect DessinerRectBarre(TCanvas& ACanvas, TRect ARect, TColor ACouleur, int AInsetH, int AInsetV, bool ADegrade, bool AVertical,
+                        bool AContourSombre);
+void RemplirDegrade(TCanvas& ACanvas, const TRect& ARect, TColor ACouleur, bool AVertical, bool AContourSombre);

@@ -158,7 +158,7 @@ std::string TVnDrawGraphique::TexteOrdonnee(double AOrd)
 
 void TVnDrawGraphique::CalculerZoneVerticale()
 {
-  const TRect LClient = GetClientRect();
+  const TRect LClient = ZoneGraphique();
   RectGraphe.Top = HauteurTexte;
   if (!FStrings.Title().empty())
     RectGraphe.Top += static_cast<int32_t>(HauteurTexte * 1.5);
@@ -179,7 +179,7 @@ void TVnDrawGraphique::CalculerZoneVerticale()
       (LAlign == taAlignBottom || (LAlign == taVerticalCenter && FAxisOptions.FMinOrd >= 0)))
     RectGraphe.Bottom -= HauteurTexte;
   if (RectGraphe.Bottom == LClient.Bottom)
-    RectGraphe.Bottom -= MargeBas;
+    RectGraphe.Bottom -= Longueur(MargeBas);
 }
 
 void TVnDrawGraphique::MesurerLegende()
@@ -193,7 +193,7 @@ void TVnDrawGraphique::MesurerLegende()
     LargeurLegende = std::max(LargeurLegende, LTaille.cx + HauteurTexte);
     HauteurLegende += LTaille.cy + 1;
   }
-  LargeurLegende += MargeDroite;
+  LargeurLegende += Longueur(MargeDroite);
 }
 
 void TVnDrawGraphique::LimiterLegende()
@@ -204,16 +204,16 @@ void TVnDrawGraphique::LimiterLegende()
 
 void TVnDrawGraphique::CalculerZoneHorizontale()
 {
-  const TRect LClient = GetClientRect();
+  const TRect LClient = ZoneGraphique();
   XAxe = LargeurLibellesOrdonnees + HauteurTexte;
   if (!FStrings.OrdString().empty())
     XAxe += HauteurTexte;
   RectGraphe.Left = XAxe;
-  RectGraphe.Right = LClient.Right - MargeDroite;
+  RectGraphe.Right = LClient.Right - Longueur(MargeDroite);
   if (FDrawOptions.Drapeau(TGraphDrawOptions::ShowLegend))
     RectGraphe.Right -= LargeurLegende;
   else if (std::any_of(FSeries->begin(), FSeries->end(), [](const TSerie* S) { return S->SerShowAverage; }))
-    RectGraphe.Right -= 2 * MargeDroite;
+    RectGraphe.Right -= 2 * Longueur(MargeDroite);
   const double LMin = FAxisOptions.FMinOrd;
   const double LMax = FAxisOptions.FMaxOrd;
   if (LMin >= 0)

@@ -126,6 +126,34 @@ int NiveauxAlpha(const TBitmap& B)
   return n;
 }
 
+// Arc and Pie turn from their start point to their end point the way the canvas says, on the
+// screen; the way is part of the saved state.
+TEST(Rendu, SensDesArcsEtDesSecteurs)
+{
+  struct TCas
+  {
+    TSensArc Sens;
+    bool HautDroit, BasGauche;
+  };
+  const TCas LCas[] = {{AD_COUNTERCLOCKWISE, true, false}, {AD_CLOCKWISE, false, true}};
+  for (const TCas& C : LCas) {
+    TBitmap B = Blanc(40, 40);
+    B.Canvas().SetArcDirection(C.Sens);
+    B.Canvas().Brush().SetColor(clBlack);
+    B.Canvas().Pie(Rect(0, 0, 40, 40), {40, 20}, {20, 0});  // from the right to the top
+    EXPECT_EQ(B.CouleurPixel(28, 12) == clBlack, C.HautDroit) << C.Sens;
+    EXPECT_EQ(B.CouleurPixel(12, 28) == clBlack, C.BasGauche) << C.Sens;
+    EXPECT_EQ(B.CouleurPixel(28, 28) == clBlack, C.BasGauche) << C.Sens;
+  }
+  TBitmap B = Blanc(4, 4);
+  TCanvas& C = B.Canvas();
+  EXPECT_EQ(C.GetArcDirection(), AD_COUNTERCLOCKWISE);
+  const int LEtat = C.SaveDC();
+  C.SetArcDirection(AD_CLOCKWISE);
+  C.RestoreDC(LEtat);
+  EXPECT_EQ(C.GetArcDirection(), AD_COUNTERCLOCKWISE);
+}
+
 TEST(Rendu, CrenelageGdiEtLissageGdiPlus)
 {
   TBitmap LGdi(30, 30), LLisse(30, 30);
