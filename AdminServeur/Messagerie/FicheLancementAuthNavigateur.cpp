@@ -349,7 +349,13 @@ void TFicheLancementAuthNavigateur::VnSkinFormCreate(TObject*)
   FLabelErreur->SetVisible(false);
   FEdUrl->SetText(FDemande.Adresse);
   FEdCode->SetText(FDemande.Code);
-  FImageQRCode = ImageQRCode(ModulesQRCode(FDemande.Adresse, ZoneCalmeQRCode));
+  try {
+    FImageQRCode = ImageQRCode(ModulesQRCode(FDemande.Adresse, ZoneCalmeQRCode));
+  } catch (const Exception&) {
+    // An address too long for any QR code: the other ways to sign in stay.
+    FLabelQRCode->SetVisible(false);
+    FPanelFlashCode->SetVisible(false);
+  }
   FTmPull->SetInterval(static_cast<uint32_t>(std::max<int32_t>(1, FDemande.IntervalleMs)));
   FTmPull->SetOnTimer(TNotifyEvent(this, &TFicheLancementAuthNavigateur::tmPullTimer));
 }

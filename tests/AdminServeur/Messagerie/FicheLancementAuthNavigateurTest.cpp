@@ -430,6 +430,20 @@ TEST_F(FicheLancementAuthNavigateur, QRCodeDeLAdresse)
   }
 }
 
+// An address too long for any QR code leaves the QR code out, and the rest of the dialog.
+TEST_F(FicheLancementAuthNavigateur, AdresseTropLonguePourUnQRCode)
+{
+  TypeDemandeAuthNavigateur LDemande = Demande();
+  LDemande.Adresse = "https://relais.example/?code=" + std::string(4000, 'x');
+  EXPECT_THROW(ModulesQRCode(LDemande.Adresse, 2), Exception);
+  TFicheEssai* f = Fiche(LDemande);
+  EXPECT_FALSE(f->ImgFlashCode()->GetParent()->GetVisible());
+  EXPECT_FALSE(f->LabelQRCode()->GetVisible());
+  EXPECT_EQ(LDemande.Adresse, f->EdUrl()->GetText());
+  EXPECT_TRUE(f->BtnNavigateur()->GetVisible());
+  EXPECT_GE(f->ClientHeight(), f->PanelAnnuler()->BoundsRect().Bottom);
+}
+
 // The retriever's device grant shows this dialog unless told otherwise: with the device answer's
 // code and address, polling the token end point until it gives the tokens.
 TEST_F(FicheLancementAuthNavigateur, LeRecuperateurMontreLaFiche)
