@@ -1,11 +1,15 @@
 // Arbitrary bytes read by the binary formatter as the answer of a call would be: objects by
 // class name (results, errors, exceptions, typed parameters), exceptions rebuilt, values by
-// descriptor, streams and look-ahead reads. The first byte chooses the reading.
+// descriptor, streams and look-ahead reads. The first byte chooses the reading. A first byte of
+// 0xFF instead names, by the second byte, one of the classes that read a content of their own,
+// and the rest is that content, after the class's name as the formatter writes it: each class's
+// own reader is reached with any bytes (a mutated name would almost never name a class).
 #include <cstddef>
 #include <cstdint>
 
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
+#include "CommunProduits/Serialisation/CustomFormateur.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
 #include "CommunProduits/Serialisation/TableauxDynamiques.h"
 
@@ -17,6 +21,60 @@ void Demarrer()
 {
   // Started once, shut down at exit like a program entry.
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
+}
+
+// The classes whose objects read a content of their own.
+const char* const ClassesAvecLecteur[] = {
+  "EExceptionArretClientNecessaire",
+  "EResultat",
+  "TChiffreurAESSerialisable",
+  "TCustomNetDonnee",
+  "TCustomParametre",
+  "TDelegationAuthentificationAS",
+  "TErreur",
+  "TErreurExtracteurVersionNonSupportee",
+  "TGestionDonneesAnnexesComposee",
+  "TGestionDonneesAnnexesSession",
+  "TInfoMethodeServiceInvocable",
+  "TInfoParametreServiceInvocable",
+  "TInfoServiceInvocable",
+  "TParametresDelegationAuthentification",
+  "TParametresDelegationCas",
+  "TParametresDelegationEduConnect",
+  "TParametresDelegationSaml",
+  "TParametresDelegationWsFed",
+  "TPoint",
+  "TProxyGeneriqueServiceInvocable",
+  "TProxyServiceInvocable",
+  "TRapportVerificationListeNumeros",
+  "TReconnaissancePremiereConnexion",
+  "TResultat",
+  "TResultatBaseInfosIndex",
+  "TResultatEnvoiCourriersHtml",
+  "TSerialisateurParametreCallback",
+  "TSerialisateurParametreInterface",
+  "TSerialisateurParametreRaw",
+  "TSerialisateurParametreRecord",
+  "TSerialisateurParametreTableau",
+  "TSerialisateurParametreTableauTailleFixe",
+  "TSerialisateurParametreTickCountRel",
+};
+constexpr uint8_t ModeClasseNommee = 0xFF;
+
+// The class's name as the formatter writes an object's, then AContenu.
+TBytes ObjetDeClasse(uint8_t AIndice, const uint8_t* AContenu, size_t ATaille)
+{
+  TBytesStream LFlux;
+  {
+    TBinaryFormatter LEcriture(&TEncoding::UTF8(), &LFlux, false);
+    LEcriture.EcrireDebutSection(SectionObjet);
+    LEcriture.EcrireDebutSection(SectionNomMetaInfo);
+    LEcriture.EcrireChaine(ClassesAvecLecteur[AIndice % (sizeof ClassesAvecLecteur / sizeof ClassesAvecLecteur[0])]);
+    LEcriture.EcrireFinSection();
+  }
+  TBytes LRes = LFlux.Bytes();
+  LRes.insert(LRes.end(), AContenu, AContenu + ATaille);
+  return LRes;
 }
 
 void Lire(uint8_t AMode, TBinaryFormatter& F)
@@ -66,10 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   Demarrer();
   if (ATaille == 0)
     return 0;
-  TBytesStream LFlux(TBytes(AData + 1, AData + ATaille));
+  const bool LClasseNommee = AData[0] == ModeClasseNommee && ATaille >= 2;
+  TBytesStream LFlux(LClasseNommee ? ObjetDeClasse(AData[1], AData + 2, ATaille - 2) : TBytes(AData + 1, AData + ATaille));
   TBinaryFormatter LFormateur(&TEncoding::UTF8(), &LFlux, false);
   try {
-    Lire(AData[0], LFormateur);
+    if (LClasseNommee)
+      LFormateur.LireObjetInterface(FormatSerialisation<TFSTout>());
+    else
+      Lire(AData[0], LFormateur);
   } catch (const Exception&) {
     // Refusals of bad input are the expected outcome.
   }

@@ -1,5 +1,8 @@
 // Arbitrary bytes read by the XML formatter as an object tree: documents come from files and
-// peers. Whatever reads as a tree must write and read back.
+// peers. Whatever reads as a tree must write and read back. An input that begins with byte 1
+// names, by its second byte, one of the classes that read their own content, and the rest is
+// that content: the object's element is made around it, so that each class's own reader is
+// reached with any sections (a mutated class name would almost never name a class).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -84,6 +87,58 @@ void Demarrer()
   (void)LDeclare;
 }
 
+// The classes whose objects read a content of their own.
+const char* const ClassesAvecLecteur[] = {
+  "EExceptionArretClientNecessaire",
+  "EResultat",
+  "TChiffreurAESSerialisable",
+  "TCustomNetDonnee",
+  "TCustomParametre",
+  "TDelegationAuthentificationAS",
+  "TErreur",
+  "TErreurExtracteurVersionNonSupportee",
+  "TGestionDonneesAnnexesComposee",
+  "TGestionDonneesAnnexesSession",
+  "TInfoMethodeServiceInvocable",
+  "TInfoParametreServiceInvocable",
+  "TInfoServiceInvocable",
+  "TParametresDelegationAuthentification",
+  "TParametresDelegationCas",
+  "TParametresDelegationEduConnect",
+  "TParametresDelegationSaml",
+  "TParametresDelegationWsFed",
+  "TPoint",
+  "TProxyGeneriqueServiceInvocable",
+  "TProxyServiceInvocable",
+  "TRapportVerificationListeNumeros",
+  "TReconnaissancePremiereConnexion",
+  "TResultat",
+  "TResultatBaseInfosIndex",
+  "TResultatEnvoiCourriersHtml",
+  "TSerialisateurParametreCallback",
+  "TSerialisateurParametreInterface",
+  "TSerialisateurParametreRaw",
+  "TSerialisateurParametreRecord",
+  "TSerialisateurParametreTableau",
+  "TSerialisateurParametreTableauTailleFixe",
+  "TSerialisateurParametreTickCountRel",
+  "TValeursFuzz",
+};
+
+TBytes Document(const uint8_t* AData, size_t ATaille)
+{
+  constexpr size_t Nombre = sizeof ClassesAvecLecteur / sizeof ClassesAvecLecteur[0];
+  if (ATaille < 2 || AData[0] != 1)
+    return TBytes(AData, AData + ATaille);
+  const std::string LDebut = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>") +
+    ClassesAvecLecteur[AData[1] % Nombre] + "</NomMetaInfo>";
+  const std::string LFin = "</Objet>";
+  TBytes LRes(LDebut.begin(), LDebut.end());
+  LRes.insert(LRes.end(), AData + 2, AData + ATaille);
+  LRes.insert(LRes.end(), LFin.begin(), LFin.end());
+  return LRes;
+}
+
 IPtr<IInterface> Lire(const TBytes& AOctets)
 {
   TBytesStream LFlux(AOctets);
@@ -105,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   Demarrer();
   IPtr<IInterface> LObjet;
   try {
-    LObjet = Lire(TBytes(AData, AData + ATaille));
+    LObjet = Lire(Document(AData, ATaille));
   } catch (const Exception&) {
     // Refusing a document that is not a tree is the expected outcome.
     return 0;

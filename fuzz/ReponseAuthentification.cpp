@@ -2,6 +2,9 @@
 // place of the enciphered answer, deciphered with the automatic-exchange key and with the key of
 // fixed credentials, then read as the answer record. Whatever comes in, the check says yes or
 // no and never raises; a yes gives exactly the fields that the deciphered bytes hold.
+// First byte odd: the rest is what the peer sent. Even: the rest is the answer in clear, which
+// the harness enciphers with each key first, since mutated bytes almost never decipher: the
+// record reader is then reached with any content.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,8 +60,10 @@ void Verifier(IChiffreur& AChiffreur, const std::vector<uint8_t>& AOctets)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TBanc LBanc;
-  const std::vector<uint8_t> LOctets(AData, AData + ATaille);
+  if (ATaille < 1)
+    return 0;
+  const std::vector<uint8_t> LOctets(AData + 1, AData + ATaille);
   for (const IPtr<IChiffreur>& LChiffreur : LBanc.Chiffreurs)
-    Verifier(*LChiffreur, LOctets);
+    Verifier(*LChiffreur, (AData[0] & 1) ? LOctets : LChiffreur->Chiffrer(LOctets));
   return 0;
 }

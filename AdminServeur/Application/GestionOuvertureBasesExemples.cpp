@@ -144,9 +144,14 @@ std::vector<TypeBaseExemple> TGestionOuvertureBasesExemples::LireFichierConfigur
     std::string LRelatif = LIni.LireChaine(LSection, CCleCheminBaseExemple, "");
     // The file is written for Windows installations too.
     std::replace(LRelatif.begin(), LRelatif.end(), '\\', '/');
-    if (LRelatif.empty())
+    if (LRelatif.empty() || fs::path(LRelatif).has_root_path())
       continue;
     const fs::path LChemin = (LDossier / fs::path(LRelatif)).lexically_normal();
+    // The file describes the samples beside it: a value that climbs out of its folder ("../")
+    // would name any file of the machine.
+    const fs::path LDansDossier = LChemin.lexically_relative(LDossier.lexically_normal());
+    if (LDansDossier.empty() || *LDansDossier.begin() == ".." || *LDansDossier.begin() == ".")
+      continue;
     if (!EstFichier(LChemin))
       continue;
     TypeBaseExemple LBase;

@@ -1,5 +1,7 @@
 #include "AdminServeur/Messagerie/RecuperateurJetonOAuth2ClientGraphique.h"
 
+#include "AdminServeur/Messagerie/FicheLancementAuthNavigateur.h"
+
 #include <charconv>
 #include <memory>
 
@@ -179,7 +181,8 @@ TRecuperateurJetonsOAuth2ClientGraphique::TRecuperateurJetonsOAuth2ClientGraphiq
       FLoginHint(std::move(ALoginHint)),
       FAvecPKCE(AAvecPkce),
       FHtmlExplications(std::move(AHtmlExplications)),
-      FUtiliserBasicAuth(AUtiliserBasicAuth)
+      FUtiliserBasicAuth(AUtiliserBasicAuth),
+      FAfficheur(AfficherFicheLancementAuthNavigateur)
 {}
 
 IPtr<IClientHttp> TRecuperateurJetonsOAuth2ClientGraphique::CreerClient(const TypeUrlRequeteHttp& AUrl)

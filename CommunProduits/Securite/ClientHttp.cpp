@@ -1094,6 +1094,34 @@ void TRequeteHttp::Envoyer(const std::vector<uint8_t>* ADonnees, uint32_t ATotal
     throw EAbort(ClientHttp_RS_Interrompue.Texte());
 }
 
+namespace
+{
+// The status line of the last answer: "HTTP/" and its version, one space, a status of three
+// digits, then the end of the line or a space and the reason. Callers read the status as the
+// text between the first two spaces: an answer without such a line has no status to give.
+bool LigneStatutValide(std::string_view AEntetes)
+{
+  std::string_view L = AEntetes.substr(0, AEntetes.find_first_of("\r\n"));
+  const auto Chiffres = [&](size_t& i) {
+    const size_t LDebut = i;
+    while (i < L.size() && L[i] >= '0' && L[i] <= '9')
+      ++i;
+    return i - LDebut;
+  };
+  if (!L.starts_with("HTTP/"))
+    return false;
+  size_t i = 5;
+  if (Chiffres(i) == 0)
+    return false;
+  if (i < L.size() && L[i] == '.' && (++i, Chiffres(i) == 0))
+    return false;
+  if (i >= L.size() || L[i] != ' ')
+    return false;
+  ++i;
+  return Chiffres(i) == 3 && (i == L.size() || L[i] == ' ');
+}
+}  // namespace
+
 void TRequeteHttp::SurFinTransfert(CURLcode AResultat)
 {
   TTransfert* T = FTransfert.get();
@@ -1101,6 +1129,8 @@ void TRequeteHttp::SurFinTransfert(CURLcode AResultat)
     return;
   if (T->DelaiDepasse.load(std::memory_order_acquire))
     AResultat = CURLE_OPERATION_TIMEDOUT;
+  if (AResultat == CURLE_OK && !LigneStatutValide(FEntetesReponse))
+    AResultat = CURLE_WEIRD_SERVER_REPLY;
   if (AResultat == CURLE_OK) {
     Notifier(CNotificationLectureTerminee, {});
     return;

@@ -150,6 +150,30 @@ TEST_F(GestionOuvertureBasesExemplesTest, TheArchiveFlagReadsAsTheIniBooleans)
   }
 }
 
+// The description file names the samples beside it: a value that leaves its folder, by "../" or
+// from the root, names no sample, even when a file is there.
+TEST_F(GestionOuvertureBasesExemplesTest, AValueOutsideTheFolderOfTheFileIsRefused)
+{
+  Ecrire(FDossier / "Dehors.bvn");
+  Ecrire(Bin() / "Exemples" / "Lycee.bvn");
+  const std::string LAbsolu = (FDossier / "Dehors.bvn").string();
+  struct Cas
+  {
+    std::string Valeur;
+    bool Lue;
+  };
+  for (const Cas& c : {Cas{"Exemples/Lycee.bvn", true}, Cas{"Exemples\\Lycee.bvn", true}, Cas{"./Exemples/../Exemples/Lycee.bvn", true},
+                       Cas{"../Dehors.bvn", false}, Cas{"..\\Dehors.bvn", false}, Cas{"Exemples/../../Dehors.bvn", false},
+                       Cas{LAbsolu, false}, Cas{"Exemples/..", false}, Cas{".", false}}) {
+    Ecrire(Bin() / "ExConfig.ini", "[Base_1]\nChemin=" + c.Valeur + "\n");
+    const std::vector<TypeBaseExemple> LBases = TGestionOuvertureBasesExemples::LireFichierConfiguration((Bin() / "ExConfig.ini").string());
+    EXPECT_EQ(c.Lue ? 1u : 0u, LBases.size()) << c.Valeur;
+    if (c.Lue && !LBases.empty()) {
+      EXPECT_EQ((Bin() / "Exemples" / "Lycee.bvn").string(), LBases[0].NomFichier);
+    }
+  }
+}
+
 TEST_F(GestionOuvertureBasesExemplesTest, TheDescriptionFileIsLookedForInTheFolderThenDepthFirst)
 {
   EXPECT_EQ(TGestionOuvertureBasesExemples::ChercherFichierConfiguration(Bin().string()), "");

@@ -215,6 +215,46 @@ TEST(ClientHttp, ReponsesLentesEtCoupees)
   EXPECT_EQ(CErreurWinhttpConnexionImpossible, CodeDe([&] { LRefusee->Executer({}, "", false, 0); }));
 }
 
+// The status is the text between the status line's first two spaces: an answer whose first line
+// is not "HTTP/<version> <three digits>" has none, and is refused as an invalid answer rather than
+// handed on with a status such as "20Tran0sfer-Encoding:".
+TEST(ClientHttp, LigneDeStatutMalformeeRefusee)
+{
+  const struct
+  {
+    const char* Brut;
+    const char* Statut;  // empty: refused
+  } LCas[] = {
+    {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "200"},
+    {"HTTP/1.0 404\r\nContent-Length: 0\r\n\r\n", "404"},
+    {"HTTP/1.1 204 \r\n\r\n", "204"},
+    {"HTTP/<1.1 20Tran0sfer-Encoding: chunked\r\n\r\nFFFFFFFFFFFFFFFF\r\nabc", ""},
+    {"HTTP/1.1 20 OK\r\nContent-Length: 0\r\n\r\n", ""},
+    {"HTTP/1.1 2000 OK\r\nContent-Length: 0\r\n\r\n", ""},
+    {"HTTP/1.1 20x OK\r\nContent-Length: 0\r\n\r\n", ""},
+    {"HTTP/1.1  200 OK\r\nContent-Length: 0\r\n\r\n", ""},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Brut);
+    TServeurHttp LServeur([&](const TRequeteRecue&) {
+      TReponse LRep;
+      LRep.Brut = c.Brut;
+      LRep.Fermer = true;
+      return LRep;
+    });
+    TContexte C(LServeur.Port());
+    IPtr<TRequeteHttp> LRequete = C.Requete("GET", "/");
+    const uint32_t LCode = CodeDe([&] { LRequete->Executer({}, "", false, 0); });
+    if (*c.Statut) {
+      EXPECT_EQ(0u, LCode);
+      EXPECT_EQ(c.Statut, LRequete->GetEnteteHttp(WINHTTP_QUERY_STATUS_CODE));
+    } else {
+      // refused by the transport itself (an unknown protocol), or as an invalid answer
+      EXPECT_TRUE(LCode == CErreurWinhttpReponseServeurInvalide || LCode == CErreurWinhttpSchemaNonReconnu) << LCode;
+    }
+  }
+}
+
 TEST(ClientHttp, InterruptionEtArretDeLApplication)
 {
   TServeurHttp LServeur([](const TRequeteRecue&) {
