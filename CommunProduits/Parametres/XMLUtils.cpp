@@ -185,6 +185,29 @@ void EcrireElement(std::string& AResultat, const xmlNode* AElement, size_t AProf
   AResultat += '>';
 }
 
+// A text's content escaped as libxml2's writer escapes it in a UTF-8 document, without the
+// writer's context and buffers that it would make for each text: a journal of a thousand
+// events holds four thousand texts, and is written after each event.
+void EcrireTexte(std::string& AResultat, const xmlNode* ATexte)
+{
+  if (!ATexte->content)
+    return;
+  // libxml2's mark of a text to write unescaped.
+  if (ATexte->name && xmlStrEqual(ATexte->name, reinterpret_cast<const xmlChar*>("textnoenc"))) {
+    AResultat += reinterpret_cast<const char*>(ATexte->content);
+    return;
+  }
+  for (const char* c = reinterpret_cast<const char*>(ATexte->content); *c; ++c) {
+    switch (*c) {
+      case '<': AResultat += "&lt;"; break;
+      case '>': AResultat += "&gt;"; break;
+      case '&': AResultat += "&amp;"; break;
+      case '\r': AResultat += "&#13;"; break;
+      default: AResultat += *c;
+    }
+  }
+}
+
 void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfondeur, bool ADansTexte)
 {
   switch (ANoeud->type) {
@@ -192,7 +215,7 @@ void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfonde
     case XML_TEXT_NODE:
       // Whitespace between tags is layout, replaced by the document's own.
       if (ADansTexte)
-        AResultat += SerialiserNoeud(ANoeud);
+        EcrireTexte(AResultat, ANoeud);
       return;
     default:
       if (!ADansTexte)

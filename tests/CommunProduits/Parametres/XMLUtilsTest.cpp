@@ -97,6 +97,27 @@ TEST(XMLUtils, AllerRetour)
   }
 }
 
+// The formatter writes a text itself: the same bytes as libxml2's writer gives for that text.
+TEST(XMLUtils, LesTextesSontEchappesCommeParLibxml2)
+{
+  const char* LCas[] = {"simple",
+                        "<b>&amp;</b>",
+                        "a > b & c < d",
+                        "fin\r\nde ligne",
+                        "]]>",
+                        "\"guillemets\" et 'apostrophes'",
+                        "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
+                        "\ttab",
+                        "&#38;",
+                        "\xF0\x9F\x98\x80"};
+  for (const char* LTexte : LCas) {
+    TDocumentXml LDoc = TXMLUtils::NouveauDocumentAvecRacine("a");
+    xmlNode* LNoeud = xmlNewDocText(LDoc.Get(), reinterpret_cast<const xmlChar*>(LTexte));
+    xmlAddChild(LDoc.Racine(), LNoeud);
+    EXPECT_EQ(TXMLUtils::DocumentEnChaine(LDoc.Get(), true), Declaration + "<a>" + SerialiserNoeud(LNoeud) + "</a>") << LTexte;
+  }
+}
+
 TEST(XMLUtils, DeclarationUtf8)
 {
   struct TCas
