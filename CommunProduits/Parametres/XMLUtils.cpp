@@ -435,6 +435,79 @@ std::string TXMLUtils::DateTimeEnXsd(TDateTime AValeur, bool AHeureLocale)
   return LResultat + LTexte;
 }
 
+TDateTime TXMLUtils::XsdEnDateTime(std::string_view ATexte)
+{
+  auto Refuser = [&]() { throw EConvertError(TempsUtc_RS_DateHeureIncorrecte_S, {NettoyerUtf8(ATexte)}); };
+  size_t i = 0;
+  auto Chiffres = [&](size_t ANombre) {
+    int32_t LValeur = 0;
+    for (size_t n = 0; n < ANombre; ++n, ++i) {
+      if (i >= ATexte.size() || ATexte[i] < '0' || ATexte[i] > '9')
+        Refuser();
+      LValeur = LValeur * 10 + (ATexte[i] - '0');
+    }
+    return LValeur;
+  };
+  auto Separateur = [&](char ACaractere) {
+    if (i >= ATexte.size() || ATexte[i] != ACaractere)
+      Refuser();
+    ++i;
+  };
+  TSystemTime LHeure;
+  const int32_t LAnnee = Chiffres(4);
+  Separateur('-');
+  const int32_t LMois = Chiffres(2);
+  Separateur('-');
+  const int32_t LJour = Chiffres(2);
+  Separateur('T');
+  const int32_t LHeures = Chiffres(2);
+  Separateur(':');
+  const int32_t LMinutes = Chiffres(2);
+  Separateur(':');
+  const int32_t LSecondes = Chiffres(2);
+  int32_t LMillisecondes = 0;
+  if (i < ATexte.size() && ATexte[i] == '.') {
+    ++i;
+    // Beyond the millisecond the digits are read and dropped.
+    const size_t LDebut = i;
+    for (int32_t LPoids = 100; i < ATexte.size() && ATexte[i] >= '0' && ATexte[i] <= '9'; ++i, LPoids /= 10)
+      LMillisecondes += (ATexte[i] - '0') * LPoids;
+    if (i == LDebut)
+      Refuser();
+  }
+  int32_t LDecalageMinutes = 0;
+  if (i < ATexte.size() && ATexte[i] == 'Z')
+    ++i;
+  else if (i < ATexte.size() && (ATexte[i] == '+' || ATexte[i] == '-')) {
+    const int32_t LSigne = ATexte[i++] == '-' ? -1 : 1;
+    const int32_t LHeuresDecalage = Chiffres(2);
+    Separateur(':');
+    const int32_t LMinutesDecalage = Chiffres(2);
+    if (LHeuresDecalage > 14 || LMinutesDecalage > 59 || (LHeuresDecalage == 14 && LMinutesDecalage != 0))
+      Refuser();
+    LDecalageMinutes = LSigne * (LHeuresDecalage * 60 + LMinutesDecalage);
+  } else
+    Refuser();
+  if (i != ATexte.size() || LAnnee < 1601 || LMois < 1 || LMois > 12 || LJour < 1 || LJour > 31 || LHeures > 23 || LMinutes > 59 ||
+      LSecondes > 59)
+    Refuser();
+  LHeure.wYear = static_cast<uint16_t>(LAnnee);
+  LHeure.wMonth = static_cast<uint16_t>(LMois);
+  LHeure.wDay = static_cast<uint16_t>(LJour);
+  LHeure.wHour = static_cast<uint16_t>(LHeures);
+  LHeure.wMinute = static_cast<uint16_t>(LMinutes);
+  LHeure.wSecond = static_cast<uint16_t>(LSecondes);
+  LHeure.wMilliseconds = static_cast<uint16_t>(LMillisecondes);
+  int64_t LUtcMs = 0;
+  try {
+    LUtcMs = SystemTimeEnUtcMs(LHeure) - static_cast<int64_t>(LDecalageMinutes) * 60000;
+  } catch (const Exception&) {
+    // A day past the end of its month.
+    Refuser();
+  }
+  return UtcMsEnDateTime(LUtcMs, false);
+}
+
 void TXMLUtils::AffecterDateTime(xmlNode* ANoeud, TDateTime AValeur, bool AHeureLocale)
 {
   AffecterTexte(ANoeud, DateTimeEnXsd(AValeur, AHeureLocale));
