@@ -505,6 +505,10 @@ TDateTime TXMLUtils::XsdEnDateTime(std::string_view ATexte)
     // A day past the end of its month.
     Refuser();
   }
+  // An instant that its offset puts outside the years 1601 to 9999 could not be written again.
+  static const int64_t LFin = SystemTimeEnUtcMs(TSystemTime{9999, 12, 0, 31, 23, 59, 59, 999});
+  if (LUtcMs < 0 || LUtcMs > LFin)
+    Refuser();
   return UtcMsEnDateTime(LUtcMs, false);
 }
 

@@ -254,7 +254,8 @@ TEST(XMLUtils, LesDatesXsdSeLisentAvecLeurDecalage)
     EXPECT_EQ(DateTimeEnUtcMs(TXMLUtils::XsdEnDateTime(C.Texte), false), ChaineIso8601EnUtcMs(C.Utc)) << C.Texte;
   for (const char* LRefuse : {"", "2024-03-05", "2024-03-05T14:07:09", "2024-03-05T14:07:09.Z", "2024-03-05 14:07:09Z",
                               "2024-13-05T14:07:09Z", "2023-02-29T14:07:09Z", "2024-03-05T24:00:00Z", "2024-03-05T14:07:09+15:00",
-                              "2024-03-05T14:07:09+01:60", "2024-03-05T14:07:09+0100", "2024-03-05T14:07:09Zx", "x2024-03-05T14:07:09Z"}) {
+                              "2024-03-05T14:07:09+01:60", "2024-03-05T14:07:09+0100", "2024-03-05T14:07:09Zx", "x2024-03-05T14:07:09Z",
+                              "1601-01-01T00:30:00+01:00", "9999-12-31T23:30:00-01:00"}) {
     try {
       (void)TXMLUtils::XsdEnDateTime(LRefuse);
       ADD_FAILURE() << LRefuse;
