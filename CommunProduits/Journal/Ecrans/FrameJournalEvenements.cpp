@@ -17,6 +17,20 @@ TypeModeIndexation ModeEvenement(const TypeAffEvenement& A) { return A.FEstUnCum
 
 TDateTime Jour(TDateTime ADate) { return std::floor(ADate); }
 
+// The text of the first (or last) child element of that name, as TXMLUtils::ValeurTexte reads
+// "NOM" (or "NOM[last()]") without evaluating a path for each field of each event.
+std::string TexteFils(const xmlNode* AParent, const char* ANom, bool ADernier = false)
+{
+  const xmlNode* LTrouve = nullptr;
+  for (const xmlNode* F = AParent->children; F; F = F->next)
+    if (F->type == XML_ELEMENT_NODE && xmlStrEqual(F->name, reinterpret_cast<const xmlChar*>(ANom))) {
+      LTrouve = F;
+      if (!ADernier)
+        break;
+    }
+  return LTrouve ? TXMLUtils::ValeurTexte(LTrouve, "", "") : std::string();
+}
+
 std::string SansRetoursALaLigne(std::string ATexte)
 {
   for (size_t p = ATexte.find("\r\n"); p != std::string::npos; p = ATexte.find("\r\n", p + 1))
@@ -34,7 +48,7 @@ std::string MessageEvenement(const xmlNode* AEvenement)
     LMessage.clear();
   }
   if (LMessage.empty())
-    LMessage = TXMLUtils::ValeurTexte(AEvenement, "MESSAGE", "");
+    LMessage = TexteFils(AEvenement, "MESSAGE");
   return SansRetoursALaLigne(std::move(LMessage));
 }
 
@@ -115,14 +129,14 @@ bool TTableAffEvenement::LireEvenements(const xmlNode* ARacine)
 bool TTableAffEvenement::LireEvenement(const xmlNode* AEvenement, int32_t APosition)
 {
   TypeAffEvenement LLigne;
-  const std::string LDate = TXMLUtils::ValeurTexte(AEvenement, "DATE", "");
+  const std::string LDate = TexteFils(AEvenement, "DATE");
   LLigne.Date = LDate.empty() ? 0 : TXMLUtils::XsdEnDateTime(LDate);
   LLigne.Position = APosition;
   if (FClassementDatePosition->NumeroCorrespondant(&LLigne, 2) != 0)
     return false;
-  LLigne.Niveau = NiveauDeStatut(TXMLUtils::ValeurTexte(AEvenement, "STATUT", ""));
+  LLigne.Niveau = NiveauDeStatut(TexteFils(AEvenement, "STATUT"));
   LLigne.Msg = MessageEvenement(AEvenement);
-  LLigne.Categorie = LibelleCategorieJournal(TXMLUtils::ValeurTexte(AEvenement, "CATEGORIE[last()]", ""));
+  LLigne.Categorie = LibelleCategorieJournal(TexteFils(AEvenement, "CATEGORIE", true));
 
   TypeAffEvenement LGroupe;
   LGroupe.FEstUnCumul = true;
