@@ -185,6 +185,29 @@ void EcrireElement(std::string& AResultat, const xmlNode* AElement, size_t AProf
   AResultat += '>';
 }
 
+// A text's content escaped as libxml2's writer escapes it in a UTF-8 document, without the
+// writer's context and buffers that it would make for each text: a journal of a thousand
+// events holds four thousand texts, and is written after each event.
+void EcrireTexte(std::string& AResultat, const xmlNode* ATexte)
+{
+  if (!ATexte->content)
+    return;
+  // libxml2's mark of a text to write unescaped.
+  if (ATexte->name && xmlStrEqual(ATexte->name, reinterpret_cast<const xmlChar*>("textnoenc"))) {
+    AResultat += reinterpret_cast<const char*>(ATexte->content);
+    return;
+  }
+  for (const char* c = reinterpret_cast<const char*>(ATexte->content); *c; ++c) {
+    switch (*c) {
+      case '<': AResultat += "&lt;"; break;
+      case '>': AResultat += "&gt;"; break;
+      case '&': AResultat += "&amp;"; break;
+      case '\r': AResultat += "&#13;"; break;
+      default: AResultat += *c;
+    }
+  }
+}
+
 void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfondeur, bool ADansTexte)
 {
   switch (ANoeud->type) {
@@ -192,7 +215,7 @@ void EcrireNoeud(std::string& AResultat, const xmlNode* ANoeud, size_t AProfonde
     case XML_TEXT_NODE:
       // Whitespace between tags is layout, replaced by the document's own.
       if (ADansTexte)
-        AResultat += SerialiserNoeud(ANoeud);
+        EcrireTexte(AResultat, ANoeud);
       return;
     default:
       if (!ADansTexte)
@@ -410,6 +433,83 @@ std::string TXMLUtils::DateTimeEnXsd(TDateTime AValeur, bool AHeureLocale)
   int64_t LAbsolu = LDecalageMinutes < 0 ? -LDecalageMinutes : LDecalageMinutes;
   std::snprintf(LTexte, sizeof(LTexte), "%c%02d:%02d", LSigne, static_cast<int>(LAbsolu / 60), static_cast<int>(LAbsolu % 60));
   return LResultat + LTexte;
+}
+
+TDateTime TXMLUtils::XsdEnDateTime(std::string_view ATexte)
+{
+  auto Refuser = [&]() { throw EConvertError(TempsUtc_RS_DateHeureIncorrecte_S, {NettoyerUtf8(ATexte)}); };
+  size_t i = 0;
+  auto Chiffres = [&](size_t ANombre) {
+    int32_t LValeur = 0;
+    for (size_t n = 0; n < ANombre; ++n, ++i) {
+      if (i >= ATexte.size() || ATexte[i] < '0' || ATexte[i] > '9')
+        Refuser();
+      LValeur = LValeur * 10 + (ATexte[i] - '0');
+    }
+    return LValeur;
+  };
+  auto Separateur = [&](char ACaractere) {
+    if (i >= ATexte.size() || ATexte[i] != ACaractere)
+      Refuser();
+    ++i;
+  };
+  TSystemTime LHeure;
+  const int32_t LAnnee = Chiffres(4);
+  Separateur('-');
+  const int32_t LMois = Chiffres(2);
+  Separateur('-');
+  const int32_t LJour = Chiffres(2);
+  Separateur('T');
+  const int32_t LHeures = Chiffres(2);
+  Separateur(':');
+  const int32_t LMinutes = Chiffres(2);
+  Separateur(':');
+  const int32_t LSecondes = Chiffres(2);
+  int32_t LMillisecondes = 0;
+  if (i < ATexte.size() && ATexte[i] == '.') {
+    ++i;
+    // Beyond the millisecond the digits are read and dropped.
+    const size_t LDebut = i;
+    for (int32_t LPoids = 100; i < ATexte.size() && ATexte[i] >= '0' && ATexte[i] <= '9'; ++i, LPoids /= 10)
+      LMillisecondes += (ATexte[i] - '0') * LPoids;
+    if (i == LDebut)
+      Refuser();
+  }
+  int32_t LDecalageMinutes = 0;
+  if (i < ATexte.size() && ATexte[i] == 'Z')
+    ++i;
+  else if (i < ATexte.size() && (ATexte[i] == '+' || ATexte[i] == '-')) {
+    const int32_t LSigne = ATexte[i++] == '-' ? -1 : 1;
+    const int32_t LHeuresDecalage = Chiffres(2);
+    Separateur(':');
+    const int32_t LMinutesDecalage = Chiffres(2);
+    if (LHeuresDecalage > 14 || LMinutesDecalage > 59 || (LHeuresDecalage == 14 && LMinutesDecalage != 0))
+      Refuser();
+    LDecalageMinutes = LSigne * (LHeuresDecalage * 60 + LMinutesDecalage);
+  } else
+    Refuser();
+  if (i != ATexte.size() || LAnnee < 1601 || LMois < 1 || LMois > 12 || LJour < 1 || LJour > 31 || LHeures > 23 || LMinutes > 59 ||
+      LSecondes > 59)
+    Refuser();
+  LHeure.wYear = static_cast<uint16_t>(LAnnee);
+  LHeure.wMonth = static_cast<uint16_t>(LMois);
+  LHeure.wDay = static_cast<uint16_t>(LJour);
+  LHeure.wHour = static_cast<uint16_t>(LHeures);
+  LHeure.wMinute = static_cast<uint16_t>(LMinutes);
+  LHeure.wSecond = static_cast<uint16_t>(LSecondes);
+  LHeure.wMilliseconds = static_cast<uint16_t>(LMillisecondes);
+  int64_t LUtcMs = 0;
+  try {
+    LUtcMs = SystemTimeEnUtcMs(LHeure) - static_cast<int64_t>(LDecalageMinutes) * 60000;
+  } catch (const Exception&) {
+    // A day past the end of its month.
+    Refuser();
+  }
+  // An instant that its offset puts outside the years 1601 to 9999 could not be written again.
+  static const int64_t LFin = SystemTimeEnUtcMs(TSystemTime{9999, 12, 0, 31, 23, 59, 59, 999});
+  if (LUtcMs < 0 || LUtcMs > LFin)
+    Refuser();
+  return UtcMsEnDateTime(LUtcMs, false);
 }
 
 void TXMLUtils::AffecterDateTime(xmlNode* ANoeud, TDateTime AValeur, bool AHeureLocale)

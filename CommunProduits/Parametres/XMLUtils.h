@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Plateforme/Systeme/DateHeure.h"
@@ -74,6 +75,9 @@ public:
   static void AffecterDateTime(xmlNode* ANoeud, TDateTime AValeur, bool AHeureLocale);
   // The XML Schema dateTime text of the value: 2024-03-05T14:07:09.250Z, or with the local offset.
   static std::string DateTimeEnXsd(TDateTime AValeur, bool AHeureLocale);
+  // The local date-time of an XML Schema dateTime text with its offset or "Z"
+  // ("2024-03-05T15:07:09.25+01:00", the fraction optional); EConvertError for any other text.
+  static TDateTime XsdEnDateTime(std::string_view ATexte);
   static xmlNode* AjouterNoeudFils(xmlNode* ANoeudPere, xmlNode* ANoeudFils);
   static xmlNode* AjouterNoeudFils(xmlNode* ANoeudPere, TNoeudXmlDetache ANoeudFils);
   static xmlNode* AjouterNoeudFils(xmlNode* ANoeudPere, const std::string& ANomFils);

@@ -421,6 +421,30 @@ def ecrire_connexions():
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The levels of the journal list's events, and the journal frame's button that sends the
+# journal to the support service (a page and an arrow leaving it).
+JAUNE, BRUN = (240, 185, 30, 255), (90, 60, 10, 255)
+PICTOS_JOURNAL = {
+    'EvenementInformation': (16, [(disque(8, 8, 6.8), BLEU), (disque(8, 4.6, 1.2), BLANC), (rect(7, 6.6, 9, 12.4, 0.4), BLANC)]),
+    'EvenementAvertissement': (16, [(polygone([(8, 1.2), (15.2, 14.4), (0.8, 14.4)]), BRUN),
+                                    (polygone([(8, 2.9), (13.7, 13.4), (2.3, 13.4)]), JAUNE),
+                                    (rect(7.1, 5.6, 8.9, 10.2, 0.4), BRUN), (disque(8, 11.8, 1), BRUN)]),
+    'EvenementErreur': (16, [(disque(8, 8, 6.8), ROUGE), (segment(5.4, 5.4, 10.6, 10.6, 1.8), BLANC),
+                             (segment(10.6, 5.4, 5.4, 10.6, 1.8), BLANC)]),
+    'EnvoyerJournalSav': (16, [(rect(1.5, 1, 11.5, 15, 1), GRIS), (rect(2.7, 2.2, 10.3, 13.8, 0.5), BLANC)] +
+                          [(rect(4, 4 + 2.5 * i, 9, 5 + 2.5 * i), (150, 150, 160, 255)) for i in range(4)] +
+                          [(segment(8, 10, 13, 10, 1.8), VERT), (polygone([(15.5, 10), (12, 6.8), (12, 13.2)]), VERT)]),
+}
+
+
+def ecrire_journal():
+    noms = []
+    for nom, (cote, couches) in PICTOS_JOURNAL.items():
+        ecrire(os.path.join(ICI, nom + '.png'), png(cote, cote, 6, rendre(cote, cote, couches)))
+        noms.append(nom)
+    return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
+
+
 # The page-tab strips of the main window: three states side by side (normal, disabled, and
 # selected, drawn white over the tab's dark background).
 ETATS_ONGLET = [(30, 110, 200, 255), (170, 170, 175, 255), BLANC]
@@ -476,6 +500,7 @@ def main():
     index += ecrire_connexions()
     index += ecrire_onglets()
     index += ecrire_apropos_base()
+    index += ecrire_journal()
     # Pictures drawn by other tools (the about dialog's) keep their lines, after these.
     chemin_index = os.path.join(ICI, 'Index.txt')
     if os.path.exists(chemin_index):
@@ -503,6 +528,8 @@ if __name__ == '__main__':
     elif sys.argv[1:] == ['choixcolonnes']:
         # Only the column chooser's pictures, their lines added at the end of the index.
         completer_index(ecrire_choix_colonnes())
+    elif sys.argv[1:] == ['journal']:
+        completer_index(ecrire_journal())
     elif sys.argv[1:] == ['aproposbase']:
         completer_index(ecrire_apropos_base())
     else:

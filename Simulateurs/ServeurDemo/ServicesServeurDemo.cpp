@@ -365,14 +365,14 @@ private:
   [[noreturn]] void Refuser(const std::vector<uint8_t>& AOpaque, const std::string& ACompte)
   {
     TPairDemo LPair = PairAppelant();
-    FServeur->Journaliser(CategorieJournalConnexion, StatutJournalAvertissement,
+    FServeur->Journaliser(std::vector<std::string>{CategorieJournalConnexion, CategorieJournalSecurite}, StatutJournalAvertissement,
                           Format(ServeurDemo_RS_JournalEchecConnexion_SS, {ACompte, LPair.Poste}));
     FServeur->OublierEchange(AOpaque);
     FServeur->NoterEchec();
     // Only a TCP peer is suspended: the local socket stays open to undo a lock-out.
     if (FTransport == TSD_Tcp && FServeur->SecuriteTcp.NoterEchecLogin(FServeur->Etat(), LPair.IP, FServeur->Horloge()))
       FServeur->JournaliserSiPossible(
-        CategorieJournalConnexion, StatutJournalAvertissement,
+        std::vector<std::string>{CategorieJournalConnexion, CategorieJournalSecurite}, StatutJournalAvertissement,
         Format(ServeurDemo_RS_JournalSuspension_SD,
                {AdresseEnTexte(LPair.IP), RegleNiveauSecuriteDemo(FServeur->Etat().NiveauSecurite).MinutesSuspension}));
     throw ESAEchecAuthentification();
@@ -804,26 +804,34 @@ public:
   }
   void SetModePasDeBlackListage(bool AValeur) override
   {
-    Modifier([&](TEtatServeurDemo& E) { E.PasDeBlackListage = AValeur; });
+    if (Lire().PasDeBlackListage != AValeur)
+      ModifierRegles([&](TEtatServeurDemo& E) { E.PasDeBlackListage = AValeur; });
   }
   void SetModeBlackListageMachine(bool AValeur) override
   {
-    Modifier([&](TEtatServeurDemo& E) { E.BlackListageMachine = AValeur; });
+    if (Lire().BlackListageMachine != AValeur)
+      ModifierRegles([&](TEtatServeurDemo& E) { E.BlackListageMachine = AValeur; });
   }
   void SetNiveauSecurite(int32_t ANiveauSecurite) override
   {
-    Modifier([&](TEtatServeurDemo& E) { E.NiveauSecurite = ANiveauSecurite; });
+    if (Lire().NiveauSecurite != ANiveauSecurite)
+      FServeur->Modifier([&](TEtatServeurDemo& E) { E.NiveauSecurite = ANiveauSecurite; }, CategorieJournalSecurite,
+                         Format(ServeurDemo_RS_JournalNiveauSecurite_DS, {ANiveauSecurite, CompteAppelant()}));
   }
   void SetOptionsSecurite(bool AFiltrageDesApplications, bool AGererParInterdiction) override
   {
-    Modifier([&](TEtatServeurDemo& E) {
+    const TEtatServeurDemo& LEtat = Lire();
+    if (LEtat.FiltrageDesApplications == AFiltrageDesApplications && LEtat.GererParInterdiction == AGererParInterdiction)
+      return;
+    ModifierRegles([&](TEtatServeurDemo& E) {
       E.FiltrageDesApplications = AFiltrageDesApplications;
       E.GererParInterdiction = AGererParInterdiction;
     });
   }
   void SetInterdictionApplication(TypeParametreInterdictionApplication AInterdiction) override
   {
-    Modifier([&](TEtatServeurDemo& E) { E.InterdictionApplication = AInterdiction.FValeur; });
+    if (Lire().InterdictionApplication != AInterdiction.FValeur)
+      ModifierRegles([&](TEtatServeurDemo& E) { E.InterdictionApplication = AInterdiction.FValeur; });
   }
   // Nothing of a list with one bad block is kept.
   void SetBlocsIpBlacklistage(TypeBlocsIpBlacklistage ABlocs) override
@@ -833,7 +841,9 @@ public:
       for (const TypeBlocIp& B : LListe)
         if (!BlocIpValide(B))
           throw EExceptionSerialisable(std::string(ServeurDemo_RS_BlocIpInvalide));
-    Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); });
+    if (Lire().BlocsBlacklistage != ABlocs)
+      FServeur->Modifier([&](TEtatServeurDemo& E) { E.BlocsBlacklistage = std::move(ABlocs); }, CategorieJournalSecurite,
+                         Format(ServeurDemo_RS_JournalBlocsIp_S, {CompteAppelant()}));
   }
   // Every suspension goes with the blacklist, and the logins that the failures held are open
   // again.
@@ -842,7 +852,7 @@ public:
     Modifier([&](TEtatServeurDemo& E) { E.PostesBlacklistes.clear(); });
     FServeur->SecuriteTcp.EffacerSuspensions();
     FServeur->LeverBlocageLogins();
-    FServeur->JournaliserSiPossible(CategorieJournalConnexion, StatutJournalInformation,
+    FServeur->JournaliserSiPossible(std::vector<std::string>{CategorieJournalConnexion, CategorieJournalSecurite}, StatutJournalInformation,
                                     Format(ServeurDemo_RS_JournalSuspensionsLevees_S, {CompteAppelant()}));
   }
 
@@ -857,6 +867,12 @@ private:
   {
     VerifierConnecte();
     FServeur->Modifier(AModification);
+  }
+  // A change of the rules that refuse addresses, in the security journal.
+  template <class F>
+  void ModifierRegles(F AModification)
+  {
+    FServeur->Modifier(AModification, CategorieJournalSecurite, Format(ServeurDemo_RS_JournalReglesRefus_S, {CompteAppelant()}));
   }
 };
 }  // namespace
@@ -1083,16 +1099,25 @@ void TServeurDemo::Modifier(const std::function<void(TEtatServeurDemo&)>& AModif
 
 void TServeurDemo::Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)
 {
+  Journaliser(ACategorie.empty() ? std::vector<std::string>{} : std::vector<std::string>{ACategorie}, AStatut, AMessage);
+}
+
+void TServeurDemo::Journaliser(const std::vector<std::string>& ACategories, int32_t AStatut, const std::string& AMessage)
+{
   std::vector<std::string> LCategories = {CategorieJournalHistorique};
-  if (!ACategorie.empty())
-    LCategories.push_back(ACategorie);
+  LCategories.insert(LCategories.end(), ACategories.begin(), ACategories.end());
   FJournal->Ajouter(LCategories, AStatut, AMessage);
 }
 
 void TServeurDemo::JournaliserSiPossible(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage)
 {
+  JournaliserSiPossible(ACategorie.empty() ? std::vector<std::string>{} : std::vector<std::string>{ACategorie}, AStatut, AMessage);
+}
+
+void TServeurDemo::JournaliserSiPossible(const std::vector<std::string>& ACategories, int32_t AStatut, const std::string& AMessage)
+{
   try {
-    Journaliser(ACategorie, AStatut, AMessage);
+    Journaliser(ACategories, AStatut, AMessage);
   } catch (const Exception& E) {
     std::cerr << "ServeurDemo : " << E.Message << std::endl;
   }

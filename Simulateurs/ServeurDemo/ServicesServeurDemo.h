@@ -73,6 +73,9 @@ VN_RESOURCESTRING(ServeurDemo_RS_JournalDepublication, "Le serveur n'est plus pu
 VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspension_SD,
                   "L'adresse %s est suspendue pendant %d minute(s) après des échecs de connexion répétés.");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalSuspensionsLevees_S, "Les adresses suspendues ont été débloquées par « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalNiveauSecurite_DS, "Niveau de sécurité porté à %d par « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalReglesRefus_S, "Règles de refus des adresses modifiées par « %s ».");
+VN_RESOURCESTRING(ServeurDemo_RS_JournalBlocsIp_S, "Blocs d'adresses IP modifiés par « %s ».");
 VN_RESOURCESTRING(ServeurDemo_RS_JournalConnexionTcpRefusee_S, "Connexion TCP refusée depuis l'adresse %s.");
 VN_RESOURCESTRING(ServeurDemo_RS_IdentifiantInconnu, "identifiant inconnu");
 VN_RESOURCESTRING(ServeurDemo_RS_PremierAdministrateurACreer, "superadministrateur à créer");
@@ -89,6 +92,8 @@ inline constexpr size_t EchangesLoginMax = 64;
 inline constexpr const char* CategorieJournalHistorique = "HIST";
 inline constexpr const char* CategorieJournalConnexion = "CONNEXION";
 inline constexpr const char* CategorieJournalEtat = "ETAT";
+// What the security page's journal tab shows; a failed login or a suspension is also "CONNEXION".
+inline constexpr const char* CategorieJournalSecurite = "SECURITE";
 
 // How a caller reaches the server: faults apply to the local socket only when they say so.
 enum TypeTransportServeurDemo : uint8_t { TSD_Interne, TSD_Tcp, TSD_SocketLocale };
@@ -154,9 +159,12 @@ public:
   TJournalServeurDemo& Journal() { return *FJournal; }
   // Writes an event of the history; raises when it cannot be written.
   void Journaliser(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage);
+  // "HIST" then the categories, the last one the event's label.
+  void Journaliser(const std::vector<std::string>& ACategories, int32_t AStatut, const std::string& AMessage);
   // The same for the events that no call waits for (start, stop, a lost channel): a failure is
   // only reported, on the error output.
   void JournaliserSiPossible(const std::string& ACategorie, int32_t AStatut, const std::string& AMessage);
+  void JournaliserSiPossible(const std::vector<std::string>& ACategories, int32_t AStatut, const std::string& AMessage);
   void NoterDemarrage() { JournaliserSiPossible(CategorieJournalEtat, StatutJournalInformation, ServeurDemo_RS_JournalDemarrage); }
   void NoterArret() { JournaliserSiPossible(CategorieJournalEtat, StatutJournalInformation, ServeurDemo_RS_JournalArret); }
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
@@ -94,6 +95,14 @@ void TVnCustomSkinListe::TInfosZoneLibre::SetVisible(bool AValeur)
 
 // ---- Construction and destruction --------------------------------------------------------------
 
+namespace
+{
+std::atomic<bool> GBoutonsCSVMasques{false};
+}  // namespace
+
+bool AvecBoutonsCSVMasques() { return GBoutonsCSVMasques; }
+void SetAvecBoutonsCSVMasques(bool AValeur) { GBoutonsCSVMasques = AValeur; }
+
 TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(AOwner) { LierEmetteur(this, this); }
 
 void TVnCustomSkinListe::AfterConstruction()
@@ -129,7 +138,8 @@ void TVnCustomSkinListe::AfterConstruction()
 
   SetColor(CouleurFondPanneau());
   SetShowHint(true);
-  SetAvecBoutonExportCSV(true);
+  FBoutonsCSVMasques = AvecBoutonsCSVMasques();
+  SetAvecBoutonExportCSV(!FBoutonsCSVMasques);
   FVisuTableAffModale = true;
 
   FListe->SetCouleurCreation(ModeSombreActif() ? TColor(0) : TColor(0xFFFFFF));
@@ -363,6 +373,8 @@ bool TVnCustomSkinListe::GetAvecBouton(TypeBoutonInterne AIndex) const
 
 void TVnCustomSkinListe::SetAvecBouton(TypeBoutonInterne AIndex, bool AValeur)
 {
+  if (AValeur && FBoutonsCSVMasques && (AIndex == bExport || AIndex == bImport))
+    return;
   if (!AValeur && !FAscenseurV->ExisteBoutonInterne(AIndex))
     return;
   FAscenseurV->BoutonInterne(AIndex)->SetVisible(AValeur);

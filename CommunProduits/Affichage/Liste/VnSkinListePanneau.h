@@ -65,6 +65,11 @@ struct TypeNomsColonnesChoix
   std::vector<std::string> Cumulables;
 };
 
+// While on, the lists created hide their CSV export and import buttons for good (a window that
+// shows data the user must not take out switches it on around the making of its lists).
+bool AvecBoutonsCSVMasques();
+void SetAvecBoutonsCSVMasques(bool AValeur);
+
 class TVnCustomSkinListe : public TVnCustomSkinPanel, public TRelaisEvenementsListe, public TAccesGrilleListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
@@ -739,6 +744,8 @@ private:
   std::vector<int32_t> FLargeursNaturelles;
   TRect FRectFichierSurvole;
   bool FVisuTableAffModale = false;
+  // AvecBoutonsCSVMasques when the list was made.
+  bool FBoutonsCSVMasques = false;
   // Beyond the system's fields: what the layout last decided and the panel's own state.
   std::array<bool, NombreBoutonsInternes> FAvecBoutons{};
   bool FVDroite = false;

@@ -16,6 +16,7 @@
 #include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Journal/Operations/SourceJournalDistante.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
@@ -77,6 +78,7 @@ public:
   }
   void Jouer();
   void JouerInterdictionDeLaConsole();
+  void JouerJournalADistance();
 
 private:
   // The page as the page engine makes it, over the server's cache.
@@ -289,6 +291,41 @@ TEST(ParametresSecuriteEtServeurDemoDeathTest, LaConsoleNeSInterditPasSansLeSavo
   VN_DANS_UN_ENFANT(bfHeadless, [] {
     TScenarioSecurite LScenario(true);
     LScenario.JouerInterdictionDeLaConsole();
+  });
+}
+// Over TCP, the server's journal read through the remote source lists what the console did (its
+// login and a labels change), and the security page's source reads the same page.
+void TScenarioSecurite::JouerJournalADistance()
+{
+  ASSERT_TRUE(Connecter()) << Serveur->GetDerniereErreur();
+  IPtr<IServiceAdministrationApplicatifServeur> LAdministration;
+  ASSERT_TRUE(Serveur->TryGetServiceType(LAdministration));
+  LAdministration->AffecterLibelles("Lycée Pasteur", "Salle 2");
+  ASSERT_TRUE(OuvrirPage());
+
+  auto Messages = [](const TDocumentXml& APage) {
+    std::vector<std::string> LMessages;
+    if (APage && APage.Racine())
+      for (xmlNode* E : SelectionnerXPath(APage.Racine(), "/ROOT/EVENTS/EVENT/MESSAGE"))
+        LMessages.push_back(ContenuTexte(E));
+    return LMessages;
+  };
+  const std::vector<std::string> LCategories = {"CONNEXION", "ETAT"};
+  const std::vector<std::string> LDistants =
+    Messages(DocumentJournalDistant(Interroger<IInterlocuteur>(Serveur->GetInterlocuteurDeRole(2)), LCategories, 0));
+  auto Contient = [](const std::vector<std::string>& AMessages, const std::string& ADebut) {
+    return std::any_of(AMessages.begin(), AMessages.end(), [&](const std::string& M) { return M.rfind(ADebut, 0) == 0; });
+  };
+  EXPECT_TRUE(Contient(LDistants, "Connexion sans mot de passe depuis le poste")) << LDistants.size();
+  EXPECT_TRUE(Contient(LDistants, "Le serveur s'appelle désormais « Lycée Pasteur » (description : « Salle 2 »)."));
+  EXPECT_EQ(Messages(Page->GetDocumentJournal(LCategories, 0)), LDistants);
+}
+
+TEST(ParametresSecuriteEtServeurDemoDeathTest, LeJournalDuServeurSeLitADistance)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioSecurite LScenario(true);
+    LScenario.JouerJournalADistance();
   });
 }
 }  // namespace

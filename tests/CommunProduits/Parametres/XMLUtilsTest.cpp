@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CommunProduits/Fondation/TempsUtc.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 
 namespace
@@ -94,6 +95,27 @@ TEST(XMLUtils, AllerRetour)
     TResultatLecture<TDocumentXml> LSecond = EssayerLireXml(LEcrit.data(), LEcrit.size());
     ASSERT_TRUE(LPremier && LSecond) << LEntree;
     EXPECT_EQ(Empreinte(LSecond.Valeur().Racine()), Empreinte(LPremier.Valeur().Racine())) << LEntree;
+  }
+}
+
+// The formatter writes a text itself: the same bytes as libxml2's writer gives for that text.
+TEST(XMLUtils, LesTextesSontEchappesCommeParLibxml2)
+{
+  const char* LCas[] = {"simple",
+                        "<b>&amp;</b>",
+                        "a > b & c < d",
+                        "fin\r\nde ligne",
+                        "]]>",
+                        "\"guillemets\" et 'apostrophes'",
+                        "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
+                        "\ttab",
+                        "&#38;",
+                        "\xF0\x9F\x98\x80"};
+  for (const char* LTexte : LCas) {
+    TDocumentXml LDoc = TXMLUtils::NouveauDocumentAvecRacine("a");
+    xmlNode* LNoeud = xmlNewDocText(LDoc.Get(), reinterpret_cast<const xmlChar*>(LTexte));
+    xmlAddChild(LDoc.Racine(), LNoeud);
+    EXPECT_EQ(TXMLUtils::DocumentEnChaine(LDoc.Get(), true), Declaration + "<a>" + SerialiserNoeud(LNoeud) + "</a>") << LTexte;
   }
 }
 
@@ -213,4 +235,37 @@ TEST(XMLUtils, Ecritures)
   EXPECT_TRUE(TXMLUtils::NoeudExiste(R, "B"));
   TXMLUtils::SupprimerNoeud(TXMLUtils::SelectionnerNoeud(R, "B"));
   EXPECT_FALSE(TXMLUtils::NoeudExiste(R, "B"));
+}
+
+// A dateTime with its offset or "Z" is read to local time; what DateTimeEnXsd writes reads back.
+TEST(XMLUtils, LesDatesXsdSeLisentAvecLeurDecalage)
+{
+  struct TCas
+  {
+    const char* Texte;
+    const char* Utc;  // the same instant in UTC
+  };
+  const TCas LCas[] = {
+    {"2024-03-05T14:07:09.250Z", "2024-03-05T14:07:09.250Z"},  {"2024-03-05T14:07:09.250+01:00", "2024-03-05T13:07:09.250Z"},
+    {"2024-03-05T00:30:00-05:30", "2024-03-05T06:00:00.000Z"}, {"2024-12-31T23:59:59.9999+14:00", "2024-12-31T09:59:59.999Z"},
+    {"2024-02-29T12:00:00.5Z", "2024-02-29T12:00:00.500Z"},
+  };
+  for (const TCas& C : LCas)
+    EXPECT_EQ(DateTimeEnUtcMs(TXMLUtils::XsdEnDateTime(C.Texte), false), ChaineIso8601EnUtcMs(C.Utc)) << C.Texte;
+  for (const char* LRefuse : {"", "2024-03-05", "2024-03-05T14:07:09", "2024-03-05T14:07:09.Z", "2024-03-05 14:07:09Z",
+                              "2024-13-05T14:07:09Z", "2023-02-29T14:07:09Z", "2024-03-05T24:00:00Z", "2024-03-05T14:07:09+15:00",
+                              "2024-03-05T14:07:09+01:60", "2024-03-05T14:07:09+0100", "2024-03-05T14:07:09Zx", "x2024-03-05T14:07:09Z",
+                              "1601-01-01T00:30:00+01:00", "9999-12-31T23:30:00-01:00"}) {
+    try {
+      (void)TXMLUtils::XsdEnDateTime(LRefuse);
+      ADD_FAILURE() << LRefuse;
+    } catch (const EConvertError& E) {
+      EXPECT_EQ(E.Message, "'" + std::string(LRefuse) + "' ne correspond pas à une date et une heure correctes");
+    }
+  }
+  // The value is UTC for "Z" (AHeureLocale false), local time otherwise.
+  const int64_t LInstant = ChaineIso8601EnUtcMs("2026-07-14T08:09:10.123Z");
+  for (bool LLocale : {false, true})
+    EXPECT_EQ(DateTimeEnUtcMs(TXMLUtils::XsdEnDateTime(TXMLUtils::DateTimeEnXsd(UtcMsEnDateTime(LInstant, !LLocale), LLocale)), false),
+              LInstant);
 }

@@ -282,6 +282,24 @@ TEST_F(ServicesServeurDemo, SecuriteTCP)
   EXPECT_EQ(MessageDe([&] { LSecurite->SetBlocsIpBlacklistage(LMauvais); }),
             "EExceptionSerialisable: Un bloc d'adresses IP à mettre sur liste noire est invalide.");
 
+  // Each change is a security event; the same values again are none.
+  LSecurite->SetNiveauSecurite(2);
+  LSecurite->SetBlocsIpBlacklistage(LBlocs);
+  LSecurite->SetOptionsSecurite(true, false);
+  EXPECT_NE(MessageDe([&] { Console->SeLoguer("admin", "faux"); }), "aucune exception");
+  const std::string P = Serveur->NomPosteLocal();
+  std::vector<std::string> LSecurites;
+  for (const TEvenementJournalDemo& E : Serveur->Journal().Courant().Evenements)
+    if (E.Categories.back() == "SECURITE") {
+      EXPECT_EQ(E.Categories.front(), "HIST");
+      LSecurites.push_back(E.Message);
+    }
+  EXPECT_EQ(LSecurites,
+            (std::vector<std::string>{
+              "Niveau de sécurité porté à 2 par « admin ».", "Règles de refus des adresses modifiées par « admin ».",
+              "Règles de refus des adresses modifiées par « admin ».", "Règles de refus des adresses modifiées par « admin ».",
+              "Blocs d'adresses IP modifiés par « admin ».", "Échec de la connexion de « admin » depuis le poste « " + P + " »."}));
+
   // Read back by a restarted server.
   TServeurDemo LRedemarre(Dossier.Chemin);
   IPtr<TInterlocuteur> LInterlocuteur(Creer<TInterlocuteur>(1024u, nullptr));
@@ -433,8 +451,8 @@ TEST_F(ServicesServeurDemo, LeJournalNommeLesComptesSansSecret)
             (std::vector<std::string>{
               "HIST,CONNEXION|0|Connexion sans mot de passe depuis le poste « " + P + " », pour créer le premier superadministrateur.",
               "HIST,ETAT|0|Création du superadministrateur « admin ».",
-              "HIST,CONNEXION|1|Échec de la connexion de « admin » depuis le poste « " + P + " ».",
-              "HIST,CONNEXION|1|Échec de la connexion de « identifiant inconnu » depuis le poste « " + P + " ».",
+              "HIST,CONNEXION,SECURITE|1|Échec de la connexion de « admin » depuis le poste « " + P + " ».",
+              "HIST,CONNEXION,SECURITE|1|Échec de la connexion de « identifiant inconnu » depuis le poste « " + P + " ».",
               "HIST,CONNEXION|0|Connexion de « admin » depuis le poste « " + P + " ».",
               "HIST,CONNEXION|0|Déconnexion de « admin » du poste « " + P + " ».",
             }));

@@ -687,3 +687,25 @@ TEST_F(SkinListePanneau, LeDeploiementEtLeDepotPreviennentPuisRafraichissentLesB
   EXPECT_EQ(E.Entrees.back(), "depot");
   EXPECT_FALSE(L->GetBoutonInterne(bFlecheHaut)->GetEnabled());
 }
+
+// A list made while the switch is on keeps its CSV buttons hidden; one made after it is off
+// shows them again.
+TEST_F(SkinListePanneau, LesBoutonsCSVMasquesALaCreationLeRestent)
+{
+  for (bool LMasques : {true, false}) {
+    SCOPED_TRACE(LMasques);
+    const bool LAvant = AvecBoutonsCSVMasques();
+    SetAvecBoutonsCSVMasques(LMasques);
+    auto* LListe = Creer<TPanneauListeEssai>(nullptr);
+    SetAvecBoutonsCSVMasques(LAvant);
+    EXPECT_EQ(LListe->GetAvecBoutonExportCSV(), !LMasques);
+    LListe->SetAvecBoutonExportCSV(true);
+    LListe->SetAvecBoutonImportCSV(true);
+    EXPECT_EQ(LListe->GetAvecBoutonExportCSV(), !LMasques);
+    EXPECT_EQ(LListe->GetAvecBoutonImportCSV(), !LMasques);
+    LListe->SetAvecBouton(bRecherche, true);
+    EXPECT_TRUE(LListe->GetAvecBouton(bRecherche));
+    LListe->Free();
+  }
+  EXPECT_FALSE(AvecBoutonsCSVMasques());
+}
