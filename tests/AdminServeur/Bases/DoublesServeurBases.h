@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Bases/FicheRestaurationBase.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
@@ -143,4 +144,92 @@ public:
 
   TypeParametresArchivage FArchivage;
   TypeParametresSauvegarde FSauvegarde;
+};
+
+// The put-into-service adapter: the answers the test sets, the calls written down.
+class TExploitationArchiveEssai : public TObjetInterfacable, public IGestionExploitationArchive
+{
+  VN_CLASSE(TExploitationArchiveEssai, TObjetInterfacable, IGestionExploitationArchive)
+public:
+  bool OptionPresente(TypeOptionsExploitationArchive AOptions) override { return (AOptions & 0x04) != 0; }
+  bool Operation2() override { return false; }
+  bool ChangerBaseEnService(const std::string& AFichier, const std::string& ANom, const TypesActionAFaireAvant& AAvant) override
+  {
+    FMisesEnService.push_back({AFichier, ANom, AAvant});
+    return FAccepter;
+  }
+  bool CreerEtChargerBaseVide(const std::string&, const TypeParametresGrilleNouvelleBase&) override { return false; }
+  std::string LibelleCompose(uint8_t AGenre, const std::string& ATexte1, const std::string& ATexte2) override
+  {
+    return (AGenre == 3 || AGenre == 4) && !ATexte1.empty() ? ATexte1 + ATexte2 : std::string();
+  }
+  bool ConfirmerArretServeur(const std::string&) override
+  {
+    ++FConfirmations;
+    return FConfirmerArret;
+  }
+  bool ServeurEnModeExclusif() override { return false; }
+  bool Operation8() override { return false; }
+  bool Operation9() override { return FSuppressionAutorisee; }
+
+  struct TMiseEnService
+  {
+    std::string Fichier, Nom;
+    TypesActionAFaireAvant Avant;
+  };
+  std::vector<TMiseEnService> FMisesEnService;
+  bool FAccepter = true;
+  bool FConfirmerArret = true;
+  bool FSuppressionAutorisee = false;
+  int FConfirmations = 0;
+};
+
+// The save-as chooser: answers FNom (FAnnuler: cancelled), keeps the name it started from.
+class TUtilFichierEssai : public TObjetInterfacable, public IASUtilFichier
+{
+  VN_CLASSE(TUtilFichierEssai, TObjetInterfacable, IASUtilFichier)
+public:
+  bool ChoisirFichierEnregistrerSous(bool, const std::string& ANomInitial, const std::string& ATitre, std::string& ANom) override
+  {
+    FNomsInitiaux.push_back(ANomInitial);
+    FTitres.push_back(ATitre);
+    if (FAnnuler)
+      return false;
+    ANom = FNom;
+    return true;
+  }
+  std::string FNom;
+  bool FAnnuler = false;
+  std::vector<std::string> FNomsInitiaux;
+  std::vector<std::string> FTitres;
+};
+
+class THebergementEssai : public TObjetInterfacable, public IIndicateurHebergementServeur
+{
+  VN_CLASSE(THebergementEssai, TObjetInterfacable, IIndicateurHebergementServeur)
+public:
+  bool EstHebergeParEditeur() override { return FHeberge; }
+  bool FHeberge = false;
+};
+
+// A server whose base C:\Bases\Lycee.bvn has two backups and one archive, on a clock that stands
+// on 3 September 2024 at 8:00 for the life of the object.
+struct TServeurBasesEssai
+{
+  TServeurBasesEssai();
+  ~TServeurBasesEssai();
+  TServeurBasesEssai(const TServeurBasesEssai&) = delete;
+  TServeurBasesEssai& operator=(const TServeurBasesEssai&) = delete;
+
+  IPtr<TExploitationArchiveEssai> Exploitation{Creer<TExploitationArchiveEssai>()};
+  IPtr<TInfosFichiersServeurEssai> Fichiers{Creer<TInfosFichiersServeurEssai>()};
+  IPtr<TRechercheSauvegardesEssai> Recherche{Creer<TRechercheSauvegardesEssai>()};
+  IPtr<TArchivageSauvegardeEssai> Archivage{Creer<TArchivageSauvegardeEssai>()};
+  IPtr<THebergementEssai> Hebergement{Creer<THebergementEssai>()};
+  IPtr<TUtilFichierEssai> UtilFichier{Creer<TUtilFichierEssai>()};
+
+  // Prepares ADialogue over this server.
+  void Initialiser(TFicheRestaurationBase* ADialogue, TypeOptionsRestauration AOptions,
+                   TypeModeAffichageListeRestauration AMode = MALR_BVKlt,
+                   TypeGenreAffichageRestaurationBase AGenre = GARB_SauvegardesEtArchives);
 };
