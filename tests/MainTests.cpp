@@ -62,6 +62,9 @@
 #if defined(VN_TESTS_AVEC_vn_application)
 #include "AdminServeur/Application/ModulesApplication.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_bases)
+#include "AdminServeur/Bases/ModulesBases.h"
+#endif
 
 namespace
 {
@@ -125,6 +128,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_application)
   LListes.push_back(ModulesApplication());
+#endif
+#if defined(VN_TESTS_AVEC_vn_bases)
+  LListes.push_back(ModulesBases());
 #endif
   return LListes;
 }

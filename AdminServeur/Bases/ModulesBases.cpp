@@ -1,6 +1,8 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
 #include "AdminServeur/Bases/CarteIdentite.h"
+#include "AdminServeur/Bases/InformationBase.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
 {
@@ -11,8 +13,19 @@ void DeclarerCartesIdentite()
   DeclarerClasse<TCarteIdentiteHlv>();
 }
 
+// The "Informations sur la base" dialog finds its history frame here.
+void InscrireFramesAProposBase()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IInstanciateurFramesAProposBase::IID},
+    IPtr<IInterface>(static_cast<IInstanciateurFramesAProposBase*>(Creer<TInstanciateurFramesAProposBaseBases>())));
+}
+
+void RetirerFramesAProposBase() { TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurFramesAProposBase::IID); }
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
+  {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
 };
 }  // namespace
 

@@ -4,12 +4,14 @@
 // down its calls.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AdminServeur/Bases/FicheRestaurationBase.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
+#include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "Plateforme/Systeme/Exception.h"
 
@@ -232,4 +234,45 @@ struct TServeurBasesEssai
   void Initialiser(TFicheRestaurationBase* ADialogue, TypeOptionsRestauration AOptions,
                    TypeModeAffichageListeRestauration AMode = MALR_BVKlt,
                    TypeGenreAffichageRestaurationBase AGenre = GARB_SauvegardesEtArchives);
+};
+
+// A base's history of three operations: a manual backup by the server, an automatic archive by
+// an unknown application, a comment changed from a client.
+class THistoriqueEssai : public TObjetInterfacable, public IGestionAProposBaseHlv
+{
+  VN_CLASSE(THistoriqueEssai, TObjetInterfacable, IGestionAProposBaseHlv)
+public:
+  std::string GetIdentifiantBase() override { return {}; }
+  int32_t GetIdentificateurBase() override { return 0; }
+  std::string GetCommentaire(bool& ADroit) override { return {}; }
+  TypeVersion GetVersionFichier() override { return {}; }
+  TypeProduitVarneth GetProduitFichier() override { return PVN_BREVANE; }
+  TypeInfoParametresGrille GetInfoParametresGrille() override { return {}; }
+  IPtr<IDroitAdministrationServeur> GetDroitsUtilisateur() override { return nullptr; }
+  void ModifierCommentaire(const std::string&) override {}
+  std::string GetNomBase(bool) override { return {}; }
+  void GetInfosFichier(std::string&, std::string&, TDateTime&) override {}
+  int32_t GetNombreOperations() override { return static_cast<int32_t>(FLignes.size()); }
+  int32_t GetComplementOperations() override { return 0; }
+  bool GetOperationAutomatique(int32_t N) override { return Ligne(N).OperationAutomatique; }
+  std::string GetLibelleOperation(int32_t N) override { return Ligne(N).StrLibelle; }
+  std::string GetDateOperation(int32_t N) override { return Ligne(N).StrDate; }
+  std::string GetApplicationOperation(int32_t N) override { return Ligne(N).StrApplicationInfo; }
+  bool GetProduitEtGenreOperation(int32_t N, TypeProduitVarneth& AProduit, TypeGenreApplicationVarne& AGenre) override
+  {
+    AProduit = Ligne(N).Produit;
+    AGenre = Ligne(N).Genre;
+    return AProduit != PVN_NONASSIGNE && AGenre != GAI_Indefini;
+  }
+  const TEventBase& Ligne(int32_t N) const
+  {
+    if (N < 1 || N > static_cast<int32_t>(FLignes.size()))
+      throw std::out_of_range("opération");
+    return FLignes[static_cast<size_t>(N - 1)];
+  }
+  TEventsBase FLignes = {
+    {false, "BREVANE Serveur 2024.1", "02/09/2024 17:05", "Sauvegarde manuelle", PVN_BREVANE, GAI_ServeurDonnees},
+    {true, "", "01/09/2024 02:00", "Archivage automatique", PVN_BREVANE, GAI_Indefini},
+    {false, "BREVANE Client 2024.1", "31/08/2024 09:12", "Modification du commentaire", PVN_BREVANE, GAI_Client},
+  };
 };
