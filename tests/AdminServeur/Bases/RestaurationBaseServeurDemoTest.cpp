@@ -9,6 +9,9 @@
 
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheRestaurationBase.h"
+#include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Application/FicheAProposBase.h"
+#include "AdminServeur/Application/GestionAProposBaseAS.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
 #include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
@@ -74,6 +77,28 @@ void Jouer()
 
   LArchivage->SauvegarderManuellement();
   ASSERT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+
+  // "Informations sur la base" shows the server's history, the backup just made among it.
+  {
+    IPtr<IGestionAProposBaseHlv> LHistorique(Creer<TGestionAProposBaseAS>(LServeur.get()));
+    const int32_t LOperations = LHistorique->GetNombreOperations();
+    ASSERT_GT(LOperations, 0);
+    const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
+      "CONSOLE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 0x100, 7}, TypePlateforme{}, FRANCE, seAucune));
+    bool LAPropos = false;
+    PendantDialogueModal<TFicheAProposBase>([&](TFicheAProposBase* f) {
+      TFrameHlvInformationBase* LFrame = nullptr;
+      for (int i = 0; i < f->PanelHistorique()->ControlCount(); ++i)
+        if (auto* h = dynamic_cast<TFrameHlvInformationBase*>(f->PanelHistorique()->Controls(i)))
+          LFrame = h;
+      ASSERT_NE(LFrame, nullptr);
+      LAPropos = true;
+      EXPECT_EQ(LFrame->ListeOperations()->Grille()->RowCount(), LOperations + 1);
+      f->SetModalResult(mrCancel);
+    });
+    (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+    EXPECT_TRUE(LAPropos);
+  }
   std::string LSauvegarde;
   for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
     if (E.path().extension() == ".sauv")
