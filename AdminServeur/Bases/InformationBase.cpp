@@ -101,6 +101,8 @@ void TFrameHlvInformationBase::ConstruireFrame()
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   FPanelHistorique = CreerPanneauNu(this, this, "PanelHistorique", alClient);
   FPanelHistorique->OnResize = TNotifyEvent(this, &TFrameHlvInformationBase::PanelHistoriqueResize);
+  // The list lays itself out after the panel's first sizes: the label column widens once it has.
+  OnPostResize = TNotifyEvent(this, &TFrameHlvInformationBase::PanelHistoriqueResize);
 
   auto* L = Creer<TVnSkinListe>(this);
   FListeOperations = L;
