@@ -470,3 +470,66 @@ bool ParametrerGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres)
   AParametres = LCopie;
   return LOk;
 }
+
+bool TParametrageGrilleNouvelleBase::ParametrerGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres)
+{
+  return ::ParametrerGrilleNouvelleBase(AParametres);
+}
+
+// ---- Summary of a loaded base's grid -------------------------------------------------------------
+
+TypeTextesStructureGrille TextesStructureGrille(const TypeInfoParametresGrille& AInfo)
+{
+  TypeTextesStructureGrille T;
+  T.PremierJour = AInfo.PremierJourSemaine;
+  T.JoursOuvres = AInfo.JoursOuvres;
+  T.Sequences = Format(StructureGrille_RS_Sequences_D, {static_cast<int32_t>(AInfo.SequencesParJour)});
+  T.DureeSequence = Format(StructureGrille_RS_Minutes_D, {Minutes(AInfo.DureeSequence)});
+  T.Decoupage = (AInfo.PlacesParSequence == 1 ? GrilleHoraire_RS_Aucun.Texte()
+                                              : Format(GrilleHoraire_RS_En_D, {static_cast<int32_t>(AInfo.PlacesParSequence)})) +
+    " " + Format(StructureGrille_RS_DureePas_S, {AInfo.StrDureePasHoraire});
+  T.Cycle = AInfo.GrillesKltEnCycle == TMG_CycleHebdomadaire
+    ? StructureGrille_RS_CycleSemaine.Texte()
+    : Format(StructureGrille_RS_CyclePersonnalise_D, {static_cast<int32_t>(AInfo.NbJoursOuvresParCycle)});
+  return T;
+}
+
+TFrameInfoStructureGrille::TFrameInfoStructureGrille(TComponent* AOwner, const IPtr<IGestionAProposBaseHlv>& ADonnees)
+    : TVnSkinFrame(AOwner), FDonnees(ADonnees)
+{}
+
+void TFrameInfoStructureGrille::ConstruireFrame()
+{
+  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
+  FTextes = TextesStructureGrille(FDonnees ? FDonnees->GetInfoParametresGrille() : TypeInfoParametresGrille{});
+  int y = D(Marge);
+  auto Ligne = [&](const std::string& ALibelle, const std::string& AValeur, bool ATitre) {
+    auto* L = Creer<TVnLabelPoliceLibre>(this);
+    L->SetAutoSize(true);
+    L->SetCaption(ALibelle);
+    L->SetLeft(D(ATitre ? Marge : 2 * Marge));
+    L->SetTop(y);
+    L->SetParent(this);
+    if (ATitre)
+      DefinirStylePolice(L, {fsBold}, clBlack);
+    if (!AValeur.empty()) {
+      auto* V = Creer<TVnLabelPoliceLibre>(this);
+      V->SetAutoSize(true);
+      V->SetCaption(AValeur);
+      V->SetLeft(D(200));
+      V->SetTop(y);
+      V->SetParent(this);
+      DefinirStylePolice(V, {fsBold}, clBlack);
+    }
+    y += D(HauteurLigne);
+  };
+  Ligne(StructureGrille_RS_Jours.Texte(), "", true);
+  Ligne(StructureGrille_RS_PremierJour.Texte(), FTextes.PremierJour, false);
+  Ligne(StructureGrille_RS_JoursOuvres.Texte(), FTextes.JoursOuvres, false);
+  Ligne(StructureGrille_RS_DefinitionCycle.Texte(), FTextes.Cycle, false);
+  y += D(Marge);
+  Ligne(StructureGrille_RS_DecoupageJournee.Texte(), "", true);
+  Ligne(StructureGrille_RS_NombreSequences.Texte(), FTextes.Sequences, false);
+  Ligne(StructureGrille_RS_DureeSequence.Texte(), FTextes.DureeSequence, false);
+  Ligne(StructureGrille_RS_DecoupageSequence.Texte(), FTextes.Decoupage, false);
+}

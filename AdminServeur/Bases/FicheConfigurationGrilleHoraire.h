@@ -185,5 +185,50 @@ private:
   TVnButton* FCancelBtn = nullptr;
 };
 
+VN_RESOURCESTRING(StructureGrille_RS_Jours, "Jours");
+VN_RESOURCESTRING(StructureGrille_RS_PremierJour, "Premier jour :");
+VN_RESOURCESTRING(StructureGrille_RS_JoursOuvres, "Jours ouvrés :");
+VN_RESOURCESTRING(StructureGrille_RS_DefinitionCycle, "Définition du cycle :");
+VN_RESOURCESTRING(StructureGrille_RS_DecoupageJournee, "Découpage de la journée");
+VN_RESOURCESTRING(StructureGrille_RS_NombreSequences, "Nombre de séquences :");
+VN_RESOURCESTRING(StructureGrille_RS_DureeSequence, "Durée de la séquence :");
+VN_RESOURCESTRING(StructureGrille_RS_DecoupageSequence, "Découpage d'une séquence :");
+VN_RESOURCESTRING(StructureGrille_RS_Sequences_D, "%d séquences");
+VN_RESOURCESTRING(StructureGrille_RS_Minutes_D, "%d min");
+VN_RESOURCESTRING(StructureGrille_RS_DureePas_S, "(Durée du pas horaire : %s)");
+VN_RESOURCESTRING(StructureGrille_RS_CyclePersonnalise_D, "Cycle personnalisé de %d jours ouvrés");
+VN_RESOURCESTRING(StructureGrille_RS_CycleSemaine, "Cycle d'une semaine");
+
+// The texts of the summary of a loaded base's grid.
+struct TypeTextesStructureGrille
+{
+  std::string PremierJour, JoursOuvres, Cycle, Sequences, DureeSequence, Decoupage;
+};
+TypeTextesStructureGrille TextesStructureGrille(const TypeInfoParametresGrille& AInfo);
+
+// The grid of a loaded base, read-only, filled once from the dialog's data.
+class TFrameInfoStructureGrille : public TVnSkinFrame
+{
+  VN_CLASSE(TFrameInfoStructureGrille, TVnSkinFrame)
+public:
+  TFrameInfoStructureGrille(TComponent* AOwner, const IPtr<IGestionAProposBaseHlv>& ADonnees);
+  const TypeTextesStructureGrille& Textes() const { return FTextes; }
+
+protected:
+  void ConstruireFrame() override;
+
+private:
+  IPtr<IGestionAProposBaseHlv> FDonnees;
+  TypeTextesStructureGrille FTextes;
+};
+
+// The grid dialog for the server's base adapter; registered by ModulesBases.
+class TParametrageGrilleNouvelleBase : public TObjetInterfacable, public IParametrageGrilleNouvelleBase
+{
+  VN_CLASSE(TParametrageGrilleNouvelleBase, TObjetInterfacable, IParametrageGrilleNouvelleBase)
+public:
+  bool ParametrerGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres) override;
+};
+
 // Modal over a copy; the record gets the copy back whatever the outcome; true only through OK.
 bool ParametrerGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AParametres);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
@@ -248,6 +249,15 @@ TControl* TInstanciateurFramesAProposBaseBases::CreerFrameInformationBase(TCompo
 {
   // The dialog's provider never hides part of the history.
   auto* LFrame = Creer<TFrameHlvInformationBase>(AOwner, ADonnees, false);
+  LFrame->SetAlign(alClient);
+  LFrame->SetParent(AParent);
+  return LFrame;
+}
+
+TControl* TInstanciateurFramesAProposBaseBases::CreerFrameStructureGrille(TComponent* AOwner, TWinControl* AParent,
+                                                                          const IPtr<IGestionAProposBaseHlv>& ADonnees)
+{
+  auto* LFrame = Creer<TFrameInfoStructureGrille>(AOwner, ADonnees);
   LFrame->SetAlign(alClient);
   LFrame->SetParent(AParent);
   return LFrame;

@@ -109,6 +109,5 @@ class TInstanciateurFramesAProposBaseBases : public TObjetInterfacable, public I
 public:
   TControl* CreerFrameInformationBase(TComponent* AOwner, TWinControl* AParent, const std::string& ATitre,
                                       const IPtr<IGestionAProposBaseHlv>& ADonnees) override;
-  // The summary of the time grid is not made here yet: nil, the dialog leaves its tab empty.
-  TControl* CreerFrameStructureGrille(TComponent*, TWinControl*, const IPtr<IGestionAProposBaseHlv>&) override { return nullptr; }
+  TControl* CreerFrameStructureGrille(TComponent* AOwner, TWinControl* AParent, const IPtr<IGestionAProposBaseHlv>& ADonnees) override;
 };

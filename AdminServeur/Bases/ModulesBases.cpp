@@ -1,6 +1,7 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
 #include "AdminServeur/Bases/CarteIdentite.h"
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
@@ -23,9 +24,20 @@ void InscrireFramesAProposBase()
 
 void RetirerFramesAProposBase() { TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurFramesAProposBase::IID); }
 
+// The server's base adapter asks the grid of a new base here.
+void InscrireParametrageGrille()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IParametrageGrilleNouvelleBase::IID},
+    IPtr<IInterface>(static_cast<IParametrageGrilleNouvelleBase*>(Creer<TParametrageGrilleNouvelleBase>())));
+}
+
+void RetirerParametrageGrille() { TSingletonDictionnaireExtensions::SupprimerExtension(IParametrageGrilleNouvelleBase::IID); }
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
+  {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
 };
 }  // namespace
 

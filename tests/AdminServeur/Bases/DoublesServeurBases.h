@@ -247,7 +247,19 @@ public:
   std::string GetCommentaire(bool& ADroit) override { return {}; }
   TypeVersion GetVersionFichier() override { return {}; }
   TypeProduitVarneth GetProduitFichier() override { return PVN_BREVANE; }
-  TypeInfoParametresGrille GetInfoParametresGrille() override { return {}; }
+  TypeInfoParametresGrille GetInfoParametresGrille() override
+  {
+    TypeInfoParametresGrille I;
+    I.PremierJourSemaine = "Lundi";
+    I.JoursOuvres = "Lundi, Mardi, Mercredi, Vendredi, Samedi";
+    I.PlacesParSequence = 2;
+    I.SequencesParJour = 10;
+    I.DureeSequence = 1.0 / 24;
+    I.GrillesKltEnCycle = TMG_CycleSansFeries;
+    I.NbJoursOuvresParCycle = 10;
+    I.StrDureePasHoraire = "0h30";
+    return I;
+  }
   IPtr<IDroitAdministrationServeur> GetDroitsUtilisateur() override { return nullptr; }
   void ModifierCommentaire(const std::string&) override {}
   std::string GetNomBase(bool) override { return {}; }

@@ -246,3 +246,28 @@ TEST_F(FicheConfigurationGrilleHoraireTest, LaCopieRevientEtSeulOKRepondVrai)
     }
   }
 }
+
+TEST(StructureGrilleTest, LeResumeDitLaGrilleDuServeur)
+{
+  TypeInfoParametresGrille I;
+  I.PremierJourSemaine = "Lundi";
+  I.JoursOuvres = "Lundi, Mardi, Mercredi, Jeudi, Vendredi";
+  I.SequencesParJour = 10;
+  I.DureeSequence = 55.0 / 1440;
+  I.PlacesParSequence = 3;
+  I.StrDureePasHoraire = "0h18";
+  I.GrillesKltEnCycle = TMG_CycleSansFeries;
+  I.NbJoursOuvresParCycle = 10;
+  TypeTextesStructureGrille T = TextesStructureGrille(I);
+  EXPECT_EQ(T.PremierJour, "Lundi");
+  EXPECT_EQ(T.JoursOuvres, "Lundi, Mardi, Mercredi, Jeudi, Vendredi");
+  EXPECT_EQ(T.Sequences, "10 séquences");
+  EXPECT_EQ(T.DureeSequence, "55 min");
+  EXPECT_EQ(T.Decoupage, "en 3 (Durée du pas horaire : 0h18)");
+  EXPECT_EQ(T.Cycle, "Cycle personnalisé de 10 jours ouvrés");
+  I.PlacesParSequence = 1;
+  I.GrillesKltEnCycle = TMG_CycleHebdomadaire;
+  T = TextesStructureGrille(I);
+  EXPECT_EQ(T.Decoupage, "Aucun (Durée du pas horaire : 0h18)");
+  EXPECT_EQ(T.Cycle, "Cycle d'une semaine");
+}

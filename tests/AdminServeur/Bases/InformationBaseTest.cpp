@@ -8,6 +8,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/ModulesBases.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -157,15 +158,20 @@ TEST_F(FrameHlvInformationBaseTest, LInstanciateurEstInscritLeTempsDesModules)
   ASSERT_NE(LHistorique, nullptr);
   EXPECT_EQ(LHistorique->GetParent(), FFiche);
   EXPECT_FALSE(LHistorique->GetAvecBascule());
-  EXPECT_EQ(LInstanciateur->CreerFrameStructureGrille(FFiche, FFiche, IPtr<IGestionAProposBaseHlv>(FHistorique)), nullptr);
+  EXPECT_NE(dynamic_cast<TFrameInfoStructureGrille*>(
+              LInstanciateur->CreerFrameStructureGrille(FFiche, FFiche, IPtr<IGestionAProposBaseHlv>(FHistorique))),
+            nullptr);
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
   LInstanciateur = nullptr;
   // The module's end removes it; its start puts it back.
   for (const TModule& M : ModulesBases())
     if (M.Finaliser)
       M.Finaliser();
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
   for (const TModule& M : ModulesBases())
-    if (M.Initialiser && std::string(M.Nom) == "FramesAProposBase")
+    if (M.Initialiser && (std::string(M.Nom) == "FramesAProposBase" || std::string(M.Nom) == "ParametrageGrille"))
       M.Initialiser();
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true));
 }
