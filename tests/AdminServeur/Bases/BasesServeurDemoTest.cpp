@@ -1,18 +1,22 @@
-// The backups and archives dialog over the demonstration server in a process of its own: a
-// manual backup made through the console's adapter is listed with the counts of its card, and
-// putting it into service from the backups page's entry restarts the server, after which the
-// console connects again and finds the base in service restored. Run in a child process, with
-// the window back end the dialog needs.
+// The database screens over the demonstration server in a process of its own: a manual backup
+// made through the console's adapter is listed with the counts of its card, and putting it into
+// service from the backups page's entry restarts the server, after which the console connects
+// again and finds the base in service restored; the information dialog shows the history and,
+// for a new base made through the grid dialog, its grid. Each scenario runs in a child process,
+// with the window back end the dialogs need.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheRestaurationBase.h"
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Application/FicheAProposBase.h"
 #include "AdminServeur/Application/GestionAProposBaseAS.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
+#include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
 #include "AdminServeur/Serveurs/GestionASFichierBase.h"
@@ -166,7 +170,120 @@ void Jouer()
   LDemo.reset();
 }
 
-TEST(RestaurationBaseServeurDemoDeathTest, UneSauvegardeManuelleSeRestaureDepuisLaListe)
+// The server's file chooser, answering one name.
+class TChoixNomEssai : public TObjetInterfacable, public IFabriqueChoixSystemeFichiers
+{
+  VN_CLASSE(TChoixNomEssai, TObjetInterfacable, IFabriqueChoixSystemeFichiers)
+public:
+  class TChoix : public TObjetInterfacable, public IGUIChoixFichier
+  {
+    VN_CLASSE(TChoix, TObjetInterfacable, IGUIChoixFichier)
+  public:
+    explicit TChoix(std::string ANom) : FNom(std::move(ANom)) {}
+    bool ChoisirFichier(std::string&, bool, const std::string&, const std::string&, const std::string&, const std::string&,
+                        const TypeDefinitionsFiltre&, bool) override
+    {
+      return false;
+    }
+    bool ChoisirFichierPourEnregistrer(std::string& ANom, bool, const std::string&, const std::string&, const std::string&,
+                                       const std::string&, const TypeDefinitionsFiltre&) override
+    {
+      ANom = FNom;
+      return true;
+    }
+    bool TesterAcces(const std::string&, bool) override { return false; }
+    bool LireContenu(const std::string&, std::vector<uint8_t>&) override { return false; }
+    bool EcrireContenu(const std::string&, const std::vector<uint8_t>&) override { return false; }
+
+  private:
+    std::string FNom;
+  };
+  explicit TChoixNomEssai(std::string ANom) : FNom(std::move(ANom)) {}
+  IPtr<IGUIChoixFichier> CreerChoixFichier(bool, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override
+  {
+    return IPtr<IGUIChoixFichier>(Creer<TChoix>(FNom));
+  }
+  IPtr<IGUIChoixRepertoire> CreerChoixRepertoire(bool, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override
+  {
+    return nullptr;
+  }
+
+private:
+  std::string FNom;
+};
+
+// A new empty base of a two-week cycle made by the server's new-base command through the
+// registered grid dialog; the information dialog then shows that grid.
+void JouerNouvelleBase()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  THorlogeEssai LHorloge;
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  const std::string LNouvelle = (fs::path(LDemo->Dossier()) / "Bases" / "Cycle.vnb").string();
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IFabriqueChoixSystemeFichiers::IID}, IPtr<IInterface>(static_cast<IFabriqueChoixSystemeFichiers*>(Creer<TChoixNomEssai>(LNouvelle))));
+  auto* LBases =
+    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+
+  bool LGrilleVue = false;
+  PendantDialogueModal<TFicheConfigurationGrilleHoraire>([&](TFicheConfigurationGrilleHoraire* f) {
+    LGrilleVue = true;
+    f->RBCyclePersonnalise()->SetChecked(true);
+    f->RBCycleClcick(nullptr);
+    f->ComboNBJoursCycles()->Choisir(7);  // ten working days
+    f->OKBtnClick(nullptr);
+  });
+  LBases->CreerBase();
+  EXPECT_TRUE(LGrilleVue);
+  EXPECT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+  ASSERT_EQ(LServeur->GetService<IServiceInfosFichiersServeur>()->NomCompletBaseEnMemoire(), LNouvelle);
+
+  const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
+    "CONSOLE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 0x100, 7}, TypePlateforme{}, FRANCE, seAucune));
+  bool LAPropos = false;
+  PendantDialogueModal<TFicheAProposBase>([&](TFicheAProposBase* f) {
+    TFrameInfoStructureGrille* LFrame = nullptr;
+    for (int i = 0; i < f->PanelStructureBase()->ControlCount(); ++i)
+      if (auto* g = dynamic_cast<TFrameInfoStructureGrille*>(f->PanelStructureBase()->Controls(i)))
+        LFrame = g;
+    ASSERT_NE(LFrame, nullptr);
+    LAPropos = true;
+    EXPECT_EQ(LFrame->Textes().Cycle, "Cycle personnalisé de 10 jours ouvrés");
+    f->SetModalResult(mrCancel);
+  });
+  (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+  EXPECT_TRUE(LAPropos);
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueChoixSystemeFichiers::IID);
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, UneNouvelleBaseGardeLaGrilleChoisie)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerNouvelleBase(); });
+}
+
+TEST(BasesServeurDemoDeathTest, UneSauvegardeManuelleSeRestaureDepuisLaListe)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] { Jouer(); });
 }
