@@ -116,6 +116,12 @@ void Onglet(const std::string& ANom, const std::string& AGlyphe)
 
 // An entity of the server bar (on the bar's dark colour) and of the banner (on a pale one): its
 // glyph in blue on a pale rounded tile, so that it reads on both.
+// A glyph alone, filling a small square: the icons of list cells.
+void Pictogramme(const std::string& ANom, int ACote, const std::string& AGlyphe, Couleur k)
+{
+  Dessiner(ANom, ACote, ACote, [&](cairo_t* c) { Glyphe(c, AGlyphe, ACote / 2.0, ACote / 2.0, ACote * 1.0, k); });
+}
+
 void Entite(const std::string& ANom, int ACote, const std::string& AGlyphe)
 {
   Dessiner(ANom, ACote, ACote, [&](cairo_t* c) {
@@ -412,6 +418,9 @@ int main(int argc, char** argv)
     Entite("IconeServeur", 48, "server");
     Entite("IconeServeur64", 64, "server");
     Entite("IconeAjouterServeur", 48, "server-plus");
+    // The mode of an operation in a base's history: done on schedule, or by a person.
+    Pictogramme("OperationAutomatique", 16, "calendar-clock", BleuOnglet);
+    Pictogramme("OperationManuelle", 16, "account", Rvb(90, 90, 95));
     Logo();
     for (int i = 0; i < 10; ++i) {
       Papillon(i);

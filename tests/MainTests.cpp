@@ -65,6 +65,9 @@
 #if defined(VN_TESTS_AVEC_vn_machine)
 #include "AdminServeur/Machine/ModulesMachine.h"
 #endif
+#if defined(VN_TESTS_AVEC_vn_bases)
+#include "AdminServeur/Bases/ModulesBases.h"
+#endif
 
 namespace
 {
@@ -131,6 +134,9 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_machine)
   LListes.push_back(ModulesMachine());
+#endif
+#if defined(VN_TESTS_AVEC_vn_bases)
+  LListes.push_back(ModulesBases());
 #endif
   return LListes;
 }

@@ -1,6 +1,9 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
 #include "AdminServeur/Bases/CarteIdentite.h"
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
+#include "AdminServeur/Bases/InformationBase.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
 {
@@ -11,8 +14,30 @@ void DeclarerCartesIdentite()
   DeclarerClasse<TCarteIdentiteHlv>();
 }
 
+// The "Informations sur la base" dialog finds its history frame here.
+void InscrireFramesAProposBase()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IInstanciateurFramesAProposBase::IID},
+    IPtr<IInterface>(static_cast<IInstanciateurFramesAProposBase*>(Creer<TInstanciateurFramesAProposBaseBases>())));
+}
+
+void RetirerFramesAProposBase() { TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurFramesAProposBase::IID); }
+
+// The server's base adapter asks the grid of a new base here.
+void InscrireParametrageGrille()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IParametrageGrilleNouvelleBase::IID},
+    IPtr<IInterface>(static_cast<IParametrageGrilleNouvelleBase*>(Creer<TParametrageGrilleNouvelleBase>())));
+}
+
+void RetirerParametrageGrille() { TSingletonDictionnaireExtensions::SupprimerExtension(IParametrageGrilleNouvelleBase::IID); }
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
+  {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
+  {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
 };
 }  // namespace
 

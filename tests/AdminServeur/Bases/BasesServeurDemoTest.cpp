@@ -1,0 +1,290 @@
+// The database screens over the demonstration server in a process of its own: a manual backup
+// made through the console's adapter is listed with the counts of its card, and putting it into
+// service from the backups page's entry restarts the server, after which the console connects
+// again and finds the base in service restored; the information dialog shows the history and,
+// for a new base made through the grid dialog, its grid. Each scenario runs in a child process,
+// with the window back end the dialogs need.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AdminServeur/Bases/CarteIdentite.h"
+#include "AdminServeur/Bases/FicheRestaurationBase.h"
+#include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
+#include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Application/FicheAProposBase.h"
+#include "AdminServeur/Application/GestionAProposBaseAS.h"
+#include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
+#include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
+#include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
+#include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
+#include "AdminServeur/Serveurs/GestionASFichierBase.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "tests/AdminServeur/Application/EssaisApplication.h"
+#include "tests/AdminServeur/Bases/DoublesServeurBases.h"
+#include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
+#include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
+#include "tests/Commun/DialogueModalEssai.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The console connects again on its cycle once the server listens again, and logs in.
+void Reconnecter(TServeurSignaleEssai& AServeur, THorlogeEssai& AHorloge)
+{
+  ASSERT_TRUE(PomperJusqua([&] { return !AServeur.EstConnecteAuServeur(); }, 10000));
+  IPtr<IServiceVarne> LReconnexion = AServeur.GetServiceReconnexion();
+  for (int I = 0; I < 20 && !AServeur.EstConnecteAuServeur(); ++I) {
+    AHorloge.Avancer(CDelaiReconnexionServeurAdministre);
+    LReconnexion->Executer();
+    (void)PomperJusqua([&] { return AServeur.EstConnecteAuServeur(); }, 500);
+  }
+  ASSERT_TRUE(AServeur.EstConnecteAuServeur()) << AServeur.GetDerniereErreur();
+  (void)SeLoguerSansCompte(AServeur);
+}
+
+void Jouer()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  THorlogeEssai LHorloge;
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  // The backup settings are read while the server's base adapter says a base is loaded.
+  auto* LBases =
+    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
+  auto* LExploitation = Creer<TGestionASExploitationArchive>(LServeur.get());
+  LArchivage->Actualiser();
+  ASSERT_FALSE(LArchivage->GetParametresSauvegarde().RepertoireSauvegarde.empty());
+  IPtr<IServiceInfosFichiersServeur> LFichiers = LServeur->GetService<IServiceInfosFichiersServeur>();
+  IPtr<IServiceRechercheSauvegardeArchivage> LRecherche = LServeur->GetService<IServiceRechercheSauvegardeArchivage>();
+  const std::string LBase = LFichiers->NomCompletBaseEnMemoire();
+  ASSERT_EQ(LBase, (fs::path(LDemo->Dossier()) / "Bases" / "Demonstration.vnb").string());
+
+  LArchivage->SauvegarderManuellement();
+  ASSERT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+
+  // "Informations sur la base" shows the server's history, the backup just made among it.
+  {
+    IPtr<IGestionAProposBaseHlv> LHistorique(Creer<TGestionAProposBaseAS>(LServeur.get()));
+    const int32_t LOperations = LHistorique->GetNombreOperations();
+    ASSERT_GT(LOperations, 0);
+    const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
+      "CONSOLE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 0x100, 7}, TypePlateforme{}, FRANCE, seAucune));
+    bool LAPropos = false;
+    PendantDialogueModal<TFicheAProposBase>([&](TFicheAProposBase* f) {
+      TFrameHlvInformationBase* LFrame = nullptr;
+      for (int i = 0; i < f->PanelHistorique()->ControlCount(); ++i)
+        if (auto* h = dynamic_cast<TFrameHlvInformationBase*>(f->PanelHistorique()->Controls(i)))
+          LFrame = h;
+      ASSERT_NE(LFrame, nullptr);
+      LAPropos = true;
+      EXPECT_EQ(LFrame->ListeOperations()->Grille()->RowCount(), LOperations + 1);
+      f->SetModalResult(mrCancel);
+    });
+    (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+    EXPECT_TRUE(LAPropos);
+  }
+  std::string LSauvegarde;
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+    if (E.path().extension() == ".sauv")
+      LSauvegarde = E.path().string();
+  ASSERT_FALSE(LSauvegarde.empty());
+  // The server's card of the backup, read by the console's reader.
+  std::string LTexteCarte;
+  ASSERT_TRUE(LRecherche->GetInfosBase(LSauvegarde, "Demonstration", LTexteCarte));
+  IPtr<TCarteIdentiteHlv> LCarte(Creer<TCarteIdentiteHlv>(false, true));
+  LCarte->LireXML(LTexteCarte);
+  ASSERT_GT(LCarte->Nombre(NCI_Eleves), 0);
+
+  IPtr<TUtilFichierEssai> LEnregistrerSous(Creer<TUtilFichierEssai>());
+  LEnregistrerSous->FNom = LBase;
+  IPtr<THebergementEssai> LHebergement(Creer<THebergementEssai>());
+  bool LVue = false;
+  PendantDialogueModal<TFicheRestaurationBase>([&](TFicheRestaurationBase* f) {
+    LVue = true;
+    EXPECT_EQ(f->GetCaption(), "Sauvegardes et archives de Demonstration");
+    int32_t LRang = 0;
+    TypeAffichageRestaurationBase L;
+    for (int32_t i = 1; f->LigneDeDonnee(i, L); ++i)
+      if (L.StrNomFichierComplet == LSauvegarde)
+        LRang = i;
+    ASSERT_GT(LRang, 0);
+    ASSERT_TRUE(f->LigneDeDonnee(LRang, L));
+    EXPECT_EQ(L.StrTypeRestauration, "Sauvegarde");
+    EXPECT_EQ(L.StrNbEleves, LCarte->TexteNombre(NCI_Eleves));
+    EXPECT_EQ(L.StrNbProfs, LCarte->TexteNombre(NCI_Profs));
+    EXPECT_EQ(L.StrNbClasses, LCarte->TexteNombre(NCI_Classes));
+    EXPECT_EQ(L.StrNbNotes, LCarte->TexteNombre(NCI_Notes));
+    EXPECT_EQ(L.DateHeure, LCarte->GetDateEcriture() != 0 ? LCarte->GetDateEcriture() : L.DateHeure);
+    TVarneListe* G = f->ListeArchives()->Grille();
+    G->SelectionnerLigneSeule({2, G->FixedRows() + LRang - 1});
+    f->ListeArchivesSurSelection(nullptr);
+    f->BtnRestauBaseClick(nullptr);
+  });
+  EXPECT_TRUE(ChoisirEtMettreEnService(IPtr<IGestionExploitationArchive>(LExploitation), LFichiers, LRecherche,
+                                       IPtr<IAdminGestionArchivageSauvegarde>(LArchivage),
+                                       IPtr<IIndicateurHebergementServeur>(LHebergement), IPtr<IASUtilFichier>(LEnregistrerSous),
+                                       OptionsRestaurationMettreEnService, MALR_BVKlt));
+  EXPECT_TRUE(LVue);
+  // The console was the only one connected: the stop was asked and accepted.
+  ASSERT_EQ(LMessages.Boites().size(), 1u);
+  EXPECT_EQ(LMessages.Boites()[0].Genre, "question");
+
+  // The server restarts on the backup; the console connects again and finds its base there.
+  ASSERT_NO_FATAL_FAILURE(Reconnecter(*LServeur, LHorloge));
+  IPtr<IServiceInfosFichiersServeur> LApres = LServeur->GetService<IServiceInfosFichiersServeur>();
+  EXPECT_EQ(LApres->NomCompletBaseEnMemoire(), LBase);
+  IPtr<TCarteIdentiteHlv> LCarteBase(Creer<TCarteIdentiteHlv>(false, true));
+  LCarteBase->LireXML(LApres->CarteIdentiteBaseEnMemoire());
+  EXPECT_EQ(LCarteBase->Nombre(NCI_Eleves), LCarte->Nombre(NCI_Eleves));
+  // The base in service was saved first: a second backup is there.
+  int LNombre = 0;
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+    LNombre += E.path().extension() == ".sauv";
+  EXPECT_EQ(LNombre, 2);
+
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+// The server's file chooser, answering one name.
+class TChoixNomEssai : public TObjetInterfacable, public IFabriqueChoixSystemeFichiers
+{
+  VN_CLASSE(TChoixNomEssai, TObjetInterfacable, IFabriqueChoixSystemeFichiers)
+public:
+  class TChoix : public TObjetInterfacable, public IGUIChoixFichier
+  {
+    VN_CLASSE(TChoix, TObjetInterfacable, IGUIChoixFichier)
+  public:
+    explicit TChoix(std::string ANom) : FNom(std::move(ANom)) {}
+    bool ChoisirFichier(std::string&, bool, const std::string&, const std::string&, const std::string&, const std::string&,
+                        const TypeDefinitionsFiltre&, bool) override
+    {
+      return false;
+    }
+    bool ChoisirFichierPourEnregistrer(std::string& ANom, bool, const std::string&, const std::string&, const std::string&,
+                                       const std::string&, const TypeDefinitionsFiltre&) override
+    {
+      ANom = FNom;
+      return true;
+    }
+    bool TesterAcces(const std::string&, bool) override { return false; }
+    bool LireContenu(const std::string&, std::vector<uint8_t>&) override { return false; }
+    bool EcrireContenu(const std::string&, const std::vector<uint8_t>&) override { return false; }
+
+  private:
+    std::string FNom;
+  };
+  explicit TChoixNomEssai(std::string ANom) : FNom(std::move(ANom)) {}
+  IPtr<IGUIChoixFichier> CreerChoixFichier(bool, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override
+  {
+    return IPtr<IGUIChoixFichier>(Creer<TChoix>(FNom));
+  }
+  IPtr<IGUIChoixRepertoire> CreerChoixRepertoire(bool, const IPtr<IInterface>&, const IPtr<IAttente>&, TOpenOptions) override
+  {
+    return nullptr;
+  }
+
+private:
+  std::string FNom;
+};
+
+// A new empty base of a two-week cycle made by the server's new-base command through the
+// registered grid dialog; the information dialog then shows that grid.
+void JouerNouvelleBase()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  THorlogeEssai LHorloge;
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  const std::string LNouvelle = (fs::path(LDemo->Dossier()) / "Bases" / "Cycle.vnb").string();
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IFabriqueChoixSystemeFichiers::IID}, IPtr<IInterface>(static_cast<IFabriqueChoixSystemeFichiers*>(Creer<TChoixNomEssai>(LNouvelle))));
+  auto* LBases =
+    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+
+  bool LGrilleVue = false;
+  PendantDialogueModal<TFicheConfigurationGrilleHoraire>([&](TFicheConfigurationGrilleHoraire* f) {
+    LGrilleVue = true;
+    f->RBCyclePersonnalise()->SetChecked(true);
+    f->RBCycleClcick(nullptr);
+    f->ComboNBJoursCycles()->Choisir(7);  // ten working days
+    f->OKBtnClick(nullptr);
+  });
+  LBases->CreerBase();
+  EXPECT_TRUE(LGrilleVue);
+  EXPECT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+  ASSERT_EQ(LServeur->GetService<IServiceInfosFichiersServeur>()->NomCompletBaseEnMemoire(), LNouvelle);
+
+  const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
+    "CONSOLE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 0x100, 7}, TypePlateforme{}, FRANCE, seAucune));
+  bool LAPropos = false;
+  PendantDialogueModal<TFicheAProposBase>([&](TFicheAProposBase* f) {
+    TFrameInfoStructureGrille* LFrame = nullptr;
+    for (int i = 0; i < f->PanelStructureBase()->ControlCount(); ++i)
+      if (auto* g = dynamic_cast<TFrameInfoStructureGrille*>(f->PanelStructureBase()->Controls(i)))
+        LFrame = g;
+    ASSERT_NE(LFrame, nullptr);
+    LAPropos = true;
+    EXPECT_EQ(LFrame->Textes().Cycle, "Cycle personnalisé de 10 jours ouvrés");
+    f->SetModalResult(mrCancel);
+  });
+  (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+  EXPECT_TRUE(LAPropos);
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueChoixSystemeFichiers::IID);
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, UneNouvelleBaseGardeLaGrilleChoisie)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerNouvelleBase(); });
+}
+
+TEST(BasesServeurDemoDeathTest, UneSauvegardeManuelleSeRestaureDepuisLaListe)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { Jouer(); });
+}
+}  // namespace
