@@ -19,9 +19,11 @@ PAQUETS=(
   zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev libidn2-dev
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev libpsl-dev
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libgdk-pixbuf-2.0-dev libsdl2-dev
-  libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev
+  libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev libqpdf-dev
   # the spooler that the printing tests start privately (cupsd on a socket of their own)
   cups-daemon cups-client
+  # the PDF tests read the exported documents as a reader would (encryption, information, pages)
+  qpdf poppler-utils
   # resources
   fonts-materialdesignicons-webfont fonts-dejavu-core
   # makes the icon font at build time

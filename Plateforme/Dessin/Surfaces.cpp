@@ -7,15 +7,7 @@
 #include <cmath>
 
 #include "Plateforme/Systeme/EcritureAtomique.h"
-
-namespace
-{
-// The documents' bytes go to the temporary of their atomic write.
-cairo_status_t EcrireDocument(void* AEcriture, const unsigned char* AOctets, unsigned int ATaille)
-{
-  return static_cast<TEcritureAtomique*>(AEcriture)->Ecrire(AOctets, ATaille) == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-}  // namespace
+#include "Plateforme/Systeme/Flux.h"
 
 TSurfaceEnregistrement::TSurfaceEnregistrement(int AWidth, int AHeight)
 {
@@ -47,12 +39,36 @@ TSurfaceDocument::TSurfaceDocument(std::string AChemin)
     throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
 }
 
+TSurfaceDocument::TSurfaceDocument(TStream& AFlux) : FFlux(&AFlux) {}
+
+// The bytes go to the temporary of the atomic write, or into the stream.
+cairo_status_t TSurfaceDocument::EcrireOctets(void* ADocument, const unsigned char* AOctets, unsigned int ATaille)
+{
+  auto* LDocument = static_cast<TSurfaceDocument*>(ADocument);
+  if (LDocument->FEcriture)
+    return LDocument->FEcriture->Ecrire(AOctets, ATaille) == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  try {
+    LDocument->FFlux->WriteBuffer(AOctets, ATaille);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (const Exception&) {
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+}
+
+void TSurfaceDocument::LeverEchec() const
+{
+  if (FEcriture) {
+    FEcriture->Abandonner();
+    throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
+  }
+  throw Exception(Surfaces_RS_FluxImpossible.Texte());
+}
+
 void TSurfaceDocument::Ouvrir(cairo_surface_t* ASurface)
 {
   if (cairo_surface_status(ASurface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(ASurface);
-    FEcriture->Abandonner();
-    throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
+    LeverEchec();
   }
   FSurface = ASurface;
   FCanvas = std::make_unique<TCanvasCairo>(FSurface);
@@ -79,19 +95,27 @@ void TSurfaceDocument::Terminer()
   cairo_status_t LStatut = cairo_surface_status(FSurface);
   cairo_surface_destroy(FSurface);
   FSurface = nullptr;
-  if (LStatut != CAIRO_STATUS_SUCCESS || FEcriture->Valider() != 0) {
-    FEcriture->Abandonner();
-    throw Exception(Surfaces_RS_DocumentImpossible_S, {FChemin});
-  }
+  if (LStatut != CAIRO_STATUS_SUCCESS || (FEcriture && FEcriture->Valider() != 0))
+    LeverEchec();
   FTermine = true;
 }
 
 TSurfacePdf::TSurfacePdf(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints) : TSurfaceDocument(AChemin)
 {
-  Ouvrir(cairo_pdf_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
+  Ouvrir(cairo_pdf_surface_create_for_stream(EcrireOctets, this, ALargeurPoints, AHauteurPoints));
+}
+
+TSurfacePdf::TSurfacePdf(TStream& AFlux, double ALargeurPoints, double AHauteurPoints) : TSurfaceDocument(AFlux)
+{
+  Ouvrir(cairo_pdf_surface_create_for_stream(EcrireOctets, this, ALargeurPoints, AHauteurPoints));
+}
+
+void TSurfacePdf::DefinirTaillePage(double ALargeurPoints, double AHauteurPoints)
+{
+  cairo_pdf_surface_set_size(Surface(), ALargeurPoints, AHauteurPoints);
 }
 
 TSurfacePostScript::TSurfacePostScript(const std::string& AChemin, double ALargeurPoints, double AHauteurPoints) : TSurfaceDocument(AChemin)
 {
-  Ouvrir(cairo_ps_surface_create_for_stream(EcrireDocument, FEcriture.get(), ALargeurPoints, AHauteurPoints));
+  Ouvrir(cairo_ps_surface_create_for_stream(EcrireOctets, this, ALargeurPoints, AHauteurPoints));
 }

@@ -12,10 +12,11 @@ class TMessagesSimplesEssai : public TObjetInterfacable, public IGestionMessageS
 {
   VN_CLASSE(TMessagesSimplesEssai, TObjetInterfacable, IGestionMessageSimple)
 public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string&, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool, bool,
-                   TypeEmpilement, TypeOptionsMessage) override
+  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool,
+                   bool, TypeEmpilement, TypeOptionsMessage) override
   {
     Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
+    Titres.push_back(ATitre);
     return Reponse;
   }
   int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
@@ -25,6 +26,7 @@ public:
   }
   bool EstInteractif() override { return true; }
   std::vector<std::string> Textes;
+  std::vector<std::string> Titres;
   int32_t Reponse = 1;
 };
 

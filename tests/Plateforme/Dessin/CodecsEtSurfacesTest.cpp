@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Dessin/Arrondi.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Dessin/CanvasCapture.h"
@@ -197,3 +198,22 @@ TEST(Couleurs, SystemeEtNoms)
   EXPECT_EQ(ColorToString(0x1E00DC), "$001E00DC");
 }
 }  // namespace
+
+TEST(Surfaces, PdfDansUnFluxAvecUneTailleParPage)
+{
+  TMemoryStream LFlux;
+  {
+    TSurfacePdf LPdf(LFlux, 200, 100);
+    LPdf.Canvas().Rectangle(10, 10, 50, 50);
+    LPdf.NouvellePage();
+    LPdf.DefinirTaillePage(100, 300);
+    LPdf.Canvas().Rectangle(10, 10, 50, 50);
+    LPdf.Terminer();
+  }
+  const std::string LTexte(reinterpret_cast<const char*>(LFlux.Memory()), static_cast<size_t>(LFlux.GetSize()));
+  EXPECT_EQ(LTexte.substr(0, 4), "%PDF");
+  const size_t LPremiere = LTexte.find("/MediaBox [ 0 0 200 100 ]");
+  const size_t LSeconde = LTexte.find("/MediaBox [ 0 0 100 300 ]");
+  EXPECT_NE(LPremiere, std::string::npos);
+  EXPECT_NE(LSeconde, std::string::npos);
+}
