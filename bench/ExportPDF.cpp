@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Impression/ImpressionPDF.h"
+#include "bench/MainBanc.h"
 #include "Plateforme/Dessin/Bitmap.h"
 
 namespace
@@ -83,3 +84,4 @@ void CairoEtQpdfSeuls(benchmark::State& AEtat)
 
 BENCHMARK(ExporteurProtege)->Unit(benchmark::kMillisecond);
 BENCHMARK(CairoEtQpdfSeuls)->Unit(benchmark::kMillisecond);
+VN_BANC_MAIN();
