@@ -34,7 +34,6 @@ std::string LignesComptes(int32_t S, int32_t E, const TTextesComptes& ATextes)
   return LRes + CRLF + (E == 1 ? Format(ResultatEnvoiMailServeur_RS_UnEchecSur_D, {T}) : Format(ATextes.PlusieursEchecs, {E, T}));
 }
 
-int32_t EntierDecimal(const std::string& ATexte) { return StrToInt(ATexte); }
 }  // namespace
 
 void TResultatCompteEnvoiMail::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat)
@@ -71,8 +70,6 @@ std::string TResultatCompteEnvoiMail::LignesDestinataires() const
 
 std::string TResultatEnvoiMailServeur::GetMessage()
 {
-  if (FNbSucces + FNbEchec == 0)
-    return ResultatEnvoiMailServeur_RS_AucunEnvoi.Texte();
   return LignesComptes(FNbSucces, FNbEchec,
                        {ResultatEnvoiMailServeur_RS_UnEnvoyeServeur, ResultatEnvoiMailServeur_RS_TousEnvoyesServeur_D,
                         ResultatEnvoiMailServeur_RS_UnSurServeur_D, ResultatEnvoiMailServeur_RS_PlusieursSurServeur_DD,
@@ -88,12 +85,7 @@ std::string TResultatEnvoiCourrier::TexteResume()
                         ResultatEnvoiMailServeur_RS_CertainsNonEnvoyes_DD});
 }
 
-std::string TResultatEnvoiCourrier::MessageResultat()
-{
-  if (FNbSucces + FNbEchec == 0)
-    return TexteResume();
-  return TexteResume() + LignesDestinataires();
-}
+std::string TResultatEnvoiCourrier::MessageResultat() { return TexteResume() + LignesDestinataires(); }
 
 std::string TResultatEnvoiCourrier::TexteJournal()
 {
@@ -142,8 +134,8 @@ void TResultatEnvoiCourrier::SerialiserDansXml(xmlNode* AElement)
 void TResultatEnvoiCourrier::DeserialiserDepuisXml(const xmlNode* AElement)
 {
   // the kind is a byte: its low byte, as the server's own reader takes it
-  FGenreUtilisateur = static_cast<uint8_t>(EntierDecimal(ValeurAttribut(AElement, "genreUtilisateur")));
-  FIdentUtilisateur = EntierDecimal(ValeurAttribut(AElement, "identUtilisateur"));
+  FGenreUtilisateur = static_cast<uint8_t>(StrToInt(ValeurAttribut(AElement, "genreUtilisateur")));
+  FIdentUtilisateur = StrToInt(ValeurAttribut(AElement, "identUtilisateur"));
   auto TextePremier = [](const xmlNode* ANoeud) {
     const xmlNode* LTexte = PremierTexteFils(ANoeud);
     return LTexte ? ValeurNoeud(LTexte) : std::string();
@@ -164,8 +156,8 @@ void TResultatEnvoiCourrier::DeserialiserDepuisXml(const xmlNode* AElement)
         }
       }
     } else if (LNom == "NbSucces")
-      FNbSucces = EntierDecimal(TextePremier(LFils));
+      FNbSucces = StrToInt(TextePremier(LFils));
     else if (LNom == "NbEchec")
-      FNbEchec = EntierDecimal(TextePremier(LFils));
+      FNbEchec = StrToInt(TextePremier(LFils));
   }
 }
