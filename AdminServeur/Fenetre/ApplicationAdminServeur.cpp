@@ -30,6 +30,7 @@
 #include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
 #include "CommunProduits/Messagerie/MethodeEnvoiEMail.h"
 #include "CommunProduits/Messagerie/ProtectionEnvoi.h"
+#include "CommunProduits/Messagerie/ResultatEnvoiMailServeur.h"
 #include "CommunProduits/Messagerie/StockageParametresInternet.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
 #include "CommunProduits/Parametres/GestionInstancesApplication.h"
@@ -193,10 +194,12 @@ void TApplicationAdminServeur::Initialiser()
 
 void TApplicationAdminServeur::DeclarerClassesEchangees()
 {
-  // In this order; the mail results before the WS-Federation settings come with their subsystem.
+  // In this order.
   DeclarerClasse<TGestionDonneesAnnexesComposee>();
   DeclarerClasse<TGestionDonneesAnnexesPreferencesLinguistiques>();
   DeclarerClasse<TGestionDonneesAnnexesSession>();
+  DeclarerClasse<TResultatEnvoiMailServeur>();
+  DeclarerClasse<TResultatEnvoiCourrier>();
   DeclarerClasse<EExceptionDeconnexionClient>();
   DeclarerClasse<TParametresDelegationWsFed>();
   DeclarerClasse<TParametresDelegationSaml>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
@@ -84,15 +86,11 @@ std::vector<uint8_t> CleMessagerie()
   return LNouvelle;
 }
 
-std::vector<uint8_t> AdressesIncorrectesExemple()
+std::vector<uint8_t> AdressesIncorrectes(const std::vector<std::pair<std::string, std::string>>& AEntrees)
 {
   std::vector<uint8_t> LOctets;
-  const std::pair<const char*, const char*> CEntrees[] = {
-    {"parent.durand@exemple.invalid", "550 5.1.1 Adresse inconnue"},
-    {"prof.martin@exemple.invalid", "552 5.2.2 Boîte aux lettres pleine"},
-  };
   uint32_t LNumero = 1;
-  for (const auto& [LAdresse, LMessage] : CEntrees) {
+  for (const auto& [LAdresse, LMessage] : AEntrees) {
     for (int i = 0; i < 4; ++i)
       LOctets.push_back(static_cast<uint8_t>(LNumero >> (8 * i)));
     ++LNumero;
@@ -100,6 +98,29 @@ std::vector<uint8_t> AdressesIncorrectesExemple()
     EcrireChaine(LOctets, LMessage);
   }
   return LOctets;
+}
+
+std::vector<uint8_t> AdressesIncorrectesExemple()
+{
+  return AdressesIncorrectes({{"parent.durand@exemple.invalid", "550 5.1.1 Adresse inconnue"},
+                              {"prof.martin@exemple.invalid", "552 5.2.2 Boîte aux lettres pleine"}});
+}
+
+std::vector<uint8_t> LireAdressesIncorrectesDemo(const std::string& ATexte, const std::string& ANom)
+{
+  if (ATexte.find_first_not_of(" \t\r\n") == std::string::npos)
+    return {};
+  std::vector<std::pair<std::string, std::string>> LEntrees;
+  try {
+    const nlohmann::json D = nlohmann::json::parse(ATexte);
+    if (!D.is_array())
+      throw EExceptionSerialisable(Format(MessagerieServeurDemo_RS_AdressesIllisibles_S, {ANom}));
+    for (const nlohmann::json& E : D)
+      LEntrees.emplace_back(E.at("adresse").get<std::string>(), E.at("message").get<std::string>());
+  } catch (const nlohmann::json::exception&) {
+    throw EExceptionSerialisable(Format(MessagerieServeurDemo_RS_AdressesIllisibles_S, {ANom}));
+  }
+  return AdressesIncorrectes(LEntrees);
 }
 
 namespace
@@ -215,7 +236,11 @@ public:
   std::vector<uint8_t> GetAdressesIncorrectes() override
   {
     VerifierConnecte();
-    return AdressesIncorrectesExemple();
+    const std::filesystem::path LChemin = std::filesystem::path(FServeur->Dossier()) / NomFichierAdressesIncorrectes;
+    if (!std::filesystem::exists(LChemin))
+      return AdressesIncorrectesExemple();
+    const std::vector<uint8_t> LTexte = LireFichier(LChemin.string());
+    return LireAdressesIncorrectesDemo(std::string(LTexte.begin(), LTexte.end()), NomFichierAdressesIncorrectes);
   }
   void SetEmplacementArchivesBEE(const std::string& AEmplacement) override
   {

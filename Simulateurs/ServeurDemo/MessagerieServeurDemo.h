@@ -8,6 +8,7 @@
 //   ServirMessagerie(&LServeur, LInterlocuteur.get());   // from TServeurDemo::Servir
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommunProduits/Communication/Interlocuteur.h"
@@ -23,6 +24,8 @@ VN_RESOURCESTRING(MessagerieServeurDemo_RS_ProfilSansNom, "Un profil de messager
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_AucuneBEE_S,
                   "Le serveur de démonstration n'a pas de base d'e-mails envoyés : rien n'est repris de « %s ».");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_DocumentIllisible_S, "Les paramètres de messagerie %s sont illisibles.");
+VN_RESOURCESTRING(MessagerieServeurDemo_RS_AdressesIllisibles_S,
+                  "La liste des adresses e-mail rejetées %s est illisible : il faut un tableau d'objets avec « adresse » et « message ».");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_JournalConfiguration, "Les paramètres d'envoi des e-mails ont été modifiés.");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_JournalProfilAjoute_S, "Le profil de messagerie « %s » a été créé.");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_JournalProfilModifie_S, "Le profil de messagerie « %s » a été modifié.");
@@ -30,6 +33,7 @@ VN_RESOURCESTRING(MessagerieServeurDemo_RS_JournalProfilSupprime_S, "Le profil d
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_JournalTest_S, "Test d'envoi d'e-mails depuis « %s » : aucun e-mail n'est envoyé.");
 
 inline constexpr const char* NomFichierMessagerie = "Messagerie.chiffre";
+inline constexpr const char* NomFichierAdressesIncorrectes = "AdressesIncorrectes.json";
 inline constexpr const char* CategorieJournalMessagerie = "MESSAGERIE";
 
 struct TMessagerieDemo
@@ -53,9 +57,14 @@ std::vector<uint8_t> MessagerieChiffree(const TMessagerieDemo& AMessagerie, cons
 TMessagerieDemo LireMessagerieChiffree(const std::vector<uint8_t>& AOctets, const std::vector<uint8_t>& ACle, const std::string& ANom);
 // The per-user key (DESIGN.md), made readable by the user alone when it is missing.
 std::vector<uint8_t> CleMessagerie();
-// The sample rejected addresses, as the console reads them: each entry a 32-bit value, the
+// The rejected addresses as the console reads them: each entry a 32-bit value (its number), the
 // address and the message that the server received for it.
+std::vector<uint8_t> AdressesIncorrectes(const std::vector<std::pair<std::string, std::string>>& AEntrees);
+// The two sample entries, given while the data folder holds no AdressesIncorrectes.json.
 std::vector<uint8_t> AdressesIncorrectesExemple();
+// AdressesIncorrectes.json: an array of {"adresse": ..., "message": ...}; an empty file holds
+// none. Anything else is refused with MessagerieServeurDemo_RS_AdressesIllisibles_S naming ANom.
+std::vector<uint8_t> LireAdressesIncorrectesDemo(const std::string& ATexte, const std::string& ANom);
 
 class TServeurDemo;
 // Registers the three mail services into the interlocutor's registry. Weak: the interlocutor must

@@ -535,8 +535,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
   }
 }
 
-// Once the console level has started, a reader creates the delegation settings it receives from
-// their class name.
+// Once the console level has started, a reader creates the delegation settings and the servers'
+// mail-send results it receives from their class name.
 TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [&] {
@@ -547,8 +547,9 @@ TEST_F(ApplicationAdminServeurTest, LesReglagesDeDelegationSontCreesParLeurNom)
       TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
       LApplication->FAvecFenetre = [&](TApplicationConsoleEssai&) {
         // Declared by the start-up, before any object of theirs was written.
-        for (const char* LClasse : {"TParametresDelegationWsFed", "TParametresDelegationSaml", "TParametresDelegationEduConnect",
-                                    "TParametresDelegationCas", "TParametresDelegationOidc"})
+        for (const char* LClasse :
+             {"TResultatEnvoiMailServeur", "TResultatEnvoiCourrier", "TParametresDelegationWsFed", "TParametresDelegationSaml",
+              "TParametresDelegationEduConnect", "TParametresDelegationCas", "TParametresDelegationOidc"})
           EXPECT_TRUE(Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(LClasse))) << LClasse;
         IPtr<IParametresDelegationAuthentificationEduConnect> LEdu(static_cast<IParametresDelegationAuthentificationEduConnect*>(
           Creer<TParametresDelegationEduConnect>(TGUID{}, "EduConnect", TGUID{}, nullptr)));

@@ -199,3 +199,25 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
   EXPECT_EQ(LListe[0].Nom, "Secours bis");
   EXPECT_EQ(LListe[0].ConfigSmtp.MotDePasse.ValeurEnClair(), "y");
 }
+
+// The rejected addresses kept in the data folder: none for an empty file, a refusal for what is
+// not a list of entries.
+TEST(MessagerieServeurDemo, LesAdressesRejeteesSeLisentDuDossierDeDonnees)
+{
+  EXPECT_TRUE(LireAdressesIncorrectesDemo("", "a.json").empty());
+  EXPECT_TRUE(LireAdressesIncorrectesDemo(" \n", "a.json").empty());
+  EXPECT_TRUE(LireAdressesIncorrectesDemo("[]", "a.json").empty());
+  EXPECT_EQ(LireAdressesIncorrectesDemo(R"([{"adresse":"a@b.fr","message":"550 inconnu"}])", "a.json"),
+            AdressesIncorrectes({{"a@b.fr", "550 inconnu"}}));
+  for (const char* LRefuse : {"{", "{}", R"([{"adresse":"a@b.fr"}])", R"([{"adresse":1,"message":"m"}])", "[1]"}) {
+    try {
+      (void)LireAdressesIncorrectesDemo(LRefuse, "AdressesIncorrectes.json");
+      ADD_FAILURE() << LRefuse;
+    } catch (const EExceptionSerialisable& E) {
+      EXPECT_EQ(E.Message,
+                "La liste des adresses e-mail rejetées AdressesIncorrectes.json est illisible : il faut un tableau d'objets "
+                "avec « adresse » et « message ».")
+        << LRefuse;
+    }
+  }
+}
