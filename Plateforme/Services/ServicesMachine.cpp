@@ -1,0 +1,52 @@
+#include "Plateforme/Services/ServicesMachine.h"
+
+#include <mutex>
+
+namespace
+{
+std::mutex GVerrou;
+std::shared_ptr<TServicesMachine> GServices;
+}  // namespace
+
+uint32_t TServicesMachineFichier::Creer(const TypeEntreeService& AEntree) { return TGestionnaireServices::Creer(AEntree); }
+
+uint32_t TServicesMachineFichier::Modifier(const TypeEntreeService& AEntree) { return TGestionnaireServices::Modifier(AEntree); }
+
+uint32_t TServicesMachineFichier::Supprimer(std::string_view ANom) { return TGestionnaireServices::Supprimer(ANom); }
+
+uint32_t TServicesMachineFichier::Lire(std::string_view ANom, TypeEntreeService& AEntree)
+{
+  return TGestionnaireServices::Lire(ANom, AEntree);
+}
+
+uint32_t TServicesMachineFichier::Enumerer(std::vector<TypeEntreeService>& AEntrees) { return TGestionnaireServices::Enumerer(AEntrees); }
+
+uint32_t TServicesMachineFichier::Demarrer(std::string_view ANom) { return TGestionnaireServices::Demarrer(ANom); }
+
+uint32_t TServicesMachineFichier::Arreter(std::string_view ANom, TypeStatutService& AStatut)
+{
+  uint32_t LCode = TGestionnaireServices::Arreter(ANom);
+  Statut(ANom, AStatut);
+  return LCode;
+}
+
+uint32_t TServicesMachineFichier::Statut(std::string_view ANom, TypeStatutService& AStatut)
+{
+  AStatut = {};
+  AStatut.Etat = TGestionnaireServices::Etat(ANom);
+  return AStatut.Etat == CEtatServiceInconnu ? CServicesIntrouvable : CServicesSucces;
+}
+
+std::shared_ptr<TServicesMachine> ServicesMachine()
+{
+  std::lock_guard LVerrou(GVerrou);
+  if (!GServices)
+    GServices = std::make_shared<TServicesMachineFichier>();
+  return GServices;
+}
+
+void DefinirServicesMachine(std::shared_ptr<TServicesMachine> AServices)
+{
+  std::lock_guard LVerrou(GVerrou);
+  GServices = std::move(AServices);
+}
