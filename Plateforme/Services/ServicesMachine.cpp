@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Services/ServicesSystemd.h"
+
 namespace
 {
 std::mutex GVerrou;
@@ -37,11 +40,23 @@ uint32_t TServicesMachineFichier::Statut(std::string_view ANom, TypeStatutServic
   return AStatut.Etat == CEtatServiceInconnu ? CServicesIntrouvable : CServicesSucces;
 }
 
+std::string GenreServicesMachine()
+{
+  TClefRegistre LClef;
+  std::string LGenre;
+  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, CClefServicesMachine, false, LClef) != ERROR_SUCCESS ||
+      LClef.LireChaine(CValeurGenreServicesMachine, LGenre) != ERROR_SUCCESS)
+    return {};
+  return LGenre;
+}
+
 std::shared_ptr<TServicesMachine> ServicesMachine()
 {
   std::lock_guard LVerrou(GVerrou);
   if (!GServices)
-    GServices = std::make_shared<TServicesMachineFichier>();
+    GServices = GenreServicesMachine() == CGenreServicesSystemd
+      ? std::shared_ptr<TServicesMachine>(std::make_shared<TServicesMachineSystemd>())
+      : std::make_shared<TServicesMachineFichier>();
   return GServices;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,14 @@ public:
   uint32_t Statut(std::string_view ANom, TypeStatutService& AStatut) override;
 };
 
+// The machine's setting that chooses the back end: "systemd" in the machine's registry, under
+// CClefServicesMachine, value CValeurGenreServicesMachine; anything else is the table.
+inline constexpr const char* CClefServicesMachine = "Software\\Varneth\\Services";
+inline constexpr const char* CValeurGenreServicesMachine = "Gestionnaire";
+inline constexpr std::string_view CGenreServicesSystemd = "systemd";
+std::string GenreServicesMachine();
+
+// The back end installed, else the one the machine's setting chooses.
 std::shared_ptr<TServicesMachine> ServicesMachine();
 // Nil: back to the table of services.
 void DefinirServicesMachine(std::shared_ptr<TServicesMachine> AServices);
