@@ -11,11 +11,20 @@ std::mutex GVerrou;
 std::shared_ptr<TServicesMachine> GServices;
 }  // namespace
 
-uint32_t TServicesMachineFichier::Creer(const TypeEntreeService& AEntree) { return TGestionnaireServices::Creer(AEntree); }
+uint32_t TServicesMachineFichier::Creer(const TypeEntreeService& AEntree)
+{
+  return FAdministrateur ? TGestionnaireServices::Creer(AEntree) : CServicesAccesRefuse;
+}
 
-uint32_t TServicesMachineFichier::Modifier(const TypeEntreeService& AEntree) { return TGestionnaireServices::Modifier(AEntree); }
+uint32_t TServicesMachineFichier::Modifier(const TypeEntreeService& AEntree)
+{
+  return FAdministrateur ? TGestionnaireServices::Modifier(AEntree) : CServicesAccesRefuse;
+}
 
-uint32_t TServicesMachineFichier::Supprimer(std::string_view ANom) { return TGestionnaireServices::Supprimer(ANom); }
+uint32_t TServicesMachineFichier::Supprimer(std::string_view ANom)
+{
+  return FAdministrateur ? TGestionnaireServices::Supprimer(ANom) : CServicesAccesRefuse;
+}
 
 uint32_t TServicesMachineFichier::Lire(std::string_view ANom, TypeEntreeService& AEntree)
 {
@@ -24,11 +33,14 @@ uint32_t TServicesMachineFichier::Lire(std::string_view ANom, TypeEntreeService&
 
 uint32_t TServicesMachineFichier::Enumerer(std::vector<TypeEntreeService>& AEntrees) { return TGestionnaireServices::Enumerer(AEntrees); }
 
-uint32_t TServicesMachineFichier::Demarrer(std::string_view ANom) { return TGestionnaireServices::Demarrer(ANom); }
+uint32_t TServicesMachineFichier::Demarrer(std::string_view ANom)
+{
+  return FAdministrateur ? TGestionnaireServices::Demarrer(ANom) : CServicesAccesRefuse;
+}
 
 uint32_t TServicesMachineFichier::Arreter(std::string_view ANom, TypeStatutService& AStatut)
 {
-  uint32_t LCode = TGestionnaireServices::Arreter(ANom);
+  uint32_t LCode = FAdministrateur ? TGestionnaireServices::Arreter(ANom) : CServicesAccesRefuse;
   Statut(ANom, AStatut);
   return LCode;
 }

@@ -7,6 +7,8 @@
 //   TypeStatutService LStatut;
 //   if (LServices->Statut("ServeurKIRO", LStatut) == CServicesSucces && LStatut.Etat == CEtatServiceDemarre) ...
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,10 +43,13 @@ public:
   virtual uint32_t Statut(std::string_view ANom, TypeStatutService& AStatut) = 0;
 };
 
-// The table of services of the machine folder.
+// The table of services of the machine folder. Changes need the administrator, as the
+// machine's own services do: without it they answer 5.
 class TServicesMachineFichier : public TServicesMachine
 {
 public:
+  explicit TServicesMachineFichier(bool AAdministrateur = ::geteuid() == 0) : FAdministrateur(AAdministrateur) {}
+
   uint32_t Creer(const TypeEntreeService& AEntree) override;
   uint32_t Modifier(const TypeEntreeService& AEntree) override;
   uint32_t Supprimer(std::string_view ANom) override;
@@ -53,6 +58,9 @@ public:
   uint32_t Demarrer(std::string_view ANom) override;
   uint32_t Arreter(std::string_view ANom, TypeStatutService& AStatut) override;
   uint32_t Statut(std::string_view ANom, TypeStatutService& AStatut) override;
+
+private:
+  bool FAdministrateur;
 };
 
 // The machine's setting that chooses the back end: "systemd" in the machine's registry, under

@@ -16,6 +16,7 @@ namespace
 class TServicesEssai : public TServicesMachineFichier
 {
 public:
+  TServicesEssai() : TServicesMachineFichier(true) {}
   uint32_t Modifier(const TypeEntreeService& AEntree) override
   {
     return FRefuserDebutDiffere && AEntree.DebutDiffere ? CServicesAccesRefuse : TServicesMachineFichier::Modifier(AEntree);
@@ -271,6 +272,24 @@ TEST_F(ServiceControlManagerTest, TheMachinesServiceIsStartedStoppedAndRemoved)
   } catch (const EOSError& E) {
     EXPECT_EQ(E.Message, "Erreur interne (OpenService, 0x00000424) : Le service n'existe pas.");
   }
+}
+
+TEST_F(ServiceControlManagerTest, WithoutTheAdministratorNothingChanges)
+{
+  ASSERT_TRUE(Installer("Dormeur", "Dormeur"));
+  DefinirServicesMachine(std::make_shared<TServicesMachineFichier>(false));
+  EXPECT_FALSE(Installer("Autre", "Autre"));
+  EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT("Dormeur"));
+  EXPECT_EQ(Titres(TServiceControlManager::ListerServicesVarne("", "", false)), std::vector<std::string>{"Varne - Dormeur"});
+  uint32_t LEtat = 0;
+  int32_t LCode = 0;
+  try {
+    TServiceControlManager::ChangerEtatServiceNT("Dormeur", CEtatServiceDemarre, FAttente, LEtat, LCode);
+    ADD_FAILURE() << "started without the right to";
+  } catch (const EOSError& E) {
+    EXPECT_EQ(E.Message, "Erreur interne (StartService, 0x00000005) : Accès refusé.");
+  }
+  EXPECT_EQ(TServiceControlManager::EtatDuServiceNT("Dormeur"), CEtatServiceArrete);
 }
 
 TEST_F(ServiceControlManagerTest, StateChangesFollowWhatTheServiceReports)
