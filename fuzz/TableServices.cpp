@@ -1,10 +1,12 @@
 // The machine's table of services may be damaged or written by hand: reading it must hold on
-// any text, and what is read must be written back unchanged.
+// any text, and what is read must be written back unchanged. The same holds for a unit file of
+// systemd, and systemctl's answers are read whatever they say.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/ServicesSystemd.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
@@ -18,5 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   } else if (LEntrees.Message().empty())
     std::abort();  // a refusal always says why
   TGestionnaireServices::NomValide(LTexte);
+  TypeEntreeService LUnite;
+  if (LireUniteSystemd(LTexte, "S", LUnite)) {
+    TypeEntreeService LRelue;
+    if (!LireUniteSystemd(UniteSystemd(LUnite), "S", LRelue) || UniteSystemd(LRelue) != UniteSystemd(LUnite))
+      std::abort();
+  }
+  TypeStatutService LStatut;
+  (void)LireReponseShow(LTexte, LStatut);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
+#include "AdminServeur/Machine/ServiceNTVarne.h"
 
 namespace
 {
@@ -10,6 +11,8 @@ const TModule GModules[] = {
   // errors first, then its journal events; withdrawn in the reverse order.
   {"ErreursSvcMaj", &DeclarerErreursSvcMaj, &RetirerErreursSvcMaj},
   {"EvenementsSvcMaj", &DeclarerEvenementsSvcMaj, &RetirerEvenementsSvcMaj},
+  // Whether the process runs as a service, for the lower layers that ask it.
+  {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
 };
 }  // namespace
 

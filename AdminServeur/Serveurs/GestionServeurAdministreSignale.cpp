@@ -11,10 +11,10 @@
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
+#include "AdminServeur/Serveurs/ServiceControlManager.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
-#include "Plateforme/Services/GestionnaireServices.h"
 #include "Plateforme/Systeme/Format.h"
 
 VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_PaysFrance, "France");
@@ -404,14 +404,14 @@ IPtr<TObjInvocateurMultipleInterface> TGestionServeurAdministreSignale::GetInvoc
 
 bool TGestionServeurAdministreSignale::ServiceWindowsDemarre()
 {
-  return !FIdentifiantServiceWindows.empty() && TGestionnaireServices::Etat(FIdentifiantServiceWindows) == CEtatServiceDemarre;
+  return !FIdentifiantServiceWindows.empty() && TServiceControlManager::EtatDuServiceNT(FIdentifiantServiceWindows) == CEtatServiceDemarre;
 }
 
 uint8_t TGestionServeurAdministreSignale::GetGenreServiceWindows()
 {
   if (!GetLocal())
     return 0;
-  return !FIdentifiantServiceWindows.empty() && TGestionnaireServices::Etat(FIdentifiantServiceWindows) != CEtatServiceInconnu ? 2 : 1;
+  return !FIdentifiantServiceWindows.empty() && TServiceControlManager::ServiceNTEstInstalle(FIdentifiantServiceWindows) ? 2 : 1;
 }
 
 void TGestionServeurAdministreSignale::MettreAJourInformationApplication(const TypeVersion& AVersion, TypePlateforme APlateforme,

@@ -53,6 +53,12 @@ std::string CheminProgramme(const std::string& AProgramme)
 std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
                                                const std::string& ARepertoire, int& ACodeErreur)
 {
+  return Lancer(AProgramme, AArguments, ARepertoire, ACodeErreur, -1);
+}
+
+std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                                               const std::string& ARepertoire, int& ACodeErreur, int ASortie)
+{
   ACodeErreur = 0;
   std::string LChemin = CheminProgramme(AProgramme);
   if (LChemin.empty()) {
@@ -69,6 +75,8 @@ std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, co
   posix_spawn_file_actions_init(&LActions);
   if (!ARepertoire.empty())
     posix_spawn_file_actions_addchdir_np(&LActions, ARepertoire.c_str());
+  if (ASortie >= 0)
+    posix_spawn_file_actions_adddup2(&LActions, ASortie, STDOUT_FILENO);
   posix_spawnattr_t LAttributs;
   posix_spawnattr_init(&LAttributs);
   // Its own session, and the default signal dispositions and mask: the program must neither

@@ -24,6 +24,9 @@ public:
   // ARepertoire when not empty. Nil on failure, with the errno value in ACodeErreur.
   static std::shared_ptr<TProcessus> Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
                                             const std::string& ARepertoire, int& ACodeErreur);
+  // The same, its standard output going to the descriptor ASortie.
+  static std::shared_ptr<TProcessus> Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                                            const std::string& ARepertoire, int& ACodeErreur, int ASortie);
 
   TProcessus(const TProcessus&) = delete;
   TProcessus& operator=(const TProcessus&) = delete;

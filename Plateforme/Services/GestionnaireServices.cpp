@@ -16,10 +16,16 @@
 #include "Plateforme/Processus/Processus.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Flux.h"
+#include "Plateforme/Systeme/Format.h"
 
 namespace
 {
-constexpr std::string_view CEntete = "VNSERVICES 1";
+// The first form had no dependencies, account, delayed start, failure actions nor command
+// line; its tables still read, and are written again in the present form.
+constexpr std::string_view CEnteteV1 = "VNSERVICES 1";
+constexpr std::string_view CEntete = "VNSERVICES 2";
+constexpr size_t CChampsV1 = 5;
+constexpr size_t CChamps = 10;
 constexpr const char* CNomFichier = "services.txt";
 constexpr const char* CNomVerrou = "services.verrou";
 constexpr size_t CTailleMaxFichier = 4 * 1024 * 1024;
@@ -80,7 +86,65 @@ std::vector<std::string_view> Champs(std::string_view ALigne)
 bool EntreeValide(const TypeEntreeService& A)
 {
   return TGestionnaireServices::NomValide(A.Nom) && !A.Executable.empty() && A.Executable[0] == '/' &&
-    A.TypeDemarrage >= CDemarrageServiceAutomatique && A.TypeDemarrage <= CDemarrageServiceDesactive;
+    A.TypeDemarrage >= CDemarrageServiceAutomatique && A.TypeDemarrage <= CDemarrageServiceDesactive &&
+    std::all_of(A.Dependances.begin(), A.Dependances.end(), [](const std::string& D) { return TGestionnaireServices::NomValide(D); }) &&
+    A.DelaisRedemarrage.size() <= 16;
+}
+
+std::string Joindre(const std::vector<uint32_t>& ANombres)
+{
+  std::string LTexte;
+  for (uint32_t N : ANombres)
+    LTexte += (LTexte.empty() ? "" : ",") + std::to_string(N);
+  return LTexte;
+}
+
+bool LireNombre(std::string_view ATexte, uint32_t& ANombre)
+{
+  auto [p, e] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), ANombre);
+  return e == std::errc() && p == ATexte.data() + ATexte.size();
+}
+
+// "a,b,c" into its pieces; none for an empty text.
+std::vector<std::string_view> Morceaux(std::string_view ATexte)
+{
+  std::vector<std::string_view> LMorceaux;
+  while (!ATexte.empty()) {
+    size_t LFin = ATexte.find(',');
+    LMorceaux.push_back(ATexte.substr(0, LFin));
+    if (LFin == std::string_view::npos)
+      break;
+    ATexte.remove_prefix(LFin + 1);
+    if (ATexte.empty())
+      LMorceaux.emplace_back();
+  }
+  return LMorceaux;
+}
+
+// Fields 5 to 9 of the present form: dependencies, account, delayed start, failure actions
+// ("reset;delay,delay,..."), command line.
+bool LireChampsAjoutes(const std::vector<std::string_view>& AChamps, TypeEntreeService& E)
+{
+  for (std::string_view D : Morceaux(AChamps[5]))
+    E.Dependances.emplace_back(D);
+  uint32_t LDiffere = 0;
+  if (!Desechapper(AChamps[6], E.Compte) || !LireNombre(AChamps[7], LDiffere) || LDiffere > 1 ||
+      !Desechapper(AChamps[9], E.LigneDeCommande))
+    return false;
+  E.DebutDiffere = LDiffere == 1;
+  std::string_view LActions = AChamps[8];
+  if (LActions.empty())
+    return true;
+  size_t LSep = LActions.find(';');
+  if (LSep == std::string_view::npos || !LireNombre(LActions.substr(0, LSep), E.DelaiRemiseAZero))
+    return false;
+  for (std::string_view D : Morceaux(LActions.substr(LSep + 1))) {
+    uint32_t LDelai = 0;
+    if (!LireNombre(D, LDelai))
+      return false;
+    E.DelaisRedemarrage.push_back(LDelai);
+  }
+  return true;
 }
 
 bool MemeNom(std::string_view A, std::string_view B)
@@ -262,8 +326,13 @@ std::string EcrireTableServices(const std::vector<TypeEntreeService>& AEntrees)
   std::string LTexte(CEntete);
   LTexte += '\n';
   for (const TypeEntreeService& E : AEntrees) {
+    std::string LDependances;
+    for (const std::string& D : E.Dependances)
+      LDependances += (LDependances.empty() ? "" : ",") + D;
+    const bool LAvecActions = E.DelaiRemiseAZero != 0 || !E.DelaisRedemarrage.empty();
     LTexte += Echapper(E.Nom) + '\t' + Echapper(E.Libelle) + '\t' + Echapper(E.Description) + '\t' + Echapper(E.Executable) + '\t' +
-      std::to_string(E.TypeDemarrage);
+      std::to_string(E.TypeDemarrage) + '\t' + LDependances + '\t' + Echapper(E.Compte) + '\t' + (E.DebutDiffere ? "1" : "0") + '\t' +
+      (LAvecActions ? std::to_string(E.DelaiRemiseAZero) + ";" + Joindre(E.DelaisRedemarrage) : "") + '\t' + Echapper(E.LigneDeCommande);
     for (const std::string& A : E.Arguments)
       LTexte += '\t' + Echapper(A);
     LTexte += '\n';
@@ -276,8 +345,9 @@ TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_v
   using TResultat = TResultatLecture<std::vector<TypeEntreeService>>;
   std::vector<TypeEntreeService> LEntrees;
   size_t LFinLigne = ATexte.find('\n');
-  if (LFinLigne == std::string_view::npos || ATexte.substr(0, LFinLigne) != CEntete)
+  if (LFinLigne == std::string_view::npos || (ATexte.substr(0, LFinLigne) != CEntete && ATexte.substr(0, LFinLigne) != CEnteteV1))
     return TResultat::Echec(ETableServicesInvalide(Services_RS_EnteteInconnu.Texte()));
+  const size_t LNombreChamps = ATexte.substr(0, LFinLigne) == CEntete ? CChamps : CChampsV1;
   ATexte.remove_prefix(LFinLigne + 1);
   for (int LLigne = 2; !ATexte.empty(); ++LLigne) {
     LFinLigne = ATexte.find('\n');
@@ -286,7 +356,7 @@ TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_v
     std::vector<std::string_view> LChamps = Champs(ATexte.substr(0, LFinLigne));
     ATexte.remove_prefix(LFinLigne + 1);
     const auto LMalFormee = [&] { return TResultat::Echec(ETableServicesInvalide(Services_RS_LigneMalFormee_D, {LLigne})); };
-    if (LChamps.size() < 5)
+    if (LChamps.size() < LNombreChamps)
       return LMalFormee();
     TypeEntreeService E;
     if (!Desechapper(LChamps[0], E.Nom) || !Desechapper(LChamps[1], E.Libelle) || !Desechapper(LChamps[2], E.Description) ||
@@ -295,7 +365,9 @@ TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_v
     auto [p, e] = std::from_chars(LChamps[4].data(), LChamps[4].data() + LChamps[4].size(), E.TypeDemarrage);
     if (e != std::errc() || p != LChamps[4].data() + LChamps[4].size())
       return LMalFormee();
-    for (size_t i = 5; i < LChamps.size(); ++i) {
+    if (LNombreChamps == CChamps && !LireChampsAjoutes(LChamps, E))
+      return LMalFormee();
+    for (size_t i = LNombreChamps; i < LChamps.size(); ++i) {
       std::string LArgument;
       if (!Desechapper(LChamps[i], LArgument))
         return LMalFormee();
@@ -308,6 +380,58 @@ TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_v
     LEntrees.push_back(std::move(E));
   }
   return LEntrees;
+}
+
+std::string LigneDeCommandeService(const TypeEntreeService& AEntree)
+{
+  if (!AEntree.LigneDeCommande.empty())
+    return AEntree.LigneDeCommande;
+  std::string LLigne = "\"" + AEntree.Executable + "\"";
+  for (const std::string& A : AEntree.Arguments)
+    LLigne += A.find(' ') == std::string::npos && !A.empty() ? " " + A : " \"" + A + "\"";
+  return LLigne;
+}
+
+std::vector<std::string> MotsLigneDeCommande(std::string_view ALigne)
+{
+  std::vector<std::string> LMots;
+  std::string LMot;
+  bool LDansMot = false, LEntreGuillemets = false;
+  for (char c : ALigne) {
+    if (c == '"') {
+      LEntreGuillemets = !LEntreGuillemets;
+      LDansMot = true;
+    } else if (c == ' ' && !LEntreGuillemets) {
+      if (LDansMot)
+        LMots.push_back(std::move(LMot));
+      LMot.clear();
+      LDansMot = false;
+    } else {
+      LMot += c;
+      LDansMot = true;
+    }
+  }
+  if (LDansMot)
+    LMots.push_back(std::move(LMot));
+  return LMots;
+}
+
+std::string TexteCodeServices(uint32_t ACode)
+{
+  switch (ACode) {
+    case CServicesExecutableIntrouvable: return Services_RS_CodeExecutableIntrouvable.Texte();
+    case CServicesAccesRefuse: return Services_RS_CodeAccesRefuse.Texte();
+    case CServicesDonneesInvalides: return Services_RS_CodeDonneesInvalides.Texte();
+    case CServicesParametreIncorrect: return Services_RS_CodeParametreIncorrect.Texte();
+    case CServicesNomInvalide: return Services_RS_CodeNomInvalide.Texte();
+    case CServicesDejaDemarre: return Services_RS_CodeDejaDemarre.Texte();
+    case CServicesDesactive: return Services_RS_CodeDesactive.Texte();
+    case CServicesIntrouvable: return Services_RS_CodeIntrouvable.Texte();
+    case CServicesControleImpossible: return Services_RS_CodeControleImpossible.Texte();
+    case CServicesNonDemarre: return Services_RS_CodeNonDemarre.Texte();
+    case CServicesDejaExistant: return Services_RS_CodeDejaExistant.Texte();
+    default: return Format(Services_RS_CodeInconnu_D, {static_cast<int64_t>(ACode)});
+  }
 }
 
 std::string TGestionnaireServices::Dossier()

@@ -8,7 +8,8 @@
 // Every call answers the platform's codes: 0, 2 (executable missing), 5 (the table cannot be
 // read or written by this process), 13 (the table is damaged: it is never rewritten then),
 // 87 (invalid argument), 123 (invalid service name), 1056 (already running), 1058 (disabled),
-// 1060 (no such service), 1062 (not running), 1073 (already exists).
+// 1060 (no such service), 1061 (the service cannot take a control now), 1062 (not running),
+// 1073 (already exists).
 //
 //   TypeEntreeService LEntree{"ServeurKIRO", "Serveur KIRO", "", "/opt/brevane/serveur", {"-service"}};
 //   if (uint32_t LCode = TGestionnaireServices::Creer(LEntree)) ...
@@ -31,12 +32,14 @@ inline constexpr uint32_t CServicesNomInvalide = 123;
 inline constexpr uint32_t CServicesDejaDemarre = 1056;
 inline constexpr uint32_t CServicesDesactive = 1058;
 inline constexpr uint32_t CServicesIntrouvable = 1060;
+inline constexpr uint32_t CServicesControleImpossible = 1061;
 inline constexpr uint32_t CServicesNonDemarre = 1062;
 inline constexpr uint32_t CServicesDejaExistant = 1073;
 
 // States as the platform numbers them; 0 when the service cannot be opened (not installed).
 inline constexpr uint32_t CEtatServiceInconnu = 0;
 inline constexpr uint32_t CEtatServiceArrete = 1;
+inline constexpr uint32_t CEtatServiceDemarrageEnCours = 2;
 inline constexpr uint32_t CEtatServiceArretEnCours = 3;
 inline constexpr uint32_t CEtatServiceDemarre = 4;
 
@@ -55,7 +58,26 @@ struct TypeEntreeService
   std::string Executable;
   std::vector<std::string> Arguments;
   uint32_t TypeDemarrage = CDemarrageServiceManuel;
+  // Names of the services this one needs (valid names, as Nom).
+  std::vector<std::string> Dependances{};
+  // The account it runs under; empty: the machine's own. Its password is never stored here.
+  std::string Compte{};
+  bool DebutDiffere = false;
+  // Restarts after a failure: delays in ms, the count of failures cleared after
+  // DelaiRemiseAZero seconds without one.
+  uint32_t DelaiRemiseAZero = 0;
+  std::vector<uint32_t> DelaisRedemarrage{};
+  // The command line as it was registered (the program quoted, then its arguments); empty:
+  // made from Executable and Arguments.
+  std::string LigneDeCommande{};
 };
+
+// The registered command line of an entry: LigneDeCommande, or the quoted program and its arguments.
+std::string LigneDeCommandeService(const TypeEntreeService& AEntree);
+// The words of a command line: blanks separate them, double quotes hold blanks.
+std::vector<std::string> MotsLigneDeCommande(std::string_view ALigne);
+// What went wrong, for a code of the calls below.
+std::string TexteCodeServices(uint32_t ACode);
 
 class TGestionnaireServices
 {
@@ -93,6 +115,18 @@ VN_RESOURCESTRING(Services_RS_EnteteInconnu,
 VN_RESOURCESTRING(Services_RS_FichierTronque_D, "Le fichier des services est tronqué (ligne %d).");
 VN_RESOURCESTRING(Services_RS_LigneMalFormee_D, "Le fichier des services est mal formé (ligne %d).");
 VN_RESOURCESTRING(Services_RS_EntreeInvalide_DS, "Le fichier des services est mal formé (ligne %d) : le service « %s » n'est pas valide.");
+VN_RESOURCESTRING(Services_RS_CodeInconnu_D, "Erreur %d du gestionnaire des services.");
+VN_RESOURCESTRING(Services_RS_CodeExecutableIntrouvable, "Le programme du service est introuvable.");
+VN_RESOURCESTRING(Services_RS_CodeAccesRefuse, "Accès refusé.");
+VN_RESOURCESTRING(Services_RS_CodeDonneesInvalides, "Le fichier des services est endommagé.");
+VN_RESOURCESTRING(Services_RS_CodeParametreIncorrect, "Paramètre incorrect.");
+VN_RESOURCESTRING(Services_RS_CodeNomInvalide, "Le nom du service n'est pas valide.");
+VN_RESOURCESTRING(Services_RS_CodeDejaDemarre, "Le service est déjà démarré.");
+VN_RESOURCESTRING(Services_RS_CodeDesactive, "Le service est désactivé.");
+VN_RESOURCESTRING(Services_RS_CodeIntrouvable, "Le service n'existe pas.");
+VN_RESOURCESTRING(Services_RS_CodeControleImpossible, "Le service ne peut pas recevoir de commande maintenant.");
+VN_RESOURCESTRING(Services_RS_CodeNonDemarre, "Le service n'est pas démarré.");
+VN_RESOURCESTRING(Services_RS_CodeDejaExistant, "Le service existe déjà.");
 VN_RESOURCESTRING(Services_RS_EntreeEnDouble_DS, "Le fichier des services est mal formé (ligne %d) : le service « %s » y figure déjà.");
 
 // The table's text form (exposed for its fuzz target and tests).

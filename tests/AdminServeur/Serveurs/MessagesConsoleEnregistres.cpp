@@ -27,22 +27,29 @@ std::string GenreBoite(TypeGenreMessage AGenre, const TypeBoutonsMessage& ABouto
   return "simple";
 }
 
-TGestionMessagesInstallee::TGestionMessagesInstallee(const IPtr<IGestionMessageSimple>& AGestion, bool AServiceNT)
+TGestionMessagesInstallee::TGestionMessagesInstallee(const IPtr<IGestionMessageSimple>& AGestion, bool AServiceNT) : FServiceNT(AServiceNT)
 {
   if (!EstThreadPrincipal())
     InitialiserFenetres(bfHeadless);
   TSingletonDictionnaireExtensions::AjouterExtensions(
     {IPileGestionMessageSimple::IID},
     IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(Creer<TPileGestionMessageSimple>(AGestion))));
-  if (AServiceNT)
+  if (AServiceNT) {
+    FServiceNTAvant = IPtr<IInterface>(TSingletonDictionnaireExtensions::Get<IServiceNTVarne>(true).get());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceNTVarne::IID);
     TSingletonDictionnaireExtensions::AjouterExtensions({IServiceNTVarne::IID},
                                                         IPtr<IInterface>(static_cast<IServiceNTVarne*>(Creer<TServiceNTEssai>())));
+  }
 }
 
 TGestionMessagesInstallee::~TGestionMessagesInstallee()
 {
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  if (!FServiceNT)
+    return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IServiceNTVarne::IID);
+  if (FServiceNTAvant)
+    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceNTVarne::IID}, FServiceNTAvant);
 }
 
 TMessagesConsoleInstalles::TMessagesConsoleInstalles(bool AServiceNT)

@@ -70,6 +70,11 @@ public:
   ~TGestionMessagesInstallee();
   TGestionMessagesInstallee(const TGestionMessagesInstallee&) = delete;
   TGestionMessagesInstallee& operator=(const TGestionMessagesInstallee&) = delete;
+
+private:
+  // The process's own answer, put back afterwards (a program with the machine layer has one).
+  bool FServiceNT;
+  IPtr<IInterface> FServiceNTAvant;
 };
 
 // The recording handler, installed.

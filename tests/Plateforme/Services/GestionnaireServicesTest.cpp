@@ -148,6 +148,60 @@ TEST_F(GestionnaireServicesTest, ADamagedTableIsNeverRewritten)
   EXPECT_EQ(LLu.str(), LDommage);
 }
 
+TEST(TableServices, LinesOfTheFirstFormStillReadAndAreWrittenInThePresentOne)
+{
+  TResultatLecture<std::vector<TypeEntreeService>> LAncienne = LireTableServices("VNSERVICES 1\nA\tb\tc\t/bin/x\t2\t-a\t\n");
+  ASSERT_TRUE(LAncienne) << LAncienne.Message();
+  const TypeEntreeService& E = LAncienne.Valeur().at(0);
+  EXPECT_EQ(E.Arguments, (std::vector<std::string>{"-a", ""}));
+  EXPECT_TRUE(E.Dependances.empty());
+  EXPECT_TRUE(E.Compte.empty());
+  EXPECT_FALSE(E.DebutDiffere);
+  EXPECT_TRUE(E.DelaisRedemarrage.empty());
+  EXPECT_EQ(LigneDeCommandeService(E), "\"/bin/x\" -a \"\"");
+  EXPECT_EQ(EcrireTableServices(LAncienne.Valeur()), "VNSERVICES 2\nA\tb\tc\t/bin/x\t2\t\t\t0\t\t\t-a\t\n");
+
+  TypeEntreeService LComplete{"S",
+                              "Varne - S",
+                              "d",
+                              "/bin/x",
+                              {"-svc"},
+                              CDemarrageServiceAutomatique,
+                              {"R1", "R2"},
+                              "compte\tun",
+                              true,
+                              1800,
+                              {60000, 60000, 900000},
+                              "\"/bin/x\"  -svc"};
+  std::string LTexte = EcrireTableServices({LComplete});
+  EXPECT_EQ(LTexte, "VNSERVICES 2\nS\tVarne - S\td\t/bin/x\t2\tR1,R2\tcompte\\tun\t1\t1800;60000,60000,900000\t\"/bin/x\"  -svc\t-svc\n");
+  TResultatLecture<std::vector<TypeEntreeService>> LRelue = LireTableServices(LTexte);
+  ASSERT_TRUE(LRelue) << LRelue.Message();
+  const TypeEntreeService& R = LRelue.Valeur().at(0);
+  EXPECT_EQ(R.Dependances, LComplete.Dependances);
+  EXPECT_EQ(R.Compte, LComplete.Compte);
+  EXPECT_TRUE(R.DebutDiffere);
+  EXPECT_EQ(R.DelaiRemiseAZero, 1800u);
+  EXPECT_EQ(R.DelaisRedemarrage, LComplete.DelaisRedemarrage);
+  EXPECT_EQ(LigneDeCommandeService(R), LComplete.LigneDeCommande);
+}
+
+TEST(TableServices, WordsOfACommandLine)
+{
+  const struct
+  {
+    const char* Ligne;
+    std::vector<std::string> Mots;
+  } CCas[] = {
+    {"", {}},
+    {"  -Serveur \"/srv/a b.xml\" -svc", {"-Serveur", "/srv/a b.xml", "-svc"}},
+    {"a\"\"b \"\"", {"ab", ""}},
+    {"\"non fermé", {"non fermé"}},
+  };
+  for (const auto& C : CCas)
+    EXPECT_EQ(MotsLigneDeCommande(C.Ligne), C.Mots) << C.Ligne;
+}
+
 TEST(TableServices, TextFormRefusals)
 {
   const struct
@@ -172,6 +226,16 @@ TEST(TableServices, TextFormRefusals)
     EXPECT_EQ(LEntrees.Message(), C.Message) << C.Texte;
     EXPECT_THROW((void)LEntrees.Valeur(), ETableServicesInvalide) << C.Texte;
   }
+  const char* CCasV2[] = {
+    "VNSERVICES 2\nA\tb\tc\t/bin/x\t3\t\t\t0\t\n",  // the command line is missing
+    "VNSERVICES 2\nA\tb\tc\t/bin/x\t3\t\t\t2\t\t\n",  // delayed start neither 0 nor 1
+    "VNSERVICES 2\nA\tb\tc\t/bin/x\t3\t\t\t0\t60000\t\n",  // failure actions without their reset
+    "VNSERVICES 2\nA\tb\tc\t/bin/x\t3\t\t\t0\t1800;6,x\t\n",  // a delay that is no number
+  };
+  for (const char* C : CCasV2)
+    EXPECT_EQ(LireTableServices(C).Message(), "Le fichier des services est mal formé (ligne 2).") << C;
+  EXPECT_EQ(LireTableServices("VNSERVICES 2\nA\tb\tc\t/bin/x\t3\tR,../x\t\t0\t\t\n").Message(),
+            "Le fichier des services est mal formé (ligne 2) : le service « A » n'est pas valide.");
   TResultatLecture<std::vector<TypeEntreeService>> LVide = LireTableServices("VNSERVICES 1\n");
   ASSERT_TRUE(LVide);
   EXPECT_TRUE(LVide.Valeur().empty());
