@@ -2,15 +2,12 @@
 
 // Without PointerHolder: the library then gives std::shared_ptr only.
 #define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <cairo.h>
 
 #include <cstdio>
 
+#include "CommunProduits/Affichage/Impression/FinalisationPdf.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/Codage.h"
 #include "CommunProduits/Fondation/HorodatageTraces.h"
@@ -98,35 +95,15 @@ void TPDFVarne::Abort()
 
 std::vector<uint8_t> TPDFVarne::Finaliser(const uint8_t* AOctets, size_t ATaille) const
 {
-  QPDF LPdf;
-  LPdf.setSuppressWarnings(true);
-  LPdf.processMemoryFile("document.pdf", reinterpret_cast<const char*>(AOctets), ATaille);
-  QPDFObjectHandle LTrailer = LPdf.getTrailer();
-  QPDFObjectHandle LInfo = LTrailer.getKey("/Info");
-  if (!LInfo.isDictionary()) {
-    LInfo = LPdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    LTrailer.replaceKey("/Info", LInfo);
-  }
-  LInfo.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(ProducteurPDFVarne));
-  LInfo.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(ProducteurPDFVarne));
-  if (!FTitre.empty())
-    LInfo.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(FTitre));
-  const std::string LDate = DatePdf(HeureLocaleTrace(HorlogeTraces()));
-  LInfo.replaceKey("/CreationDate", QPDFObjectHandle::newString(LDate));
-  LInfo.replaceKey("/ModDate", QPDFObjectHandle::newString(LDate));
-
-  QPDFWriter LEcrivain(LPdf);
-  LEcrivain.setOutputMemory();
-  if (FSansProtection) {
-    // Without encryption the document is the same for the same pages and the same clock.
-    LEcrivain.setDeterministicID(true);
-  } else {
-    LEcrivain.setR6EncryptionParameters(FMotDePasseUtilisateur.c_str(), FMotDePasseProprietaire.c_str(), true, false, false, false, false,
-                                        false, FImpressionAutorisee ? qpdf_r3p_full : qpdf_r3p_none, true);
-  }
-  LEcrivain.write();
-  std::shared_ptr<Buffer> LTampon = LEcrivain.getBufferSharedPointer();
-  return std::vector<uint8_t>(LTampon->getBuffer(), LTampon->getBuffer() + LTampon->getSize());
+  TypeFinalisationPdf LFinalisation;
+  LFinalisation.Producteur = ProducteurPDFVarne;
+  LFinalisation.Titre = FTitre;
+  LFinalisation.Date = DatePdf(HeureLocaleTrace(HorlogeTraces()));
+  LFinalisation.SansProtection = FSansProtection;
+  LFinalisation.MotDePasseUtilisateur = FMotDePasseUtilisateur;
+  LFinalisation.MotDePasseProprietaire = FMotDePasseProprietaire;
+  LFinalisation.ImpressionAutorisee = FImpressionAutorisee;
+  return FinaliserPdf(AOctets, ATaille, LFinalisation);
 }
 
 void TPDFVarne::EndDoc()
