@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
@@ -152,6 +153,8 @@ void TApplicationAdminServeur::Initialiser()
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();
+  // The product servers list their delegations through the providers' maker.
+  InscrireFabriqueInstanciateursDelegation();
 
   TypeParametresGestionServeursAdministres LParametres;
   LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;
@@ -289,6 +292,7 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IGestionInstancesApplication::IID);
   SupprimerExtension(IGestionServeursAdministres::IID);
   DesinscrireConstructeurPagesServeurAdministre();
+  DesinscrireFabriqueInstanciateursDelegation();
   DesinscrireSaisieConnexionClient();
   // Both names of the update client go now: left under its second name, it would outlive the
   // sessions, the wait and the settings it holds.

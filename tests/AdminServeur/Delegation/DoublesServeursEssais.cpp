@@ -1,0 +1,4 @@
+// The managed-server doubles of the servers' tests, for the providers' tests here.
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.cpp"
+#include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.cpp"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.cpp"
