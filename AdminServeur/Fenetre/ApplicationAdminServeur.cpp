@@ -291,8 +291,8 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
   SupprimerExtension(IGestionInstancesApplication::IID);
   SupprimerExtension(IGestionServeursAdministres::IID);
-  DesinscrireConstructeurPagesServeurAdministre();
   DesinscrireFabriqueInstanciateursDelegation();
+  DesinscrireConstructeurPagesServeurAdministre();
   DesinscrireSaisieConnexionClient();
   // Both names of the update client go now: left under its second name, it would outlive the
   // sessions, the wait and the settings it holds.
