@@ -6,9 +6,15 @@
 
 namespace
 {
+void DeclarerContratsDelegation()
+{
+  DeclarerTableauxContratsDelegation();
+  DeclarerServicesContratsDelegationServeur();
+}
+
 const TModule GModules[] = {
   {"FabriqueDelegationAuthentification", nullptr, &TFabriqueDelegationAuthentification::Liberer},
-  {"ContratsDelegationServeur", &DeclarerServicesContratsDelegationServeur, nullptr},
+  {"ContratsDelegationServeur", &DeclarerContratsDelegation, nullptr},
   {"RessourcesDelegation", nullptr, &TRessourcesDelegation::Liberer},
 };
 }  // namespace

@@ -134,3 +134,7 @@ struct TypeInfosModelesConfiguration
 VN_RECORD(TypeInfosModelesConfiguration, VN_CHAMP(Modeles), VN_CHAMP(EstAJour), VN_CHAMP(Date));
 
 using TArrayDelegationAuthentification = std::vector<IPtr<IDelegationAuthentificationAS>>;
+
+// The arrays inside these records, declared before a record is walked: the contracts, their
+// proxies and the servers' own documents call it.
+void DeclarerTableauxContratsDelegation();

@@ -2,3 +2,4 @@
 #include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.cpp"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.cpp"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.cpp"
+#include "tests/AdminServeur/Serveurs/ServiceSecuriteEssai.cpp"

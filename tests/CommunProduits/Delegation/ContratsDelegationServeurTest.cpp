@@ -105,6 +105,7 @@ class ContratsDelegationServeurTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    DeclarerTableauxContratsDelegation();
     DeclarerServicesContratsDelegationServeur();
     DeclarerClassesDelegationAuthentificationAS();
   }
