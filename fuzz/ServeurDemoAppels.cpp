@@ -9,6 +9,7 @@
 
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Delegation/ContratsDelegationServeur.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
@@ -43,9 +44,10 @@ struct TBanc
 };
 
 const TGUID CServices[] = {
-  IServiceASAuthentification::IID, IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
-  IServiceInfosServeur::IID,       IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
-  IServiceSecuriteServeurTCP::IID, IServiceASOptionsDynamiquesServeur::IID,
+  IServiceASAuthentification::IID,   IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
+  IServiceInfosServeur::IID,         IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
+  IServiceSecuriteServeurTCP::IID,   IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
+  IServiceASModelesDelegations::IID,
 };
 
 }  // namespace

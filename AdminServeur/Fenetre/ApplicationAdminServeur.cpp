@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
@@ -157,6 +158,8 @@ void TApplicationAdminServeur::Initialiser()
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();
+  // The product servers list their delegations through the providers' maker.
+  InscrireFabriqueInstanciateursDelegation();
 
   TypeParametresGestionServeursAdministres LParametres;
   LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;
@@ -295,6 +298,7 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IVerrouillageAdministrationAuthentification::IID);
   SupprimerExtension(IGestionInstancesApplication::IID);
   SupprimerExtension(IGestionServeursAdministres::IID);
+  DesinscrireFabriqueInstanciateursDelegation();
   DesinscrireConstructeurPagesServeurAdministre();
   DesinscrireSaisieConnexionClient();
   // Both names of the update client go now: left under its second name, it would outlive the

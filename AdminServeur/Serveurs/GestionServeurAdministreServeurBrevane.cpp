@@ -1,6 +1,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 
 #include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/OptionsApplication.h"
 
 std::vector<TOptionsWrapper*> CreerOptionsWrappersServeurBrevane()
@@ -23,4 +24,13 @@ TypeInstanciateurPageServeurAdministre TGestionServeurAdministreServeurBrevane::
   L.Explication = Glossaire_CP_DelegationAuthentification_RS_ExplicationsDelegationBV;
   L.Consigne = Glossaire_CP_DelegationAuthentification_RS_ExplicationActivationDelegationServeurBV;
   return L;
+}
+
+IPtr<IInstanciateurFournisseurInformationDelegation>
+TGestionServeurAdministreServeurBrevane::GetInstanciateurFournisseurInformation(TypeDelegationAuthentification AProtocole)
+{
+  if (AProtocole == daEduConnect || AProtocole == daAucune)
+    return nullptr;
+  IPtr<IFabriqueInstanciateursDelegation> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueInstanciateursDelegation>(true);
+  return LFabrique ? LFabrique->CreerInstanciateur(AProtocole, this, GetMonsieurFiche()) : nullptr;
 }

@@ -36,6 +36,10 @@ public:
   int32_t GetOptionsPageSecurite() override { return OptionsPageSecuriteServeurBrevane; }
   std::vector<TOptionsWrapper*> GetOptionsWrappers() override { return CreerOptionsWrappersServeurBrevane(); }
   TypeInstanciateurPageServeurAdministre CreerInstanciateurFrameDelegation() override;
+  // Made by the maker registered in the extension registry (IFabriqueInstanciateursDelegation);
+  // nil without one, and for EduConnect.
+  IPtr<IInstanciateurFournisseurInformationDelegation>
+  GetInstanciateurFournisseurInformation(TypeDelegationAuthentification AProtocole) override;
 
   // A server that cannot be reached is reported as such, so that the page area shows what to
   // check instead of staying blank; the product has no other error of its own.

@@ -4,10 +4,11 @@
 #include "AdminServeur/Serveurs/ErreursActivationDesactivationHlv.h"
 #include "AdminServeur/Serveurs/GestionASAdministrationADistance.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
-#include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
-#include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/GestionASConfCommunication.h"
+#include "AdminServeur/Serveurs/GestionASDelegationsAuthentification.h"
+#include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
+#include "AdminServeur/Serveurs/GestionASFichierBase.h"
 #include "AdminServeur/Serveurs/GestionASPublicationData.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -109,6 +110,11 @@ void TGestionServeurAdministreServeurHalvec::AfterConstruction()
   Creer<TGestionASArchivageEtSauvegarde>(this);
   Creer<TGestionASExploitationArchive>(this);
   Creer<TGestionASAdministrationADistance>(this);
+  // EduConnect is never listed by the family's servers.
+  TInstanciateursDelegation LInstanciateurs;
+  for (TypeDelegationAuthentification P : {daCAS, daWsFed, daSAML, daOidc})
+    LInstanciateurs[P] = GetInstanciateurFournisseurInformation(P);
+  Creer<TGestionASDelegationsAuthentification>(this, std::move(LInstanciateurs));
 
   FActionMiseEnService = Creer<TActionMiseEnServiceServeurHalvec>(this, [this] { return GetEtatMiseEnService(); });
   // The server's refusal to stop is read back by class.

@@ -26,6 +26,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_FournisseurInfosFichier.h"
+#include "AdminServeur/Serveurs/I_FournisseurInformationDelegation.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Parametres/OptionsParametrables.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"
@@ -131,6 +132,13 @@ public:
   virtual std::vector<TOptionsWrapper*> GetOptionsWrappers() { return CreerOptionsWrappersServeurHalvec(); }
   // The page of the delegation tab and its arguments.
   virtual TypeInstanciateurPageServeurAdministre CreerInstanciateurFrameDelegation() = 0;
+  // The maker of the information providers of a protocol's delegations; nil: the protocol's
+  // configurations are not listed.
+  virtual IPtr<IInstanciateurFournisseurInformationDelegation>
+  GetInstanciateurFournisseurInformation(TypeDelegationAuthentification AProtocole)
+  {
+    return nullptr;
+  }
 
   void AfterConstruction() override;
 

@@ -1,5 +1,6 @@
 #include "CommunProduits/Delegation/ParametresDelegationOidc.h"
 
+#include "CommunProduits/Delegation/RessourcesDelegation.h"
 #include "CommunProduits/Delegation/ParametresDelegationSaml.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/Serialisation.h"
@@ -202,18 +203,6 @@ void TParametresDelegationOidc::CopierParametres(IParametresDelegationAuthentifi
   LireCles();
 }
 
-IPtr<IDossierSpecial>& TInstanciateurParametresDelegationOidc::DossierGlobal()
-{
-  static IPtr<IDossierSpecial> LDossier;
-  return LDossier;
-}
-
-IPtr<IGestionnaireMiseAjourFichiers>& TInstanciateurParametresDelegationOidc::CacheGlobal()
-{
-  static IPtr<IGestionnaireMiseAjourFichiers> LCache;
-  return LCache;
-}
-
 TObject* TInstanciateurParametresDelegationOidc::Instancier()
 {
   return Creer<TParametresDelegationOidc>(TGUID{}, std::string(), TGUID{}, nullptr, nullptr, nullptr, false);
@@ -223,5 +212,5 @@ IPtr<IParametresDelegationAuthentification> TInstanciateurParametresDelegationOi
                                                                                                const TGUID& AIdSource)
 {
   return IPtr<IParametresDelegationAuthentification>(static_cast<IParametresDelegationAuthentificationOidc*>(
-    Creer<TParametresDelegationOidc>(AId, ANom, AIdSource, nullptr, CacheGlobal(), DossierGlobal())));
+    Creer<TParametresDelegationOidc>(AId, ANom, AIdSource, nullptr, TRessourcesDelegation::Cache(), TRessourcesDelegation::Dossier())));
 }

@@ -164,7 +164,4 @@ public:
   using TCustomInstanciateur::TCustomInstanciateur;
   TObject* Instancier() override;
   IPtr<IParametresDelegationAuthentification> Instancier(const TGUID& AId, const std::string& ANom, const TGUID& AIdSource) override;
-  // The process-wide folder and cache service of the delegations; nothing sets them in the console.
-  static IPtr<IDossierSpecial>& DossierGlobal();
-  static IPtr<IGestionnaireMiseAjourFichiers>& CacheGlobal();
 };

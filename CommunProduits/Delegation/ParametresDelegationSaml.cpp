@@ -1,5 +1,6 @@
 #include "CommunProduits/Delegation/ParametresDelegationSaml.h"
 
+#include "CommunProduits/Delegation/RessourcesDelegation.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/Serialisation.h"
 #include "Plateforme/Systeme/Base64.h"
@@ -197,18 +198,6 @@ void TParametresDelegationSaml::AlimenterMetadata(xmlNode* AParent, ICertificat*
   TXMLUtils::AffecterTexte(LCertificat, Base64DepuisOctets(LDer.data(), LDer.size(), 76));
 }
 
-IPtr<IDossierSpecial>& TInstanciateurParametresDelegationSaml::DossierGlobal()
-{
-  static IPtr<IDossierSpecial> LDossier;
-  return LDossier;
-}
-
-IPtr<IGestionnaireMiseAjourFichiers>& TInstanciateurParametresDelegationSaml::CacheGlobal()
-{
-  static IPtr<IGestionnaireMiseAjourFichiers> LCache;
-  return LCache;
-}
-
 TObject* TInstanciateurParametresDelegationSaml::Instancier()
 {
   return Creer<TParametresDelegationSaml>(TGUID{}, std::string(), TGUID{}, nullptr, nullptr, nullptr, nullptr, false);
@@ -217,6 +206,7 @@ TObject* TInstanciateurParametresDelegationSaml::Instancier()
 IPtr<IParametresDelegationAuthentification> TInstanciateurParametresDelegationSaml::Instancier(const TGUID& AId, const std::string& ANom,
                                                                                                const TGUID& AIdSource)
 {
-  return IPtr<IParametresDelegationAuthentification>(static_cast<IParametresDelegationAuthentificationSaml*>(
-    Creer<TParametresDelegationSaml>(AId, ANom, AIdSource, nullptr, DossierGlobal(), CacheGlobal(), UrlSecondaires())));
+  return IPtr<IParametresDelegationAuthentification>(
+    static_cast<IParametresDelegationAuthentificationSaml*>(Creer<TParametresDelegationSaml>(
+      AId, ANom, AIdSource, nullptr, TRessourcesDelegation::Dossier(), TRessourcesDelegation::Cache(), UrlSecondaires())));
 }

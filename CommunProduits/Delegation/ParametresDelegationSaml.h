@@ -106,9 +106,6 @@ public:
   IPtr<IParametresDelegationAuthentification> Instancier(const TGUID& AId, const std::string& ANom, const TGUID& AIdSource) override;
   // The further addresses of the published metadata; none in the console.
   virtual IPtr<IFournisseurUrlSecondaires> UrlSecondaires() { return nullptr; }
-  // The process-wide folder and cache service of the delegations; nothing sets them in the console.
-  static IPtr<IDossierSpecial>& DossierGlobal();
-  static IPtr<IGestionnaireMiseAjourFichiers>& CacheGlobal();
 };
 
 // The folder of the delegations' cached files.

@@ -1,5 +1,6 @@
 #include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 
+#include "CommunProduits/Delegation/RessourcesDelegation.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -212,18 +213,6 @@ void TParametresDelegationWsFed::AlimenterMetadata(xmlNode* AParent, ICertificat
     }
 }
 
-IPtr<IDossierSpecial>& TInstanciateurParametresDelegationWsFed::DossierGlobal()
-{
-  static IPtr<IDossierSpecial> LDossier;
-  return LDossier;
-}
-
-IPtr<IGestionnaireMiseAjourFichiers>& TInstanciateurParametresDelegationWsFed::CacheGlobal()
-{
-  static IPtr<IGestionnaireMiseAjourFichiers> LCache;
-  return LCache;
-}
-
 TObject* TInstanciateurParametresDelegationWsFed::Instancier()
 {
   return Creer<TParametresDelegationWsFed>(TGUID{}, std::string(), TGUID{}, nullptr, nullptr, nullptr, nullptr, false);
@@ -234,5 +223,5 @@ IPtr<IParametresDelegationAuthentification> TInstanciateurParametresDelegationWs
 {
   return IPtr<IParametresDelegationAuthentification>(static_cast<IParametresDelegationAuthentificationWsFed*>(
     Creer<TParametresDelegationWsFed>(AId, ANom.empty() ? std::string(NomParDefautDelegationWsFed) : ANom, AIdSource, FAccesseur,
-                                      DossierGlobal(), CacheGlobal(), UrlSecondaires())));
+                                      TRessourcesDelegation::Dossier(), TRessourcesDelegation::Cache(), UrlSecondaires())));
 }

@@ -5,6 +5,7 @@
 
 #include "Simulateurs/ServeurDemo/AdministrationServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
+#include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/MessagerieServeurDemo.h"
 #include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
@@ -1038,6 +1039,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirHebergement(*this, AInterlocuteur);
   ServirAdministrationDistance(*this, AInterlocuteur);
   ServirSystemeFichiers(*this, AInterlocuteur);
+  ServirDelegations(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

@@ -617,7 +617,9 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       // The console level.
       "IGestionTraitementDiffere", "IStockageParametresInternet", "IListeServeursAdministresADistance",
       "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche", "IClientSvcMaj&IClientSvcMajSecondaire",
-      "IConstructeurPagesServeurAdministre", "IGestionServeursAdministres", "IGestionInstancesApplication",
+      "IConstructeurPagesServeurAdministre",
+      // The delegation providers' maker, registered by its interface's identifier.
+      "{7C2E4A19-5B3D-4F60-9E18-A4D2C6B7E093}", "IGestionServeursAdministres", "IGestionInstancesApplication",
       "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",
       // The product class.
       "{5F0C7D21-3B84-4E96-A2D5-8E17C40B9F63}",
