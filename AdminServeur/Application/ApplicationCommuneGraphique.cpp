@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
+#include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
@@ -53,6 +54,8 @@ void TApplicationCommuneGraphique::Initialiser()
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
+  // The managed servers' adapters show their traces in the developer trace window.
+  AjouterExtension(IFabriqueAfficheursTrace::IID, IPtr<IFabriqueAfficheursTrace>(Creer<TFabriqueAfficheursTrace>()));
   // The chooser dialogs first: the factory that the managed servers ask for their file and folder
   // choosers opens them.
   InscrireDialoguesFichiers();
@@ -113,6 +116,7 @@ void TApplicationCommuneGraphique::Finaliser()
   FGestionSkin = nullptr;
   DesinscrireFabriqueChoixSystemeFichiers();
   DesinscrireDialoguesFichiers();
+  SupprimerExtension(IFabriqueAfficheursTrace::IID);
   SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);
