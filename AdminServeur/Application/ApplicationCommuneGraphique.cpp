@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
 #include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
+#include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
@@ -40,8 +41,12 @@ void TApplicationCommuneGraphique::Initialiser()
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
   auto LComposants = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
   LComposants->DefinirCreateurTVDebugger(CreateurDebuggerHtml);
+  LComposants->DefinirCreateurMemoDebugger(CreateurMemoDebugger);
   FInscriptionComposants =
     std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(IPtr<IInstanciateursServicesComposants>(LComposants.get()));
+  // The viewers' developer items follow the library option "debug".
+  FInscriptionOptionDebugHtml =
+    std::make_unique<TInscriptionService<ILecteurOptionDebugHtml>>(IPtr<ILecteurOptionDebugHtml>(Creer<TLecteurOptionDebugHtml>()));
   TApplicationCommuneVarne::Initialiser();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
@@ -126,6 +131,7 @@ void TApplicationCommuneGraphique::Finaliser()
     FHintMgr = nullptr;
   }
   FInscriptionComposants.reset();
+  FInscriptionOptionDebugHtml.reset();
   TSpellVarne::SetNil();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);
