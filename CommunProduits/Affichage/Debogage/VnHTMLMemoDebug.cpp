@@ -22,7 +22,8 @@ bool EstSeparateur(char32_t c)
   return LSeparateurs.find(c) != std::u32string_view::npos;
 }
 
-bool EstBlanc(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\v'; }
+// What the run-time library's Trim takes off: every control character and the space.
+bool EstBlanc(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string SansBlancsAutour(const std::string& A)
 {
