@@ -228,6 +228,8 @@ void TFicheTrace::BtnComparaisonTracesClick(TObject*)
     EcrireTraceUtf8(FFichiersComparaison[1], FMemoTrace->GetTexte());
     FLanceur(FOutil.Executable, ArgumentsComparaison(FOutil.Arguments, FFichiersComparaison[0], FFichiersComparaison[1]));
   } catch (const std::exception&) {
+    // No program reads them: they go at once.
+    SupprimerFichiersComparaison();
     Application->HandleException(this);
   }
 }

@@ -270,10 +270,9 @@ TEST_F(EcranTraceTest, UnProgrammeQuiNeDemarrePasDonneLeMessageDuLanceur)
   f->BtnComparaisonTraces()->Click();
   ASSERT_EQ(FErreurs.size(), 1u);
   EXPECT_EQ(FErreurs[0].rfind("Impossible de lancer /nexiste/pas/comparer (2 - ", 0), 0u) << FErreurs[0];
-  const std::vector<std::string> LFichiers = f->FichiersComparaison();
+  // Nothing reads the files: none is left.
+  EXPECT_TRUE(f->FichiersComparaison().empty());
   f->Free();
-  for (const std::string& LFichier : LFichiers)
-    EXPECT_FALSE(Existe(LFichier)) << LFichier;
 }
 
 TEST(FabriqueAfficheursTraceTest, UnAfficheurParNom)
