@@ -476,7 +476,21 @@ void TVnHTMLMemoDebug::SurMinuterie(TObject*)
   const int LCaret = GetSelStart();
   ColorerLigne(LDebutLigne, LLigne);
   SetSelStart(LCaret);
+  FPositionSaisieNormale = LColonne == static_cast<int>(LigneCourante(LLigne).size()) ? LCaret : -1;
   Invalidate();
+}
+
+void TVnHTMLMemoDebug::TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux)
+{
+  TCustomRichEdit::TexteRemplace(ADebut, AAnciens, ANouveaux);
+  if (FPositionSaisieNormale < 0)
+    return;
+  if (AAnciens == 0 && static_cast<int64_t>(ADebut) == FPositionSaisieNormale) {
+    DefinirAttributs(static_cast<int>(ADebut), static_cast<int>(ANouveaux), Format(clBlack, false));
+    FPositionSaisieNormale += static_cast<int64_t>(ANouveaux);
+  } else {
+    FPositionSaisieNormale = -1;
+  }
 }
 
 bool TVnHTMLMemoDebug::ToucheDebut()

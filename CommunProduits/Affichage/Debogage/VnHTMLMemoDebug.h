@@ -104,6 +104,9 @@ public:
   void KeyPress(char16_t& AKey) override;
   void WndProc(TMessage& AMessage) override;
 
+protected:
+  void TexteRemplace(size_t ADebut, size_t AAnciens, size_t ANouveaux) override;
+
 private:
   void MasquerSuggestions();
   void RelancerMinuterie();
@@ -124,6 +127,9 @@ private:
   int32_t FLigneMot = -1;
   // The character of a key the open list took (Enter, Escape) goes no further.
   bool FAvalerCaractere = false;
+  // Where typing goes on in black, normal weight (the end of a recoloured line), -1 for nowhere:
+  // the characters typed there do not continue the tag's colour before them.
+  int64_t FPositionSaisieNormale = -1;
 };
 
 class TShowSourceForm : public TVnSkinForm

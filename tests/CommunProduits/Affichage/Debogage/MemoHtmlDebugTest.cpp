@@ -138,6 +138,17 @@ TEST_F(MemoHtmlDebugTest, LaLigneTapeeEstRecoloreeApresDeuxCentsMillisecondesDeP
   EXPECT_TRUE(Bleu());
   EXPECT_FALSE(FMemo->MinuterieEnCours());
   EXPECT_EQ(TexteEtCaret(), "<p>\n<b>x|");
+  // At the end of the recoloured line, typing goes on in black, normal weight, not in the
+  // colour of the ">" before it.
+  Taper(u"<i>");
+  LHorloge.Avancer(201);
+  Application->ProcessMessages();
+  ASSERT_EQ(FMemo->Attributs(10).Couleur, CouleurBaliseMemo);
+  Taper(u"yz");
+  for (int i : {11, 12}) {
+    EXPECT_EQ(FMemo->Attributs(i).Couleur, clBlack) << i;
+    EXPECT_FALSE(FMemo->Attributs(i).Style.Contient(fsBold)) << i;
+  }
 }
 
 // ---- The word at the caret and the suggestions ------------------------------------------------
