@@ -6,6 +6,8 @@
 #include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
+#include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
+#include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
@@ -39,8 +41,12 @@ void TApplicationCommuneGraphique::Initialiser()
                    IPtr<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(CreerGestionMessages())));
   auto LComposants = IPtr<TInstanciateursServicesComposants>(Creer<TInstanciateursServicesComposants>());
   LComposants->DefinirCreateurTVDebugger(CreateurDebuggerHtml);
+  LComposants->DefinirCreateurMemoDebugger(CreateurMemoDebugger);
   FInscriptionComposants =
     std::make_unique<TInscriptionService<IInstanciateursServicesComposants>>(IPtr<IInstanciateursServicesComposants>(LComposants.get()));
+  // The viewers' developer items follow the library option "debug".
+  FInscriptionOptionDebugHtml =
+    std::make_unique<TInscriptionService<ILecteurOptionDebugHtml>>(IPtr<ILecteurOptionDebugHtml>(Creer<TLecteurOptionDebugHtml>()));
   TApplicationCommuneVarne::Initialiser();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
@@ -53,6 +59,8 @@ void TApplicationCommuneGraphique::Initialiser()
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
+  // The managed servers' adapters show their traces in the developer trace window.
+  AjouterExtension(IFabriqueAfficheursTrace::IID, IPtr<IFabriqueAfficheursTrace>(Creer<TFabriqueAfficheursTrace>()));
   // The chooser dialogs first: the factory that the managed servers ask for their file and folder
   // choosers opens them.
   InscrireDialoguesFichiers();
@@ -113,6 +121,7 @@ void TApplicationCommuneGraphique::Finaliser()
   FGestionSkin = nullptr;
   DesinscrireFabriqueChoixSystemeFichiers();
   DesinscrireDialoguesFichiers();
+  SupprimerExtension(IFabriqueAfficheursTrace::IID);
   SupprimerExtension(IInstanciateursServicesListe::IID);
   SupprimerExtension(IGestionCacheImages::IID);
   SupprimerExtension(IGestionSkin::IID);
@@ -122,6 +131,7 @@ void TApplicationCommuneGraphique::Finaliser()
     FHintMgr = nullptr;
   }
   FInscriptionComposants.reset();
+  FInscriptionOptionDebugHtml.reset();
   TSpellVarne::SetNil();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);

@@ -14,6 +14,7 @@
 #include "AdminServeur/Application/ApplicationCommuneVarne.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 
 VN_RESOURCESTRING(ApplicationCommuneGraphique_RS_DroitsDossier_S,
@@ -59,4 +60,5 @@ private:
   IPtr<IGestionSkin> FGestionSkin;
   THintManager* FHintMgr = nullptr;
   std::unique_ptr<TInscriptionService<IInstanciateursServicesComposants>> FInscriptionComposants;
+  std::unique_ptr<TInscriptionService<ILecteurOptionDebugHtml>> FInscriptionOptionDebugHtml;
 };

@@ -188,7 +188,8 @@ bool TGestionASFichierBase::ChargerFichierBase(const std::string& ANomFichier, c
     LResultat = LTraces.empty();
     // The base is loaded even so: the traces tell what the reading met.
     if (!LResultat && GOptionsLibrairies.netbase.affichageTrace && FAfficheurTrace)
-      FAfficheurTrace->AfficherTrace(GestionASFichierBase_RS_TitreErreursLecture, LTraces);
+      // Modal, and never skipped as unchanged: each reading's errors are shown for themselves.
+      FAfficheurTrace->AfficherTrace(GestionASFichierBase_RS_TitreErreursLecture, LTraces, ANomFichier, false, 2);
   } catch (const EExceptionGFADDemandeEnregistrerSous& E) {
     // The server asks for another name, once per request; the next load answers for itself.
     std::string LNom;

@@ -19,6 +19,7 @@
 #include "AdminServeur/Serveurs/I_FournisseurInfosFichier.h"
 #include "AdminServeur/Serveurs/I_GestionDernieresBasesOuvertes.h"
 #include "CommunProduits/Fondation/I_Actualisable.h"
+#include "CommunProduits/Serialisation/I_AfficheurTrace.h"
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 
 VN_RESOURCESTRING(GestionASFichierBase_RS_TitreEnregistrerSous, "Enregistrer sous");

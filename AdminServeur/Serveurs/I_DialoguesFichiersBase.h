@@ -1,9 +1,9 @@
 #pragma once
 // The dialogs that the database-file adapters of a managed server open and that later subsystems
-// draw: the time grid of a new base, the save dialog of an archive with its annex files, and the
-// developer trace window. Each is registered in the extension registry by its subsystem; without
-// one, the adapter goes on as the dialog's absence says (no grid: no new base; no archive dialog:
-// no archive; no trace window: the traces are not shown).
+// draw: the time grid of a new base and the save dialog of an archive with its annex files. Each
+// is registered in the extension registry by its subsystem; without one, the adapter goes on as
+// the dialog's absence says (no grid: no new base; no archive dialog: no archive). The trace
+// window comes through IFabriqueAfficheursTrace of the serialisation layer.
 //
 //   IPtr<IParametrageGrilleNouvelleBase> LGrille = TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true);
 //   if (LGrille && LGrille->ParametrerGrilleNouvelleBase(LParametres)) ...
@@ -32,17 +32,4 @@ struct IChoixFichierParametresSauvegarde : IInterface
                                                                 TypeFichiersAnnexesArchives& AFichiersAnnexes,
                                                                 const TypeDefinitionsFiltre& AFiltres, const std::string& AExtensionDefaut,
                                                                 const std::string& ATitre, TOpenOptions AOptions) = 0;
-};
-
-// The developer trace window, one displayer per application name.
-struct IAfficheurTrace : IInterface
-{
-  VN_IID(IAfficheurTrace, "{0D7B5E42-93A1-4C6F-B8E2-5A14F3C9D760}");
-  virtual void AfficherTrace(const std::string& ATitre, const std::string& ATexte) = 0;
-};
-
-struct IFabriqueAfficheursTrace : IInterface
-{
-  VN_IID(IFabriqueAfficheursTrace, "{A3F8C126-4D59-4E7B-9B10-6C2D8E47F5A3}");
-  virtual IPtr<IAfficheurTrace> CreerAfficheurTrace(const std::string& ANom) = 0;
 };

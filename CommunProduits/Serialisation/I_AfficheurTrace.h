@@ -22,3 +22,11 @@ struct IAfficheurTrace : IInterface
   virtual void Suspendre() = 0;
   virtual void Reprendre() = 0;
 };
+
+// Hands out one displayer per name (a managed server's application), registered in the
+// extension registry by the graphic level: lower layers reach the trace window through it.
+struct IFabriqueAfficheursTrace : IInterface
+{
+  VN_IID(IFabriqueAfficheursTrace, "{A3F8C126-4D59-4E7B-9B10-6C2D8E47F5A3}");
+  virtual IPtr<IAfficheurTrace> CreerAfficheurTrace(const std::string& ANom) = 0;
+};

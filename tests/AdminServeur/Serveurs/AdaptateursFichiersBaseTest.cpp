@@ -10,6 +10,7 @@
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "CommunProduits/Serialisation/AfficheurTrace.h"
 #include "CommunProduits/Serialisation/ExceptionGestionFichierADistance.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "MessagesConsoleEnregistres.h"
@@ -167,16 +168,22 @@ public:
   std::deque<std::string> FReponses;
 };
 
-class TAfficheurTraceEssai : public TObjetInterfacable, public IAfficheurTrace, public IFabriqueAfficheursTrace
+// A displayer that records what reaches its display step, with the mode and the previous text.
+class TAfficheurTraceEssai : public TAfficheurTrace, public IFabriqueAfficheursTrace
 {
-  VN_CLASSE(TAfficheurTraceEssai, TObjetInterfacable, IAfficheurTrace, IFabriqueAfficheursTrace)
+  VN_CLASSE(TAfficheurTraceEssai, TAfficheurTrace, IFabriqueAfficheursTrace)
 public:
-  void AfficherTrace(const std::string& ATitre, const std::string& ATexte) override { FTraces.push_back(ATitre + ": " + ATexte); }
   IPtr<IAfficheurTrace> CreerAfficheurTrace(const std::string&) override
   {
     return IPtr<IAfficheurTrace>(static_cast<IAfficheurTrace*>(this));
   }
   std::vector<std::string> FTraces;
+
+protected:
+  void Afficher(const std::string& ATitre, const std::string& ATexte, const std::string& APrecedent, uint8_t AMode) override
+  {
+    FTraces.push_back(ATitre + ": " + ATexte + " [" + APrecedent + "] " + std::to_string(AMode));
+  }
 };
 
 class TDialogueArchiveEssai : public TObjetInterfacable, public IChoixFichierParametresSauvegarde
@@ -324,7 +331,11 @@ TEST_F(AdaptateursFichiersBaseTest, DesTracesDonnentFauxLActualisationALieuEtLaF
     EXPECT_FALSE(FBase->OuvrirFichierBase("/d/b.bvn", false));
     EXPECT_EQ(FService->FLectures, LLectures + 1);
     EXPECT_EQ(FTraitements->FBouclePrincipale.size(), LForcees + 1);
-    EXPECT_EQ(FTrace->FTraces, LOption ? std::vector<std::string>{"ERREURS LECTURE BASE: table 3 illisible"} : std::vector<std::string>{});
+    // A second reading with the same errors shows them again, modally and with nothing to compare.
+    EXPECT_FALSE(FBase->OuvrirFichierBase("/d/b.bvn", false));
+    const std::string LAttendu = "ERREURS LECTURE BASE: table 3 illisible [] 2";
+    const std::vector<std::string> LAttendus = LOption ? std::vector<std::string>(2, LAttendu) : std::vector<std::string>();
+    EXPECT_EQ(FTrace->FTraces, LAttendus);
   }
   EXPECT_TRUE(FMessages.Boites().empty());
 }
