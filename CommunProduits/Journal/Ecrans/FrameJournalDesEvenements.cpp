@@ -59,6 +59,7 @@ std::vector<std::string> Triees(std::vector<std::string> ALibelles)
 }
 
 constexpr int HauteurPanneaux = 28;
+constexpr int LargeurCalendrier = 100;
 
 std::string SansBlancs(const std::string& ATexte)
 {
@@ -144,7 +145,8 @@ void TFrameJournalDesEvenements::ConstruireFrame()
   auto LCalendrier = [this](const char* ANom) {
     auto* c = Creer<TVnEditDateCalendar>(this);
     c->SetName(ANom);
-    c->SetWidth(80);
+    // Wide enough for a four-digit year beside the calendar button.
+    c->SetWidth(LargeurCalendrier);
     c->SetAlign(alLeft);
     c->SetAlignWithMargins(true);
     c->OnDateChange = TNotifyEvent(this, &TFrameJournalDesEvenements::DCDateChange);
