@@ -1101,7 +1101,11 @@ namespace
 // text between the first two spaces: an answer without such a line has no status to give.
 bool LigneStatutValide(std::string_view AEntetes)
 {
-  std::string_view L = AEntetes.substr(0, AEntetes.find_first_of("\r\n"));
+  // The line as the header readers cut it: up to the line feed, less a final carriage return; a
+  // carriage return inside it leaves the status followed by something else, which is refused.
+  std::string_view L = AEntetes.substr(0, AEntetes.find('\n'));
+  if (L.ends_with('\r'))
+    L.remove_suffix(1);
   const auto Chiffres = [&](size_t& i) {
     const size_t LDebut = i;
     while (i < L.size() && L[i] >= '0' && L[i] <= '9')

@@ -233,6 +233,8 @@ TEST(ClientHttp, LigneDeStatutMalformeeRefusee)
     {"HTTP/1.1 2000 OK\r\nContent-Length: 0\r\n\r\n", ""},
     {"HTTP/1.1 20x OK\r\nContent-Length: 0\r\n\r\n", ""},
     {"HTTP/1.1  200 OK\r\nContent-Length: 0\r\n\r\n", ""},
+    // A carriage return inside the line: the status would read "200\rTTP/1.".
+    {"HTTP/1.1 200\rTTP/1.\nContent-Length: 0\r\n\r\n", ""},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Brut);
