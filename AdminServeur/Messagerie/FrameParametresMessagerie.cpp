@@ -15,6 +15,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
@@ -178,13 +179,15 @@ void TFrameParametresMessagerie::ConstruireFrame()
   SetWidth(D(LargeurFrame));
   const TNotifyEvent LMajVisibilite(this, &TFrameParametresMessagerie::MajVisibilite);
 
-  // Each control is placed below the previous one of its parent before it aligns on top.
+  // Each control is placed below the previous ones before it aligns on top: the order of
+  // creation is the order on screen.
+  int LOrdre = 0;
   const auto Empiler = [&](TControl* c, TWinControl* AParent, int AHauteur, int AGauche = Marge) {
     c->SetAlignWithMargins(true);
     c->Margins().Definir(D(AGauche), D(4), D(Marge), 0);
     if (AHauteur > 0)
       c->SetHeight(D(AHauteur));
-    c->SetTop(AParent->ClientHeight() + 10000);
+    c->SetTop(100000 + 100 * ++LOrdre);
     c->SetAlign(alTop);
     c->SetParent(AParent);
   };
@@ -431,12 +434,15 @@ void TFrameParametresMessagerie::MajVisibilite(TObject*)
 
 void TFrameParametresMessagerie::AjusterHauteur()
 {
-  // The host that aligns the frame to its client area keeps its own height.
-  if (GetAlign() == alClient)
-    return;
   // Inner containers first: each takes the height of what it shows.
   for (TWinControl* c : std::initializer_list<TWinControl*>{FLignePort, FLigneTimeout, pnChiffrement, FLigneLogin, FLigneMotDePasse,
                                                             pnMotDePasse, pnOAuth, pnAuthentification, gbServeurSmtp, gbConfig}) {
+    // shown again, a panel would come back where it was hidden: the order of creation holds
+    std::vector<TControl*> LEnHaut;
+    for (int i = 0; i < c->ControlCount(); ++i)
+      if (c->Controls(i)->GetAlign() == alTop)
+        LEnHaut.push_back(c->Controls(i));
+    (void)OrdonnerControlesAlignes(LEnHaut);
     c->Realign();
     int LBas = 0;
     for (int i = 0; i < c->ControlCount(); ++i)
@@ -444,8 +450,11 @@ void TFrameParametresMessagerie::AjusterHauteur()
         LBas = std::max(LBas, e->BoundsRect().Bottom + e->Margins().GetBottom());
     c->SetHeight(LBas + c->Padding().GetBottom());
   }
+  (void)OrdonnerControlesAlignes({gbServeurSmtp, gbConfig});
   Realign();
-  SetHeight(gbConfig->BoundsRect().Bottom + ::AdapterAuDPI(Marge, GetCurrentPPI()));
+  // A host that aligns the frame to its client area keeps its own height.
+  if (GetAlign() != alClient)
+    SetHeight(gbConfig->BoundsRect().Bottom + ::AdapterAuDPI(Marge, GetCurrentPPI()));
 }
 
 bool TFrameParametresMessagerie::CtrlEtShiftSeuls() const { return EtatTouches() == TShiftState{ssShift, ssCtrl}; }
