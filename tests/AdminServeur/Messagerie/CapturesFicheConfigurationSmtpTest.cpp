@@ -4,7 +4,9 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Patience/VnMerePatience.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
 #include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
@@ -17,6 +19,18 @@ public:
   void AjouterProfil(const TypeProfilMessagerie&) override {}
   void ModifierProfil(const std::string&, const TypeProfilMessagerie&) override {}
   void SupprimerProfil(const std::string&) override {}
+};
+
+// Keeps the query's wait form, to show it again once the query is over.
+class TFrameGardantPatience : public TFrameParametresMessagerie
+{
+  VN_CLASSE(TFrameGardantPatience, TFrameParametresMessagerie)
+public:
+  using TFrameParametresMessagerie::TFrameParametresMessagerie;
+  IPtr<IProgression> Patience;
+
+protected:
+  IPtr<IProgression> CreerProgression() override { return Patience = TFrameParametresMessagerie::CreerProgression(); }
 };
 
 HWND Fiche(bool AOAuth)
@@ -53,5 +67,34 @@ TEST(CapturesFicheConfigurationSmtpDeathTest, AvecOAuth)
 {
   VN_COMPARER_CAPTURE(
     "Messagerie/ConfigurationSmtpOAuth", []() -> HWND { return Fiche(true); }, (TToleranceCapture{24, 0.002}));
+}
+TEST(CapturesFicheConfigurationSmtpDeathTest, PatienceDeLInterrogation)
+{
+  VN_COMPARER_CAPTURE(
+    "Messagerie/InterrogationServeurSmtp",
+    []() -> HWND {
+      static IPtr<TMessagesSimplesEssai> LMessages(Creer<TMessagesSimplesEssai>());
+      static TInscriptionMessagesSimplesEssai LInscription(LMessages);
+      TypeParametresSmtp P = ParametresSmtpParDefaut;
+      // nobody listens there: the query ends at once
+      P.ConfigSmtp.NomServeur = "127.0.0.1";
+      P.ConfigSmtp.PortTcpServeur = 1;
+      P.ConfigSmtp.NomClient = "poste.ecole.fr";
+      auto* LHote = Creer<TForm>(Application);
+      auto* f = Creer<TFrameGardantPatience>(LHote, nullptr, nullptr, AttenteConsoleDeTestInterface(), P, false);
+      f->SetParent(LHote);
+      f->btnInterroger->Click();
+      f->Patience->Afficher();
+      for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto* LPatience = dynamic_cast<TVnMerePatience*>(Screen->Forms(i))) {
+          // a still gauge: the picture is the form's, not the moment's
+          LPatience->Jauge()->Arreter();
+          LPatience->SetLeft(20);
+          LPatience->SetTop(20);
+          return LPatience->Handle();
+        }
+      return 0;
+    },
+    (TToleranceCapture{24, 0.002}));
 }
 }  // namespace
