@@ -30,11 +30,11 @@ private:
 
 void TParamDemanderApprovisionement::InvoquerCallBack(ICallBackClientSmtp& ACallBack) { FThread->Approvisionner(ACallBack); }
 
-TThreadClientSmtp::TThreadClientSmtp(IPtr<IReveilThread> AReveilThreadControle, const TypeConfigSmtp& AConfigSmtp)
+TThreadClientSmtp::TThreadClientSmtp(IPtr<IReveilThread> AReveilThreadControle, const TypeConfigSmtp& AConfigSmtp, bool AModeDecouverte)
     : TVnThread(std::move(AReveilThreadControle), false)
 {
   IPtr<ICallBackClientSmtp> LProxy(Creer<TProxyCallBackClientSmtp>(this));
-  FClientSmtp = std::make_unique<TClientSmtp>(AConfigSmtp.Dupliquer(), LProxy, false);
+  FClientSmtp = std::make_unique<TClientSmtp>(AConfigSmtp.Dupliquer(), LProxy, AModeDecouverte);
 }
 
 TThreadClientSmtp::~TThreadClientSmtp()

@@ -92,7 +92,8 @@ class TThreadClientSmtp : public TVnThread
 {
   VN_CLASSE(TThreadClientSmtp, TVnThread)
 public:
-  TThreadClientSmtp(IPtr<IReveilThread> AReveilThreadControle, const TypeConfigSmtp& AConfigSmtp);
+  // In discovery mode the session sends no mail and records what the server offers.
+  TThreadClientSmtp(IPtr<IReveilThread> AReveilThreadControle, const TypeConfigSmtp& AConfigSmtp, bool AModeDecouverte = false);
   ~TThreadClientSmtp() override;
 
   // Main thread: the callback's next supply, handed over to the session.
@@ -104,6 +105,8 @@ public:
   bool GetInterruptionDemandee();
   // The session is over and has queued its last report (the thread may still be ending).
   bool GetSessionTerminee();
+  // Once the session is over: the settings as the session left them (discovery mode).
+  const TypeConfigSmtp& GetConfigSmtp() const { return FClientSmtp->GetConfigSmtp(); }
 
   // Worker thread, through the session's callback.
   void Empiler(TParamThreadClientSmtp* AParam);
