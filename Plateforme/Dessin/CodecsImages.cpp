@@ -324,4 +324,17 @@ void DecoderGif(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { Deco
 
 void DecoderTiff(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("tiff", "TIFF", ADonnees, ATaille, AImage); }
 
-void DecoderBmp(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("bmp", "BMP", ADonnees, ATaille, AImage); }
+void DecoderBmp(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
+{
+  // The pixbuf loader trusts the size of the information header and reserves it before reading
+  // it: a size of 4 GB in a 70-byte file would be allocated. The known headers run from 12 bytes
+  // (OS/2) to 124 (version 5).
+  constexpr size_t CDebutEnTete = 14;
+  if (ATaille >= CDebutEnTete + 4) {
+    const uint32_t LTailleEnTete = static_cast<uint32_t>(ADonnees[CDebutEnTete]) | static_cast<uint32_t>(ADonnees[CDebutEnTete + 1]) << 8 |
+      static_cast<uint32_t>(ADonnees[CDebutEnTete + 2]) << 16 | static_cast<uint32_t>(ADonnees[CDebutEnTete + 3]) << 24;
+    if (LTailleEnTete < 12 || LTailleEnTete > 124)
+      throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string("BMP"), std::string("en-tête de taille incorrecte")});
+  }
+  DecoderParPixbuf("bmp", "BMP", ADonnees, ATaille, AImage);
+}

@@ -75,6 +75,9 @@ TEST(CodecsPixbuf, FichiersAbimesTropGrandsOuDUnAutreFormat)
   std::vector<uint8_t> LTiff = ImageEcrite("tiff");
   std::vector<uint8_t> LBmp = ImageEcrite("bmp");
   std::vector<uint8_t> LPng = EncoderPng(TBitmap(2, 2));
+  // An information header said to be 4 GB long: the loader would reserve it.
+  std::vector<uint8_t> LBmpEnTeteGeant = LBmp;
+  LBmpEnTeteGeant[14] = 0x87, LBmpEnTeteGeant[15] = LBmpEnTeteGeant[16] = LBmpEnTeteGeant[17] = 0xFF;
   struct
   {
     const char* Cas;
@@ -83,6 +86,7 @@ TEST(CodecsPixbuf, FichiersAbimesTropGrandsOuDUnAutreFormat)
   } LCas[] = {
     {"vide", DecoderGif, {}},
     {"tronqué", DecoderBmp, std::vector<uint8_t>(LBmp.begin(), LBmp.begin() + 20)},
+    {"en-tête de 4 Go", DecoderBmp, LBmpEnTeteGeant},
     {"tronqué", DecoderTiff, std::vector<uint8_t>(LTiff.begin(), LTiff.begin() + 12)},
     {"65535 × 65535", DecoderGif, GifUnPixel(65535, 65535)},
     // each format has its own loader: a PNG is not read as a GIF or a BMP
