@@ -279,8 +279,11 @@ void TFormGenerationGraphiquePointHisto::BuildChart()
   ResetChart();
   FEnConstruction = true;
   FTypeOrd = dwDefault;
-  std::vector<TypeInfosCell> O;
-  std::vector<TypeInfosCell> A;
+  // The columns' own cells are read in place; the user's selection is gathered into LSelection.
+  static const std::vector<TypeInfosCell> Aucune;
+  std::vector<TypeInfosCell> LSelection;
+  const std::vector<TypeInfosCell>* O = &Aucune;
+  const std::vector<TypeInfosCell>* A = &Aucune;
   std::string LTitreOrd = FicheCP_GraphiquePointHisto_RS_SelectionPerso.Texte();
   std::string LTitreAbs;
   const auto Preparer = [this](TAbstractInfoColonneBase* AColonne) {
@@ -289,7 +292,7 @@ void TFormGenerationGraphiquePointHisto::BuildChart()
     return AColonne->FStatInfosCell && !AColonne->FStatInfosCell->empty();
   };
   if (FColonneOrd && Preparer(FColonneOrd)) {
-    O = *FColonneOrd->FStatInfosCell;
+    O = FColonneOrd->FStatInfosCell.get();
     LTitreOrd = FColonneOrd->TitreLong;
     FTypeOrd = FColonneOrd->FStatTypeCell;
   }
@@ -297,9 +300,9 @@ void TFormGenerationGraphiquePointHisto::BuildChart()
     const bool LAvecCellules = Preparer(FColonneAbs);
     LTitreAbs = FColonneAbs->TitreLong;
     if (LAvecCellules)
-      A = *FColonneAbs->FStatInfosCell;
+      A = FColonneAbs->FStatInfosCell.get();
   }
-  if (O.empty() && A.empty()) {
+  if (O->empty() && A->empty()) {
     if (!FCells || FCells->empty()) {
       FEnConstruction = false;
       Clear();
@@ -308,23 +311,24 @@ void TFormGenerationGraphiquePointHisto::BuildChart()
     const TypeInfosCell& LPremiere = FCells->front();
     for (const TypeInfosCell& LCellule : *FCells)
       if (LCellule.FCellPos.X == LPremiere.FCellPos.X)
-        O.push_back(LCellule);
+        LSelection.push_back(LCellule);
+    O = &LSelection;
     FTypeOrd = LPremiere.FDrawCell;
   }
 
   FVnGraphique->Series().Vider();
   FVnGraphique->DebutMiseAJour();
   FVnGraphique->GraphAxisOptions().SetAutoOrds(true);
-  if (!O.empty() && A.empty()) {
+  if (!O->empty() && A->empty()) {
     FVnGraphique->SurlignerSerieSurvolee = false;
     FVnGraphique->GraphAxisOptions().SetAbsLabelOnAbsLine(true);
     FVnGraphique->GraphBarSizes().SetMinMaxSize(FVnGraphique->ValeurSelonDPI(20), FVnGraphique->ValeurSelonDPI(100));
     if (EstTypeStatistique(FTypeOrd))
-      ConstruireNuage(O, LTitreOrd);
+      ConstruireNuage(*O, LTitreOrd);
     else
-      ConstruireHistogramme(O, LTitreOrd);
-  } else if (!O.empty() && A.size() == O.size())
-    ConstruireCroisement(O, A, LTitreOrd, LTitreAbs);
+      ConstruireHistogramme(*O, LTitreOrd);
+  } else if (!O->empty() && A->size() == O->size())
+    ConstruireCroisement(*O, *A, LTitreOrd, LTitreAbs);
   bool LGris = true;
   for (TVnDrawGraphique::TAbscisse& LAbscisse : FVnGraphique->Abscisses()) {
     LAbscisse.AbsLblBrushColor = LGris ? 0xC0C0C0 : 0xFFFFFF;
@@ -337,12 +341,12 @@ void TFormGenerationGraphiquePointHisto::BuildChart()
 void TFormGenerationGraphiquePointHisto::ConstruireNuage(const std::vector<TypeInfosCell>& AOrd, const std::string& ATitre)
 {
   const int32_t n = static_cast<int32_t>(std::sqrt(static_cast<double>(AOrd.size())));
-  std::vector<const TypeInfosCell*> S;
+  // Each number read once: the comparisons of the sort only compare them.
+  std::vector<std::pair<double, const TypeInfosCell*>> S;
   S.reserve(AOrd.size());
   for (const TypeInfosCell& LCellule : AOrd)
-    S.push_back(&LCellule);
-  std::stable_sort(S.begin(), S.end(),
-                   [](const TypeInfosCell* L, const TypeInfosCell* R) { return NombreCellule(*L) < NombreCellule(*R); });
+    S.emplace_back(NombreCellule(LCellule), &LCellule);
+  std::stable_sort(S.begin(), S.end(), [](const auto& L, const auto& R) { return L.first < R.first; });
   std::vector<TSerie*> LSeries;
   for (int32_t i = 1; i <= n; ++i) {
     TSerie* LSerie = FVnGraphique->CreerSerie(std::to_string(i), RougeSeries, skDots);
@@ -350,12 +354,12 @@ void TFormGenerationGraphiquePointHisto::ConstruireNuage(const std::vector<TypeI
     LSeries.push_back(LSerie);
   }
   size_t k = 0;
-  for (const TypeInfosCell* LCellule : S) {
+  for (const auto& [LNombre, LCellule] : S) {
     if (!EstCelluleQualifiee(*LCellule))
       continue;
     if (k == LSeries.size())
       k = 0;
-    TGraphValue* LValeur = LSeries[k]->AjouterValeurSimple("", NombreCellule(*LCellule));
+    TGraphValue* LValeur = LSeries[k]->AjouterValeurSimple("", LNombre);
     LValeur->ValHint = LCellule->ToString(iceCsv);
     ++k;
   }
