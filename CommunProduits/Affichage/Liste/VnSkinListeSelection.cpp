@@ -326,8 +326,11 @@ bool TVarneListe::PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne)
     return false;
   if (!AColonne->FStatInfosCell || AColonne->FStatInfosCell->empty()) {
     CollecterInfosCellsColonne(LCol, iceStat);
-    AColonne->FStatInfosCell = std::make_unique<std::vector<TypeInfosCell>>(FCellulesColonne);
-    AColonne->FStatTypeCell = TypeCelluleDominant(FCellulesColonne);
+    // One cell per data row: the pages pair the cells of two columns by their rank, and a
+    // column's title is not one of its values.
+    const auto LDebut = FCellulesColonne.begin() + std::min<std::ptrdiff_t>(FFixedRows, std::ssize(FCellulesColonne));
+    AColonne->FStatInfosCell = std::make_unique<std::vector<TypeInfosCell>>(LDebut, FCellulesColonne.end());
+    AColonne->FStatTypeCell = TypeCelluleDominant(*AColonne->FStatInfosCell);
   }
   return true;
 }

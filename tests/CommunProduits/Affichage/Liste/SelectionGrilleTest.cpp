@@ -411,7 +411,7 @@ TEST_F(SelectionGrille, StatistiquesDeColonnePrepareesUneFois)
   TAbstractInfoColonne* LColonne = M->ColonneAffichee(2);
   EXPECT_TRUE(M->PreparerStatistiquesColonne(LColonne));
   ASSERT_TRUE(LColonne->FStatInfosCell);
-  EXPECT_EQ(LColonne->FStatInfosCell->size(), 21u);
+  EXPECT_EQ(LColonne->FStatInfosCell->size(), 20u);
   EXPECT_EQ(LColonne->FStatTypeCell, dwTexte);
   const int LDemandes = M->Colonne(3)->Demandes;
   EXPECT_TRUE(M->PreparerStatistiquesColonne(LColonne));

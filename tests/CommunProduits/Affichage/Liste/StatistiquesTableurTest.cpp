@@ -39,10 +39,9 @@ TEST_F(SourceStatistiquesListe, SeulesLesColonnesAfficheesSontCaptureesEtUneSeul
 
   ASSERT_TRUE(Source->PrepareColumn(C2));
   ASSERT_TRUE(C2->FStatInfosCell);
-  // One record per grid row; the title row's is left unfilled.
-  ASSERT_EQ(C2->FStatInfosCell->size(), 6u);
-  EXPECT_FALSE((*C2->FStatInfosCell)[0].Initialized());
-  EXPECT_EQ((*C2->FStatInfosCell)[1].FTexte.substr(0, 3), "C2:");
+  // One record per data row, the title row left out.
+  ASSERT_EQ(C2->FStatInfosCell->size(), 5u);
+  EXPECT_EQ((*C2->FStatInfosCell)[0].FTexte.substr(0, 3), "C2:");
   EXPECT_EQ(C2->FStatTypeCell, dwTexte);
   auto* LColonne = static_cast<TColonneDonneesEssai*>(C2);
   const int32_t LDemandes = LColonne->Demandes;

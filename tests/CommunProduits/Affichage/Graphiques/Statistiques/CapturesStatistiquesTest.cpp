@@ -1,0 +1,100 @@
+// The look of the statistics pages in a real window.
+#include <functional>
+
+#include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationGraphiquePointHisto.h"
+#include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationStatistiquesListe.h"
+#include "CommunProduits/Affichage/Graphiques/VnPieGraph.h"
+#include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/CommunProduits/Affichage/Graphiques/Statistiques/SourceStatistiquesEssai.h"
+
+namespace
+{
+const TToleranceCapture Tolerance{24, 0.004};
+
+// A window holding the page made by ACreer over a source that AColonnes fills; the whole
+// columns marked selected are drawn.
+HWND FichePage(const std::function<void(TSourceStatistiquesEssai&)>& AColonnes,
+               const std::function<TCustomForm*(TForm*, const IPtr<IDataSourceListe>&)>& ACreer,
+               const std::function<void(TCustomForm*)>& AApres = {})
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetBounds(40, 40, 699, 420);
+  f->SetCaption("Statistiques");
+  auto* LSource = Creer<TSourceStatistiquesEssai>();
+  const IPtr<IDataSourceListe> LInterface(LSource);
+  AColonnes(*LSource);
+  TCustomForm* LPage = ACreer(f, LInterface);
+  LPage->SetParent(f);
+  LPage->SetAlign(alClient);
+  LPage->Show();
+  f->Show();
+  IPtr<IFicheStats> LStats;
+  if (Supports(PartieComptee(LPage), LStats))
+    LStats->Refresh();
+  if (AApres)
+    AApres(LPage);
+  return f->Handle();
+}
+
+TCustomForm* PagePointHisto(TForm* AOwner, const IPtr<IDataSourceListe>& ASource)
+{
+  return Creer<TFormGenerationGraphiquePointHisto>(AOwner, ASource);
+}
+}  // namespace
+
+TEST(CapturesStatistiquesDeathTest, NuageDePointsAvecPointsConfondus)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesNuage",
+    []() -> HWND {
+      return FichePage(
+        [](TSourceStatistiquesEssai& s) {
+          std::vector<double> V(5, 3.0);
+          for (int i = 1; i <= 20; ++i)
+            V.push_back(5.0 * i + (i % 3));
+          s.AjouterColonne("Notes de l'examen", CellulesNombres(V))->Selected = true;
+        },
+        PagePointHisto);
+    },
+    Tolerance);
+}
+
+TEST(CapturesStatistiquesDeathTest, HistogrammeDesTextes)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesHistogramme",
+    []() -> HWND {
+      return FichePage(
+        [](TSourceStatistiquesEssai& s) {
+          s.AjouterColonne("Classe", CellulesTextes({"6A", "6B", "6A", "5A", "6A", "5A", "4C"}), dwTexte)->Selected = true;
+        },
+        PagePointHisto);
+    },
+    Tolerance);
+}
+
+TEST(CapturesStatistiquesDeathTest, CamembertAvecValeursDuSecteurChoisi)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesCamembert",
+    []() -> HWND {
+      return FichePage(
+        [](TSourceStatistiquesEssai& s) {
+          std::vector<TypeInfosCell> LCellules =
+            CellulesTextes({"Anglais", "Latin", "Anglais", "Grec", "Anglais", "Latin", "Anglais", "Latin", "Italien", "Grec"});
+          s.AjouterColonne("Option", LCellules, dwTexte)->Selected = true;
+          s.AjouterColonne(
+            "Nom", CellulesTextes({"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard", "Petit", "Durand", "Leroy", "Moreau"}),
+            dwTexte);
+          s.SetCells(-1, &LCellules);
+        },
+        [](TForm* AOwner, const IPtr<IDataSourceListe>& ASource) -> TCustomForm* {
+          return Creer<TFormGenerationStatistiquesListe>(AOwner, ASource);
+        },
+        [](TCustomForm* APage) {
+          auto* p = static_cast<TFormGenerationStatistiquesListe*>(APage);
+          p->PieGraphValueClick(nullptr, p->PieGraph()->Serie()[0], 0, 0);
+        });
+    },
+    Tolerance);
+}
