@@ -618,6 +618,8 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       "{24A6FF4A-5EB8-4B68-8A9A-7972CABB2CAF}", "IJournalEvenements",
       // The rest of the graphic level.
       "IGestionSkin", "IGestionCacheImages", "IInstanciateursServicesListe",
+      // The trace windows' factory, registered by its interface's identifier.
+      "{A3F8C126-4D59-4E7B-9B10-6C2D8E47F5A3}",
       // The file choosers: their dialogs, then the factory that opens them.
       "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
       // The console level.
