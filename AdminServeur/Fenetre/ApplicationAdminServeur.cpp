@@ -1,5 +1,6 @@
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 
+#include "AdminServeur/Application/AfficheurJournalAProposBase.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
@@ -132,6 +133,8 @@ void TApplicationAdminServeur::Initialiser()
 
   IPtr<IMonsieurFiche> LMonsieurFiche(Creer<TMonsieurFiche>());
   AjouterExtension(IMonsieurFiche::IID, LMonsieurFiche);
+  // The journal button of the database information dialog.
+  AjouterExtension(IAfficheurJournalAProposBase::IID, CreerAfficheurJournalAProposBase());
 
   IPtr<IClientSvcMajSecondaire> LClientMaj;
   if (FADistance) {
@@ -305,6 +308,7 @@ void TApplicationAdminServeur::Finaliser()
   // sessions, the wait and the settings it holds.
   SupprimerExtension(IClientSvcMaj::IID);
   SupprimerExtension(IClientSvcMajSecondaire::IID);
+  SupprimerExtension(IAfficheurJournalAProposBase::IID);
   SupprimerExtension(IMonsieurFiche::IID);
   SupprimerExtension(IFabriqueEntiteListeServeursADistance::IID);
   SupprimerExtension(IListeServeursAdministresADistance::IID);

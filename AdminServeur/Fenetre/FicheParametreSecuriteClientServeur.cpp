@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommunProduits/Journal/Ecrans/FrameJournalDesEvenements.h"
 #include "AdminServeur/Fenetre/FrameCP_PanneauControleSecuriteClientServeur.h"
 #include "AdminServeur/Serveurs/AdmissionAdresseSecuriteTCP.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
@@ -491,13 +492,19 @@ void TFicheParametreSecuriteClientServeur::Initialiser(TGestionCacheParametresSe
   FAttente = AAttente;
   FGenres = AGenres;
 
-  // The connected workstations, shown from the cache; the journal of security events waits for
-  // its frame and stays empty meanwhile.
+  // The connected workstations, shown from the cache.
   FPanneauConnexions = Creer<TFrameCP_PanneauControleSecuriteClientServeur>(this);
   FPanneauConnexions->SetParent(PanelVoirLesConnexions);
   FPanneauConnexions->SetAlign(alClient);
   FPanneauConnexions->SurRafraichir = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::PanneauRafraichir);
   FPanneauConnexions->SurViderListeIPSuspendues = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::PanneauViderListeIPSuspendues);
+
+  // The server's security events, read through this page's journal source.
+  FFrameJournal = Creer<TFrameJournalDesEvenements>(this);
+  FFrameJournal->SetParent(PanelJournalEvenements);
+  FFrameJournal->SetAlign(alClient);
+  FFrameJournal->Initialiser(IPtr<ISourceJournalEvenements>(static_cast<ISourceJournalEvenements*>(this)), {"SECURITE"},
+                             TypeDescripteurArticle{}, FInformationApplication, FSessionsHttp, FAttente);
 
   // The labels of the application lists, which name the server's edition and product.
   const bool LSorvel = FInformationApplication && FInformationApplication->GetProduit() == PVN_QX;

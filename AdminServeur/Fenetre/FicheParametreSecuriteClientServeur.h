@@ -135,6 +135,8 @@ private:
   TFicheParametreSecuriteClientServeur* FFiche = nullptr;  // weak: the frame owns the list
 };
 
+class TFrameJournalDesEvenements;
+
 class TFicheParametreSecuriteClientServeur : public TVnSkinFrame, public ISourceJournalEvenements, public IActualisable
 {
   VN_CLASSE(TFicheParametreSecuriteClientServeur, TVnSkinFrame, ISourceJournalEvenements, IActualisable)
@@ -190,6 +192,7 @@ public:
   TTabSheet* OngletAdresses() const { return TabSheetTouteConnexion; }
   TTabSheet* OngletConnexions() const { return TabSheetVoirLesConnexions; }
   TTabSheet* OngletJournal() const { return TabSheetJournalEvenements; }
+  TFrameJournalDesEvenements* FrameJournal() const { return FFrameJournal; }
   TVnTrackBar* TrackBarNiveau() const { return TrackBarNiveauSecurite; }
   TVnGroupBox* GroupBoxNiveau() const { return GroupBoxNiveauSecurite; }
   TVnLabel* LabelTitreNiveau() const { return LabelTitreTexteNiveauSecurite; }
@@ -324,6 +327,7 @@ private:
   // Held, so that a later connection's interlocutor can never take its address.
   IPtr<IInterlocuteur> FInterlocuteurLu;
   TFrameCP_PanneauControleSecuriteClientServeur* FPanneauConnexions = nullptr;  // owned by the frame
+  TFrameJournalDesEvenements* FFrameJournal = nullptr;  // owned by the frame
   TNotifyEvent FModification;  // SurModificationDonnees once initialised; nil while values are loaded
   bool FEnEnvoi = false;
 };

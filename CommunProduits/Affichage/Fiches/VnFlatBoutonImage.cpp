@@ -249,6 +249,18 @@ void TVnFlatBoutonImage::AffecterPointsSuspension()
   Invalidate();
 }
 
+void TVnFlatBoutonImage::AffecterSansImage()
+{
+  FGlyphe = TypeInfoChar::Empty();
+  FGlypheEnfonce = TypeInfoChar::Empty();
+  FGenreImage = tibGlyphe;
+  FNomRessource.clear();
+  FDrawButtonFace = true;
+  FFaceStyle = fsRect;
+  AjusterTaille();
+  Invalidate();
+}
+
 void TVnFlatBoutonImage::AffecterMenuDeroulant(TVnPopupMenu* AMenu)
 {
   ChangerReference(FMenuDeroulant, AMenu);

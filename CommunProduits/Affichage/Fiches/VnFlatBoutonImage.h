@@ -122,6 +122,8 @@ public:
   void UpdateSuperposition(TypeGlyvoFontSuperposition ASuperposition, TypeGlyvoFontColor ACouleur, TVerticalAlignment AVAlign) override;
   void UpdateSuperpositionText(const std::string& ATexte, TypeGlyvoFontColor ACouleur, TVerticalAlignment AVAlign) override;
   void AffecterPointsSuspension() override;
+  // The face alone, without picture nor glyph.
+  void AffecterSansImage();
   // The menu is not owned; a button without glyph shows the chevron.
   void AffecterMenuDeroulant(TVnPopupMenu* AMenu);
   TVnPopupMenu* MenuDeroulant() const { return FMenuDeroulant; }

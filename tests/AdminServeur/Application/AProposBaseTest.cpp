@@ -10,17 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "AdminServeur/Application/AfficheurJournalAProposBase.h"
 #include "AdminServeur/Application/FournisseurDonneesQuantitativesBaseHlvAS.h"
 #include "AdminServeur/Application/FrameDonneesQuantitatives.h"
 #include "AdminServeur/Application/GestionAProposBaseAS.h"
+#include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "CommunProduits/Journal/Ecrans/FrameJournalDesEvenements.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec.h"
 #include "Plateforme/Vcl/ComCtrls.h"
 #include "tests/AdminServeur/Application/AProposBaseEssai.h"
+#include "tests/CommunProduits/Journal/Ecrans/JournalEcransEssai.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
@@ -430,6 +434,31 @@ TEST_F(AProposBase, LeJournalNEstOffertQuAvecUneSourceAUnClientQuiEnALeDroit)
   f->BtnConsulterJournal()->Click();
   EXPECT_EQ(LJournal->FTitres, std::vector<std::string>{"Journal des opérations de la base"});
   EXPECT_EQ(LJournal->FSources[0], LSource);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAfficheurJournalAProposBase::IID);
+}
+
+// The console's own display: the general journal dialog over the dialog's source, every category.
+TEST_F(AProposBase, LeBoutonDuJournalOuvreLaBoiteGeneraleSurLaSource)
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions({IAfficheurJournalAProposBase::IID}, CreerAfficheurJournalAProposBase());
+  IPtr<TSourceJournalEssai> LSource(Creer<TSourceJournalEssai>());
+  LSource->Pages[0] = ::Page(Evenement("<CATEGORIE>HIST</CATEGORIE>", "0", "Base ouverte", "2026-12-01T10:00:00.000Z"), false);
+  TFicheAProposBase* f =
+    Ouvrir(PVN_BREVANE, IPtr<IGestionAProposBaseHlv>(Creer<TGestionAProposBaseDroitsEssai>(FServeur.Serveur.get(), 15)),
+           IPtr<IInterface>(static_cast<ISourceJournalEvenements*>(LSource.get())), GAI_Client);
+  bool LVue = false;
+  PendantDialogueModal<TVnBoiteDeDialogueGenerale>([&](TVnBoiteDeDialogueGenerale* b) {
+    LVue = true;
+    EXPECT_EQ(b->GetCaption(), "Journal des opérations de la base");
+    EXPECT_NE(b->Bouton(VnBFermer), nullptr);
+    auto* LFrame = dynamic_cast<TFrameJournalDesEvenements*>(b->Controle());
+    ASSERT_NE(LFrame, nullptr);
+    EXPECT_EQ(LFrame->Source().get(), static_cast<ISourceJournalEvenements*>(LSource.get()));
+    EXPECT_TRUE(LFrame->Table()->Categories().empty()) << "every category";
+    EXPECT_EQ(LFrame->Table()->NombreEvenementsAffiches(), 1);
+  });
+  f->BtnConsulterJournal()->Click();
+  EXPECT_TRUE(LVue);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAfficheurJournalAProposBase::IID);
 }
 

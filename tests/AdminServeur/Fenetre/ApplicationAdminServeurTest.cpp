@@ -32,6 +32,7 @@
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
+#include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_GestionMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
@@ -95,6 +96,7 @@ std::string NomInterface(const TGUID& AGuid)
     {IListeServeursAdministresADistance::IID, "IListeServeursAdministresADistance"},
     {IFabriqueEntiteListeServeursADistance::IID, "IFabriqueEntiteListeServeursADistance"},
     {IMonsieurFiche::IID, "IMonsieurFiche"},
+    {IAfficheurJournalAProposBase::IID, "IAfficheurJournalAProposBase"},
     {IClientSvcMaj::IID, "IClientSvcMaj"},
     {IClientSvcMajSecondaire::IID, "IClientSvcMajSecondaire"},
     {IConstructeurPagesServeurAdministre::IID, "IConstructeurPagesServeurAdministre"},
@@ -475,6 +477,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       bool LMethodeRemise = false;
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
+      bool LAfficheurJournal = false;
       {
         TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
         LApplication->FClientMaj = IPtr<IClientSvcMajSecondaire>(LClient.get());
@@ -483,6 +486,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             TSingletonDictionnaireExtensions::Connait(IClientSvcMajSecondaire::IID);
           LSecondaireVu = TSingletonDictionnaireExtensions::Get<IClientSvcMajSecondaire>(true) != nullptr;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
+          LAfficheurJournal = TSingletonDictionnaireExtensions::Get<IAfficheurJournalAProposBase>(true) != nullptr;
           LStockage = TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true);
           LMethodeRemise = LStockage && LStockage->GetGestionnaireMethodeEnvoiEMail();
           // The page builder gives the connected-users tab its page.
@@ -506,11 +510,12 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           EXPECT_EQ(LApplication->FListeActiveVue, C.ListeActive);
         }
         // Only the constructor's registrations are left.
-        for (const TGUID& LIid : {IGestionTraitementDiffere::IID, IStockageParametresInternet::IID, IListeServeursAdministresADistance::IID,
-                                  IFabriqueEntiteListeServeursADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID,
-                                  IClientSvcMajSecondaire::IID, IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID,
-                                  IGestionInstancesApplication::IID, IVerrouillageAdministrationAuthentification::IID,
-                                  IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID, IGestionSkin::IID, IAttente::IID})
+        for (const TGUID& LIid :
+             {IGestionTraitementDiffere::IID, IStockageParametresInternet::IID, IListeServeursAdministresADistance::IID,
+              IFabriqueEntiteListeServeursADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID, IClientSvcMajSecondaire::IID,
+              IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID, IGestionInstancesApplication::IID,
+              IVerrouillageAdministrationAuthentification::IID, IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID,
+              IGestionSkin::IID, IAttente::IID, IAfficheurJournalAProposBase::IID})
           EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid)) << NomInterface(LIid);
       }
       EXPECT_EQ(LMessages->FBoites, C.Boites);
@@ -518,6 +523,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LADistance, C.ADistance);
       EXPECT_EQ(LDeuxNoms, C.ClientMaj);
       EXPECT_EQ(LSecondaireVu, C.ClientMaj);
+      EXPECT_EQ(LAfficheurJournal, LFenetre) << "the journal of the database information dialog";
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
       EXPECT_EQ(LMethodeRemise, C.Boites.empty());
       if (LStockage) {
@@ -618,7 +624,7 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
       // The console level.
       "IGestionTraitementDiffere", "IStockageParametresInternet", "IListeServeursAdministresADistance",
-      "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche", "IClientSvcMaj&IClientSvcMajSecondaire",
+      "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche", "IAfficheurJournalAProposBase", "IClientSvcMaj&IClientSvcMajSecondaire",
       "IConstructeurPagesServeurAdministre",
       // The delegation providers' maker, registered by its interface's identifier.
       "{7C2E4A19-5B3D-4F60-9E18-A4D2C6B7E093}", "IGestionServeursAdministres", "IGestionInstancesApplication",

@@ -14,6 +14,8 @@
 #include "AdminServeur/Fenetre/FicheAjoutePlageIP.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FrameCP_PanneauControleSecuriteClientServeur.h"
+#include "CommunProduits/Journal/Ecrans/FrameJournalDesEvenements.h"
+#include "tests/CommunProduits/Journal/Ecrans/JournalEcransEssai.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
@@ -684,6 +686,30 @@ TEST_F(FicheParametreSecurite, SourceDuJournalDeSecurite)
   Fermer();
   EXPECT_FALSE(p->GetDocumentJournal({}, 0));
   EXPECT_FALSE(p->GetDocumentExtraction({}));
+}
+
+// The journal tab shows the server's security events, read through the page, after a refresh.
+TEST_F(FicheParametreSecurite, LOngletJournalMontreLesEvenementsDeSecuriteApresRafraichir)
+{
+  TFicheParametreSecuriteClientServeur* p = Page();
+  TFrameJournalDesEvenements* LJournal = p->FrameJournal();
+  ASSERT_NE(nullptr, LJournal);
+  EXPECT_EQ(LJournal->Source().get(), static_cast<ISourceJournalEvenements*>(p));
+  EXPECT_EQ(std::vector<std::string>({"SECURITE"}), LJournal->Table()->Categories());
+  EXPECT_EQ(0, LJournal->Table()->NombreEvenementsAffiches());
+
+  std::string LTexte =
+    ::Page(Evenement("<CATEGORIE>SECURITE</CATEGORIE>", "1", "Niveau de sécurité changé : 4", "2026-12-01T10:00:00.000Z"), false);
+  std::vector<std::string> LCategories;
+  DeclarerServicesContratsServeursAdministres();
+  Creer<TServiceJournalEssai>(FCache->FInterlocuteur->GetListeProxies(), &LTexte, &LCategories);
+  LJournal->BtnRafraichirClick(nullptr);
+  EXPECT_EQ(std::vector<std::string>({"SECURITE"}), LCategories);
+  ASSERT_EQ(1, LJournal->Table()->NombreEvenementsAffiches());
+  TypeAffEvenement LLigne;
+  ASSERT_TRUE(LJournal->Table()->Lire(LJournal->Table()->GetNumeroArticleAuRang(1), LLigne));
+  EXPECT_EQ("Niveau de sécurité changé : 4", LLigne.Msg);
+  EXPECT_EQ(neAvertissement, LLigne.Niveau);
 }
 
 // The page the page engine makes: the entity's cache and identity, in the entity's refresh.

@@ -16,6 +16,7 @@
 #include "AdminServeur/Serveurs/GestionASCacheParametresSecurite.h"
 #include "AdminServeur/Serveurs/I_ServiceSecuriteServeurTCP.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Journal/Ecrans/FrameJournalDesEvenements.h"
 #include "CommunProduits/Journal/Operations/SourceJournalDistante.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "Plateforme/Vcl/ComCtrls.h"
@@ -319,6 +320,26 @@ void TScenarioSecurite::JouerJournalADistance()
   EXPECT_TRUE(Contient(LDistants, "Connexion sans mot de passe depuis le poste")) << LDistants.size();
   EXPECT_TRUE(Contient(LDistants, "Le serveur s'appelle désormais « Lycée Pasteur » (description : « Salle 2 »)."));
   EXPECT_EQ(Messages(Page->GetDocumentJournal(LCategories, 0)), LDistants);
+
+  // A level changed on the page shows in its journal tab once the user refreshes it.
+  TFrameJournalDesEvenements* LJournal = Page->FrameJournal();
+  ASSERT_NE(nullptr, LJournal);
+  auto Affiches = [&] {
+    std::vector<std::string> LMessages;
+    for (int32_t i = 1; i <= LJournal->Table()->GetNombreLignes(); ++i) {
+      TypeAffEvenement LLigne;
+      if (LJournal->Table()->Lire(LJournal->Table()->GetNumeroArticleAuRang(i), LLigne) && !LLigne.FEstUnCumul)
+        LMessages.push_back(LLigne.Msg);
+    }
+    return LMessages;
+  };
+  const std::string LNiveau = "Niveau de sécurité porté à 4";
+  EXPECT_FALSE(Contient(Affiches(), LNiveau));
+  Page->RadioControler()->SetChecked(true);
+  Page->TrackBarNiveau()->SetPosition(4);
+  EXPECT_FALSE(Contient(Affiches(), LNiveau)) << "not before the refresh";
+  LJournal->BtnRafraichirClick(nullptr);
+  EXPECT_TRUE(Contient(Affiches(), LNiveau)) << Affiches().size();
 }
 
 TEST(ParametresSecuriteEtServeurDemoDeathTest, LeJournalDuServeurSeLitADistance)

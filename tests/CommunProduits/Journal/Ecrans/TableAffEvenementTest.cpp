@@ -14,6 +14,7 @@
 #include "CommunProduits/Journal/Ecrans/FrameJournalEvenements.h"
 #include "CommunProduits/Journal/Operations/ImplAdminServeur_JournalEvenement.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+#include "tests/CommunProduits/Journal/Ecrans/JournalEcransEssai.h"
 
 namespace
 {
@@ -21,26 +22,6 @@ namespace
 constexpr int64_t CDebut = 13440592800000;
 int64_t GInstant = CDebut;
 int64_t Horloge() { return GInstant; }
-
-// The journal as the screens read it, with the pages asked.
-class TSourceEssai : public TObjetInterfacable, public ISourceJournalEvenements
-{
-  VN_CLASSE(TSourceEssai, TObjetInterfacable, ISourceJournalEvenements)
-public:
-  TDocumentXml GetDocumentJournal(const std::vector<std::string>& ACategories, int32_t AIndiceJournal) override
-  {
-    Demandes.push_back(AIndiceJournal);
-    if (Journal)
-      return Journal->GetDocumentJournal(ACategories, AIndiceJournal);
-    auto LPage = Pages.find(AIndiceJournal);
-    return LPage == Pages.end() ? TDocumentXml() : TXMLUtils::ChargerTexteRecu(LPage->second);
-  }
-  TDocumentXml GetDocumentExtraction(const TypeDescripteurArticle&) override { return {}; }
-
-  IPtr<TAdminServeurJournalEvenement> Journal;
-  std::map<int32_t, std::string> Pages;
-  std::vector<int32_t> Demandes;
-};
 
 class TProgressionEssai : public TObjetInterfacable, public IProgression
 {
@@ -82,16 +63,6 @@ public:
   TVnPatienceOptions Options;
   std::vector<std::string> Titres;
 };
-
-std::string Evenement(const std::string& ACategories, const std::string& AStatut, const std::string& AMessage, const std::string& ADate)
-{
-  return "<EVENT>" + ACategories + "<STATUT>" + AStatut + "</STATUT><MESSAGE>" + AMessage + "</MESSAGE><DATE>" + ADate + "</DATE></EVENT>";
-}
-std::string Page(const std::string& AEvenements, bool ASuivant)
-{
-  return std::string("<ROOT><JOURNALPRECEDENT>false</JOURNALPRECEDENT><JOURNALSUIVANT>") + (ASuivant ? "true" : "false") +
-    "</JOURNALSUIVANT><EVENTS>" + AEvenements + "</EVENTS></ROOT>";
-}
 
 // An event object: its message is its own, whatever the page's MESSAGE says.
 class TEvenementMajEssai : public TObjetInterfacable, public IEvenementJournal
@@ -168,7 +139,7 @@ protected:
   static TDateTime Jour(int ADecalage) { return std::floor(UtcMsEnDateTime(CDebut + ADecalage * MsParJour, false)); }
 
   std::string FRacine;
-  IPtr<TSourceEssai> FSource{Creer<TSourceEssai>()};
+  IPtr<TSourceJournalEssai> FSource{Creer<TSourceJournalEssai>()};
   IPtr<TFabriquePatienceEssai> FPatience{Creer<TFabriquePatienceEssai>()};
   IPtr<TTableAffEvenement> FTable;
   int FNumero = 0;
