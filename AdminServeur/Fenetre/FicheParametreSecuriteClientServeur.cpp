@@ -499,12 +499,13 @@ void TFicheParametreSecuriteClientServeur::Initialiser(TGestionCacheParametresSe
   FPanneauConnexions->SurRafraichir = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::PanneauRafraichir);
   FPanneauConnexions->SurViderListeIPSuspendues = TNotifyEvent(this, &TFicheParametreSecuriteClientServeur::PanneauViderListeIPSuspendues);
 
-  // The server's security events, read through this page's journal source.
+  // The server's security events, read through this page's journal source when their tab is
+  // first shown: reading them here would wait on the server while the page is being built.
   FFrameJournal = Creer<TFrameJournalDesEvenements>(this);
   FFrameJournal->SetParent(PanelJournalEvenements);
   FFrameJournal->SetAlign(alClient);
   FFrameJournal->Initialiser(IPtr<ISourceJournalEvenements>(static_cast<ISourceJournalEvenements*>(this)), {"SECURITE"},
-                             TypeDescripteurArticle{}, FInformationApplication, FSessionsHttp, FAttente);
+                             TypeDescripteurArticle{}, FInformationApplication, FSessionsHttp, FAttente, false);
 
   // The labels of the application lists, which name the server's edition and product.
   const bool LSorvel = FInformationApplication && FInformationApplication->GetProduit() == PVN_QX;
@@ -826,6 +827,8 @@ void TFicheParametreSecuriteClientServeur::PageControlSecuriteChange(TObject* AS
     FPanneauConnexions->FNiveau = TrackBarNiveauSecurite->GetPosition();
     FPanneauConnexions->Afficher(FCache);
   }
+  if (LOnglet == TabSheetJournalEvenements && FFrameJournal)
+    FFrameJournal->ChargerSiBesoin();
   KltPanelTitre->DemanderDisposition();
 }
 

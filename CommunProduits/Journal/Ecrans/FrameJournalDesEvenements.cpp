@@ -251,7 +251,7 @@ void TFrameJournalDesEvenements::BeforeDestruction()
 void TFrameJournalDesEvenements::Initialiser(const IPtr<ISourceJournalEvenements>& ASource, const std::vector<std::string>& ACategories,
                                              const TypeDescripteurArticle& ADescripteur,
                                              const IPtr<IInformationApplication>& AInformationApplication,
-                                             const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente)
+                                             const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente, bool ACharger)
 {
   IPtr<IFabriqueProgression> LFabrique = CreerFabriqueMerePatience(true);
   if (FListeEvenements)
@@ -264,6 +264,18 @@ void TFrameJournalDesEvenements::Initialiser(const IPtr<ISourceJournalEvenements
   FSessionsHttp = ASessionsHttp;
   FAttente = AAttente;
   FSource = ASource;
+  FCharge = false;
+  if (ACharger)
+    ChargerSiBesoin();
+  else
+    ActualiserListeEvenements();
+}
+
+void TFrameJournalDesEvenements::ChargerSiBesoin()
+{
+  if (!FTable || FCharge)
+    return;
+  FCharge = true;
   // A page that does not read ends the loading; what was read is shown before the error goes on.
   try {
     FTable->AfficherLesPremiersEvenements();
@@ -278,6 +290,10 @@ void TFrameJournalDesEvenements::Actualiser()
 {
   if (!FTable)
     return;
+  if (!FCharge) {
+    ChargerSiBesoin();
+    return;
+  }
   MemoriserSelection();
   try {
     FTable->Raffraichir();

@@ -89,10 +89,13 @@ public:
   ~TFrameJournalDesEvenements() override;
   void BeforeDestruction() override;
 
-  // Reads the first journals of ASource (empty categories: all) and shows them.
+  // Reads the first journals of ASource (empty categories: all) and shows them; with
+  // ACharger false, only binds them: ChargerSiBesoin reads them when they are first shown.
   void Initialiser(const IPtr<ISourceJournalEvenements>& ASource, const std::vector<std::string>& ACategories,
                    const TypeDescripteurArticle& ADescripteur, const IPtr<IInformationApplication>& AInformationApplication,
-                   const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente);
+                   const IPtr<ISessionsClientsHttp>& ASessionsHttp, const IPtr<IAttente>& AAttente, bool ACharger = true);
+  // Reads the first journals unless they were read already.
+  void ChargerSiBesoin();
   // IActualisable: what was written since, the selection kept.
   void Actualiser() override;
 
@@ -136,6 +139,7 @@ private:
   void RestaurerSelection();
   void DonnerLargeurLibre(int32_t ALargeur);
   void VnSkinFrameResize(TObject* ASender);
+  bool FCharge = false;  // the first journals were read
 
   TVnSkinPanel* FPanelHaut = nullptr;  // the controls are owned by the frame as components
   TVnLabel* FLabelDu = nullptr;
