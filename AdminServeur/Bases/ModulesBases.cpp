@@ -3,6 +3,7 @@
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Bases/UtilitaireParametresSauvegarde.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
@@ -34,10 +35,21 @@ void InscrireParametrageGrille()
 
 void RetirerParametrageGrille() { TSingletonDictionnaireExtensions::SupprimerExtension(IParametrageGrilleNouvelleBase::IID); }
 
+// The family server's archive command asks the file and its annexes here.
+void InscrireChoixFichierArchive()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IChoixFichierParametresSauvegarde::IID},
+    IPtr<IInterface>(static_cast<IChoixFichierParametresSauvegarde*>(Creer<TChoixFichierParametresSauvegarde>())));
+}
+
+void RetirerChoixFichierArchive() { TSingletonDictionnaireExtensions::SupprimerExtension(IChoixFichierParametresSauvegarde::IID); }
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
   {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
+  {"ChoixFichierArchive", &InscrireChoixFichierArchive, &RetirerChoixFichierArchive},
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "AdminServeur/Bases/CarteIdentite.h"
+#include "AdminServeur/Bases/FicheCPArchivageEtSauvegarde.h"
 #include "AdminServeur/Bases/FicheRestaurationBase.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
@@ -16,6 +17,8 @@
 #include "AdminServeur/Application/GestionAProposBaseAS.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
 #include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
@@ -276,6 +279,71 @@ void JouerNouvelleBase()
   LServeur = nullptr;
   LTraitements->Vider();
   LDemo.reset();
+}
+
+// The settings frame over the server's adapter: what it changes is what a new reading of the
+// server finds.
+void JouerParametres()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  auto* LBases =
+    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
+  LArchivage->Actualiser();
+
+  auto* LFrame = Creer<TFicheCPArchivageEtSauvegarde>(LFiche);
+  LFrame->SetParent(LFiche);
+  LFrame->SetGestionArchivageSauvegarde(IPtr<IAdminGestionArchivageSauvegarde>(LArchivage));
+  ASSERT_TRUE(LFrame->PanelSauvegarde()->GetVisible());
+  LFrame->ComboBoxFrequenceSauvegardes()->Choisir(3);  // every 6 hours
+  LFrame->ValiderHeureArchivage(9.5 / 24);
+  LFrame->ValiderNombreArchives(12);
+  EXPECT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+
+  // The server's own answer, then the frame's refresh.
+  TypeParametresArchivage LArchivageLu;
+  TypeParametresSauvegarde LSauvegardeLue;
+  bool LSAV = true;
+  LServeur->GetService<IServiceASArchivageEtSauvegarde>()->GetInfos(LArchivageLu, LSauvegardeLue, LSAV);
+  EXPECT_EQ(LSauvegardeLue.FrequenceSauvegarde, 4);
+  EXPECT_NEAR(LArchivageLu.HeureArchivage, 9.5 / 24, 1e-6);
+  EXPECT_EQ(LArchivageLu.NombreArchivesMax, 12);
+  EXPECT_FALSE(LSAV);
+  LArchivage->Actualiser();
+  LFrame->Actualiser();
+  TVnComboBox* c = LFrame->ComboBoxFrequenceSauvegardes();
+  ASSERT_GE(c->GetItemIndex(), 0);
+  EXPECT_EQ(c->GetItems()[static_cast<size_t>(c->GetItemIndex())], "Toutes les 6 heures");
+  EXPECT_EQ(LFrame->PanelHoraireArchivage()->GetCaption(), "09h30");
+  EXPECT_EQ(LFrame->PanelNbArchivesConservees()->GetCaption(), "12");
+
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, LesParametresChangesDansLaFicheSontRelus)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerParametres(); });
 }
 
 TEST(BasesServeurDemoDeathTest, UneNouvelleBaseGardeLaGrilleChoisie)

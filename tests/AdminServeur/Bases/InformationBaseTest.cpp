@@ -10,6 +10,7 @@
 
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/ModulesBases.h"
+#include "AdminServeur/Serveurs/I_DialoguesFichiersBase.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/AdminServeur/Bases/DoublesServeurBases.h"
@@ -162,6 +163,7 @@ TEST_F(FrameHlvInformationBaseTest, LInstanciateurEstInscritLeTempsDesModules)
               LInstanciateur->CreerFrameStructureGrille(FFiche, FFiche, IPtr<IGestionAProposBaseHlv>(FHistorique))),
             nullptr);
   EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IChoixFichierParametresSauvegarde>(true));
   LInstanciateur = nullptr;
   // The module's end removes it; its start puts it back.
   for (const TModule& M : ModulesBases())
@@ -169,9 +171,11 @@ TEST_F(FrameHlvInformationBaseTest, LInstanciateurEstInscritLeTempsDesModules)
       M.Finaliser();
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true));
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<IChoixFichierParametresSauvegarde>(true));
   for (const TModule& M : ModulesBases())
-    if (M.Initialiser && (std::string(M.Nom) == "FramesAProposBase" || std::string(M.Nom) == "ParametrageGrille"))
+    if (M.Initialiser && std::string(M.Nom) != "CartesIdentite")
       M.Initialiser();
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IChoixFichierParametresSauvegarde>(true));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IParametrageGrilleNouvelleBase>(true));
   EXPECT_TRUE(TSingletonDictionnaireExtensions::Get<IInstanciateurFramesAProposBase>(true));
 }
