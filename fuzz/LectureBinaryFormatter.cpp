@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/ClassesAvecLecteur.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/CustomFormateur.h"
@@ -23,42 +24,6 @@ void Demarrer()
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
 }
 
-// The classes whose objects read a content of their own.
-const char* const ClassesAvecLecteur[] = {
-  "EExceptionArretClientNecessaire",
-  "EResultat",
-  "TChiffreurAESSerialisable",
-  "TCustomNetDonnee",
-  "TCustomParametre",
-  "TDelegationAuthentificationAS",
-  "TErreur",
-  "TErreurExtracteurVersionNonSupportee",
-  "TGestionDonneesAnnexesComposee",
-  "TGestionDonneesAnnexesSession",
-  "TInfoMethodeServiceInvocable",
-  "TInfoParametreServiceInvocable",
-  "TInfoServiceInvocable",
-  "TParametresDelegationAuthentification",
-  "TParametresDelegationCas",
-  "TParametresDelegationEduConnect",
-  "TParametresDelegationSaml",
-  "TParametresDelegationWsFed",
-  "TPoint",
-  "TProxyGeneriqueServiceInvocable",
-  "TProxyServiceInvocable",
-  "TRapportVerificationListeNumeros",
-  "TReconnaissancePremiereConnexion",
-  "TResultat",
-  "TResultatBaseInfosIndex",
-  "TResultatEnvoiCourriersHtml",
-  "TSerialisateurParametreCallback",
-  "TSerialisateurParametreInterface",
-  "TSerialisateurParametreRaw",
-  "TSerialisateurParametreRecord",
-  "TSerialisateurParametreTableau",
-  "TSerialisateurParametreTableauTailleFixe",
-  "TSerialisateurParametreTickCountRel",
-};
 constexpr uint8_t ModeClasseNommee = 0xFF;
 
 // The class's name as the formatter writes an object's, then AContenu.
@@ -69,7 +34,7 @@ TBytes ObjetDeClasse(uint8_t AIndice, const uint8_t* AContenu, size_t ATaille)
     TBinaryFormatter LEcriture(&TEncoding::UTF8(), &LFlux, false);
     LEcriture.EcrireDebutSection(SectionObjet);
     LEcriture.EcrireDebutSection(SectionNomMetaInfo);
-    LEcriture.EcrireChaine(ClassesAvecLecteur[AIndice % (sizeof ClassesAvecLecteur / sizeof ClassesAvecLecteur[0])]);
+    LEcriture.EcrireChaine(ClassesAvecLecteur[AIndice % NombreClassesAvecLecteur]);
     LEcriture.EcrireFinSection();
   }
   TBytes LRes = LFlux.Bytes();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "fuzz/ClassesAvecLecteur.h"
 #include "CommunProduits/ModulesCommunProduits.h"
 #include "CommunProduits/Serialisation/FormateurXml.h"
 #include "CommunProduits/Serialisation/ObjetSerialisable.h"
@@ -87,51 +88,20 @@ void Demarrer()
   (void)LDeclare;
 }
 
-// The classes whose objects read a content of their own.
-const char* const ClassesAvecLecteur[] = {
-  "EExceptionArretClientNecessaire",
-  "EResultat",
-  "TChiffreurAESSerialisable",
-  "TCustomNetDonnee",
-  "TCustomParametre",
-  "TDelegationAuthentificationAS",
-  "TErreur",
-  "TErreurExtracteurVersionNonSupportee",
-  "TGestionDonneesAnnexesComposee",
-  "TGestionDonneesAnnexesSession",
-  "TInfoMethodeServiceInvocable",
-  "TInfoParametreServiceInvocable",
-  "TInfoServiceInvocable",
-  "TParametresDelegationAuthentification",
-  "TParametresDelegationCas",
-  "TParametresDelegationEduConnect",
-  "TParametresDelegationSaml",
-  "TParametresDelegationWsFed",
-  "TPoint",
-  "TProxyGeneriqueServiceInvocable",
-  "TProxyServiceInvocable",
-  "TRapportVerificationListeNumeros",
-  "TReconnaissancePremiereConnexion",
-  "TResultat",
-  "TResultatBaseInfosIndex",
-  "TResultatEnvoiCourriersHtml",
-  "TSerialisateurParametreCallback",
-  "TSerialisateurParametreInterface",
-  "TSerialisateurParametreRaw",
-  "TSerialisateurParametreRecord",
-  "TSerialisateurParametreTableau",
-  "TSerialisateurParametreTableauTailleFixe",
-  "TSerialisateurParametreTickCountRel",
-  "TValeursFuzz",
-};
+// The classes whose objects read a content of their own, and this target's own.
+const char* ClasseLue(uint8_t AIndice)
+{
+  constexpr size_t Nombre = NombreClassesAvecLecteur + 1;
+  const size_t i = AIndice % Nombre;
+  return i < NombreClassesAvecLecteur ? ClassesAvecLecteur[i] : "TValeursFuzz";
+}
 
 TBytes Document(const uint8_t* AData, size_t ATaille)
 {
-  constexpr size_t Nombre = sizeof ClassesAvecLecteur / sizeof ClassesAvecLecteur[0];
   if (ATaille < 2 || AData[0] != 1)
     return TBytes(AData, AData + ATaille);
-  const std::string LDebut = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>") +
-    ClassesAvecLecteur[AData[1] % Nombre] + "</NomMetaInfo>";
+  const std::string LDebut =
+    std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>") + ClasseLue(AData[1]) + "</NomMetaInfo>";
   const std::string LFin = "</Objet>";
   TBytes LRes(LDebut.begin(), LDebut.end());
   LRes.insert(LRes.end(), AData + 2, AData + ATaille);

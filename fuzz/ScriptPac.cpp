@@ -21,69 +21,10 @@
 #include "CommunProduits/Securite/TraitementAutoProxy.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Modules.h"
+#include "fuzz/ServeurHttpFuzz.h"
 
 namespace
 {
-// Answers every connection with the current answer, once the request's headers are in.
-class TServeur
-{
-public:
-  TServeur()
-  {
-    FSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in LAdresse{};
-    LAdresse.sin_family = AF_INET;
-    LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t LTaille = sizeof LAdresse;
-    if (FSocket < 0 || bind(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) != 0 || listen(FSocket, 16) != 0 ||
-        getsockname(FSocket, reinterpret_cast<sockaddr*>(&LAdresse), &LTaille) != 0)
-      std::abort();
-    FPort = ntohs(LAdresse.sin_port);
-    std::thread([this] { Servir(); }).detach();
-  }
-  uint16_t Port() const { return FPort; }
-  void DefinirReponse(std::string AReponse)
-  {
-    std::lock_guard V(FVerrou);
-    FReponse = std::move(AReponse);
-  }
-
-private:
-  void Servir()
-  {
-    for (;;) {
-      const int LClient = accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC);
-      if (LClient < 0)
-        continue;
-      std::string LRequete;
-      char LTampon[4096];
-      while (LRequete.find("\r\n\r\n") == std::string::npos && LRequete.size() < 65536) {
-        const ssize_t n = read(LClient, LTampon, sizeof LTampon);
-        if (n <= 0)
-          break;
-        LRequete.append(LTampon, static_cast<size_t>(n));
-      }
-      std::string LReponse;
-      {
-        std::lock_guard V(FVerrou);
-        LReponse = FReponse;
-      }
-      for (size_t LEcrit = 0; LEcrit < LReponse.size();) {
-        const ssize_t n = send(LClient, LReponse.data() + LEcrit, LReponse.size() - LEcrit, MSG_NOSIGNAL);
-        if (n <= 0)
-          break;
-        LEcrit += static_cast<size_t>(n);
-      }
-      shutdown(LClient, SHUT_WR);
-      close(LClient);
-    }
-  }
-
-  int FSocket = -1;
-  uint16_t FPort = 0;
-  std::mutex FVerrou;
-  std::string FReponse;
-};
 
 // The local script's file, removed at the end of the run.
 struct TFichierScript
@@ -102,7 +43,7 @@ bool Contient(std::string ATexte, const std::string& AMinuscules)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
 {
   static TModulesDemarres LModules(ModulesPlateformeEtCommunProduits());
-  static TServeur LServeur;
+  static TServeurHttpFuzz LServeur;
   static const TFichierScript LFichier;
   if (ATaille < 1)
     return 0;

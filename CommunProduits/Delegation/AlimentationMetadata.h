@@ -79,6 +79,18 @@ private:
   IPtr<INotifMiseAJourFichier> FRefAbonne;
 };
 
+// Points a cache entry at its one source address and asks for it at once; an empty address leaves
+// the entry without source. The cache may answer before this returns.
+inline void DirigerEntreeCache(IGestionnaireMiseAjourFichiers& ACache, const TGUID& AEntree, const std::string& AUrl)
+{
+  if (AUrl.empty()) {
+    ACache.SetUrlsSources(AEntree, {});
+    return;
+  }
+  ACache.SetUrlsSources(AEntree, {AUrl});
+  ACache.MettreAJourMaintenant(AEntree);
+}
+
 // The addresses at which the service is published: its own (when the delegation carries the
 // extension), then the secondary ones in order.
 std::vector<std::string> UrlsServicePubliees(IInterface* ADelegation, IFournisseurUrlSecondaires* ASecondaires);

@@ -58,11 +58,7 @@ void TParametresDelegationOidc::LireDecouverte()
   if (!FCache)
     return;
   // The key set follows the address the discovery document gives.
-  if (!FJwksUri.empty()) {
-    FCache->SetUrlsSources(FIdEntreeJwks, {FJwksUri});
-    FCache->MettreAJourMaintenant(FIdEntreeJwks);
-  } else
-    FCache->SetUrlsSources(FIdEntreeJwks, {});
+  DirigerEntreeCache(*FCache, FIdEntreeJwks, FJwksUri);
 }
 
 void TParametresDelegationOidc::LireCles() { FCles = TInterpreteurOidc::InterpreterJwks(FFichierJwks, FJwksUri); }
@@ -91,12 +87,10 @@ void TParametresDelegationOidc::SetURLWellKnown(const std::string& AUrl)
   if (AUrl == FURLWellKnown)
     return;
   if (FCache) {
-    if (!AUrl.empty()) {
+    // Under way until the cache answers, which it may do at once.
+    if (!AUrl.empty())
       FServeurContacte = scs_EnCours;
-      FCache->SetUrlsSources(B::GetId(), {AUrl});
-      FCache->MettreAJourMaintenant(B::GetId());
-    } else
-      FCache->SetUrlsSources(B::GetId(), {});
+    DirigerEntreeCache(*FCache, B::GetId(), AUrl);
   }
   FURLWellKnown = AUrl;
   // The cache's notification completes a new address.

@@ -79,12 +79,10 @@ void TParametresDelegationSaml::SetURLMetadataServeur(const std::string& AUrl)
   if (AUrl == FURLMetadataServeur)
     return;
   if (FCache) {
-    if (!AUrl.empty()) {
+    // Under way until the cache answers, which it may do at once.
+    if (!AUrl.empty())
       FServeurContacte = scs_EnCours;
-      FCache->SetUrlsSources(B::GetId(), {AUrl});
-      FCache->MettreAJourMaintenant(B::GetId());
-    } else
-      FCache->SetUrlsSources(B::GetId(), {});
+    DirigerEntreeCache(*FCache, B::GetId(), AUrl);
   }
   FURLMetadataServeur = AUrl;
   if (!AUrl.empty())

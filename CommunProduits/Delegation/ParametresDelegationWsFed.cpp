@@ -68,12 +68,10 @@ void TParametresDelegationWsFed::SurReponse(const TGUID& AIdentifiant, bool AAMe
 void TParametresDelegationWsFed::SetParamAuthWsFed(const TypeParamAuthWsFed& AParam)
 {
   if (AParam.URLMetadataServeur != FParam.URLMetadataServeur && FCache) {
-    if (!AParam.URLMetadataServeur.empty()) {
+    // Under way until the cache answers, which it may do at once.
+    if (!AParam.URLMetadataServeur.empty())
       FServeurContacte = scs_EnCours;
-      FCache->SetUrlsSources(B::GetId(), {AParam.URLMetadataServeur});
-      FCache->MettreAJourMaintenant(B::GetId());
-    } else
-      FCache->SetUrlsSources(B::GetId(), {});
+    DirigerEntreeCache(*FCache, B::GetId(), AParam.URLMetadataServeur);
   }
   FParam = AParam;
   if (!FParam.URLMetadataServeur.empty())
