@@ -57,6 +57,42 @@ void IgnorerSousEnsembleExterne(void*, const xmlChar*, const xmlChar*, const xml
 
 void ErreurSilencieuse(void*, xmlError*) {}
 
+bool TexteBlanc(const xmlNode* ANoeud)
+{
+  if (ANoeud->type != XML_TEXT_NODE)
+    return false;
+  for (const xmlChar* c = ANoeud->content; c && *c; ++c)
+    if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+      return false;
+  return true;
+}
+
+// Whitespace is layout only in an element that holds elements and no other text: an element
+// whose content is a single text, or any text besides whitespace, keeps its whitespace as part of
+// its value. libxml2's own removal guesses from the bytes around each blank, so that a document
+// written back and read again could lose a blank that the first reading kept; this rule depends
+// only on the tree, and a document written with its layout reads back to the same tree.
+void RetirerBlancsDeMiseEnPage(xmlNode* AElement)
+{
+  xmlNode* LPremier = AElement->children;
+  if (!LPremier)
+    return;
+  bool LTexte = !LPremier->next && LPremier->type == XML_TEXT_NODE;
+  for (xmlNode* LFils = LPremier; LFils && !LTexte; LFils = LFils->next)
+    LTexte =
+      LFils->type == XML_CDATA_SECTION_NODE || LFils->type == XML_ENTITY_REF_NODE || (LFils->type == XML_TEXT_NODE && !TexteBlanc(LFils));
+  for (xmlNode* LFils = LPremier; LFils;) {
+    xmlNode* LSuivant = LFils->next;
+    if (LFils->type == XML_ELEMENT_NODE) {
+      RetirerBlancsDeMiseEnPage(LFils);
+    } else if (!LTexte && TexteBlanc(LFils)) {
+      xmlUnlinkNode(LFils);
+      xmlFreeNode(LFils);
+    }
+    LFils = LSuivant;
+  }
+}
+
 int Profondeur(const xmlNode* ARacine)
 {
   int LMax = 0;
@@ -265,8 +301,6 @@ TResultatLecture<TDocumentXml> EssayerLireXml(const void* AOctets, size_t ATaill
   // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR or XML_PARSE_HUGE: entities stay
   // unexpanded, nothing outside the bytes is read, libxml2's own size and depth limits hold.
   int LOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE;
-  if (!AOptions.GarderBlancs)
-    LOptions |= XML_PARSE_NOBLANKS;
   TDocumentXml LDoc(xmlCtxtReadMemory(LContexte, static_cast<const char*>(AOctets), static_cast<int>(ATaille), AOptions.NomDocument.c_str(),
                                       nullptr, LOptions));
   bool LSucces = false;
@@ -285,6 +319,8 @@ TResultatLecture<TDocumentXml> EssayerLireXml(const void* AOctets, size_t ATaill
       LErreur = Format(Xml_RS_TropProfond_D, {LMax});
     else
       LSucces = true;
+    if (LSucces && !AOptions.GarderBlancs)
+      RetirerBlancsDeMiseEnPage(LDoc.Racine());
   }
   xmlFreeParserCtxt(LContexte);
   if (!LSucces)

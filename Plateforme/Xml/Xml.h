@@ -98,7 +98,8 @@ private:
 
 struct TOptionsLectureXml
 {
-  // Whitespace-only text between elements is dropped unless this is set.
+  // Whitespace-only text of an element that holds only elements is layout, dropped unless this
+  // is set; an element that holds other text keeps its whitespace.
   bool GarderBlancs = false;
   // A document type declaration (internal subset included) is refused unless this is set; even
   // then nothing is loaded from outside and no entity is expanded.

@@ -62,6 +62,7 @@ TEST(XMLUtils, Reindentation)
     {"<a>x<b/>y</a>", "<a>x<b/>y</a>"},
     {"<a><b/>y</a>", "<a><b/>y</a>"},
     {"<a>x<b/> </a>", "<a>x<b/> </a>"},
+    {"<a>\r\n <b/>y\r\n</a>", "<a>\n <b/>y\n</a>"},
     {"<r><a>x<b/><c><d/></c></a></r>", "<r>\r\n\t<a>x<b/><c>\r\n\t\t\t<d/>\r\n\t\t</c></a>\r\n</r>"},
     // A quoted value may hold any of "<", ">", "/>" and "-->"; namespace URIs are escaped.
     {"<a v=\"1 &gt; 0 /&gt;\"><b/></a>", "<a v=\"1 &gt; 0 /&gt;\">\r\n\t<b/>\r\n</a>"},
@@ -86,6 +87,8 @@ TEST(XMLUtils, AllerRetour)
     "<a v=\"&lt;/a&gt;\" w=\"&#10;\"><!--->--><?p ?>?><b/></a>",
     "<a>\xC3\xA9t\xC3\xA9<b xmlns:p=\"\xC3\xA9\"/></a>",
     "<a v=\"\xCB\x9A\"><b/></a>",
+    // Text after an element among laid-out elements, with CR LF ends of line.
+    "<r>\r\n\t<m v=\"2\">\r\n\t\t<s>smtp</s>PPPP\r\n\t\t<p>25</p>\r\n\t</m>\r\n</r>",
   };
   for (const char* LEntree : LCas) {
     std::string LEcrit = Formate(LEntree);
