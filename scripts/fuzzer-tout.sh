@@ -7,8 +7,10 @@
 # Each target starts from a copy of its seeds (fuzz/corpus/<Nom>/) in DOSSIER/corpus/<Nom>, so the
 # checked-in seeds are never rewritten; a finding is left in DOSSIER/trouvailles/<Nom>/ and its
 # log in DOSSIER/journaux/<Nom>.log. Undefined behaviour and leaks stop a run (halt_on_error=1),
-# as in the test build. An input slower than VN_FUZZ_DELAI seconds (default 30) is a finding. The
-# exit status is non-zero when any target found something.
+# as in the test build. An input slower than VN_FUZZ_DELAI seconds (default 30) is a finding. With
+# VN_FUZZ_GRAINE set, every target draws its mutations from that seed: a run finds again what an
+# earlier run of the same code found in the same time, so a check that passed does not fail at
+# random later. The exit status is non-zero when any target found something.
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,7 +54,7 @@ lancer() {
   local statut=0
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$binaires/fuzz_$nom" -max_total_time="$duree" -timeout="${VN_FUZZ_DELAI:-30}" -rss_limit_mb=2048 \
+    "$binaires/fuzz_$nom" -max_total_time="$duree" -seed="${VN_FUZZ_GRAINE:-0}" -timeout="${VN_FUZZ_DELAI:-30}" -rss_limit_mb=2048 \
       -artifact_prefix="$trouvailles/" -print_final_stats=1 "$corpus" \
       >"$sortie/journaux/$nom.log" 2>&1 || statut=$?
   local execs unites

@@ -16,8 +16,9 @@ else
 fi
 # Run as root, the refusals of secrets, folders and the registry again under an ordinary account.
 scripts/tester-non-root.sh build/asan
-# scripts/tester-fuzz.sh builds the fuzz preset (clang) and runs each target 20 s over its seeds:
-# run by hand until every target runs clean, then here.
+# Every fuzz target built with clang and run 20 s from its seeds, its mutations drawn from one
+# fixed seed: a target that no longer builds, or fails on what it reaches, stops the run.
+VN_FUZZ_GRAINE=${VN_FUZZ_GRAINE:-1} scripts/tester-fuzz.sh 20
 # The programs find their data outside the checkout and once installed (a few minutes: only the
 # programs that read the data are built again there, and ccache serves most of it).
 scripts/verifier-hors-source.sh

@@ -324,17 +324,52 @@ void DecoderGif(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { Deco
 
 void DecoderTiff(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage) { DecoderParPixbuf("tiff", "TIFF", ADonnees, ATaille, AImage); }
 
+namespace
+{
+// The pixbuf loader trusts the figures of a BMP's headers and reserves what they give before it
+// reads anything further: an information header said to be 4 GB long, pixels said to start 2 GB
+// into a 70-byte file, a palette of four thousand million colours or a row 64 million pixels wide
+// would each be allocated. Figures that no readable image holds are refused here.
+void ControlerEnTetesBmp(const uint8_t* ADonnees, size_t ATaille)
+{
+  auto LRefuser = [](const char* ARaison) {
+    throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string("BMP"), std::string(ARaison)});
+  };
+  auto LMot16 = [ADonnees](size_t APosition) {
+    return static_cast<uint32_t>(ADonnees[APosition]) | static_cast<uint32_t>(ADonnees[APosition + 1]) << 8;
+  };
+  auto LMot32 = [&](size_t APosition) { return LMot16(APosition) | LMot16(APosition + 2) << 16; };
+  constexpr size_t CDebutPixels = 10;
+  constexpr size_t CDebutEnTete = 14;
+  // Shorter files reach the loader, which says they are incomplete.
+  if (ATaille < CDebutEnTete + 4)
+    return;
+  const uint32_t LPixels = LMot32(CDebutPixels);
+  const uint32_t LTailleEnTete = LMot32(CDebutEnTete);
+  // The known information headers run from 12 bytes (OS/2) to 124 (version 5).
+  if (LTailleEnTete < 12 || LTailleEnTete > 124)
+    LRefuser("en-tête de taille incorrecte");
+  if (LPixels > ATaille)
+    LRefuser("début des pixels hors du fichier");
+  const bool LOs2 = LTailleEnTete == 12;
+  // Sizes, then bits per pixel: 26 bytes in the OS/2 header, 30 in the others.
+  if (ATaille < CDebutEnTete + LTailleEnTete || ATaille < (LOs2 ? 26u : 30u))
+    return;
+  const int64_t LLargeur = LOs2 ? static_cast<int64_t>(LMot16(18)) : static_cast<int32_t>(LMot32(18));
+  const int64_t LHauteur = LOs2 ? static_cast<int64_t>(LMot16(20)) : static_cast<int32_t>(LMot32(22));
+  const uint32_t LBits = LOs2 ? LMot16(24) : LMot16(28);
+  if (LLargeur <= 0 || LHauteur == 0)
+    LRefuser("image sans largeur ou sans hauteur");
+  VerifierTaille(LLargeur, LHauteur < 0 ? -LHauteur : LHauteur);
+  if (LBits != 1 && LBits != 4 && LBits != 8 && LBits != 16 && LBits != 24 && LBits != 32)
+    LRefuser("nombre de bits par pixel incorrect");
+  if (!LOs2 && LTailleEnTete >= 40 && ATaille >= 50 && LBits <= 8 && LMot32(46) > (1u << LBits))
+    LRefuser("palette plus grande que les couleurs possibles");
+}
+}  // namespace
+
 void DecoderBmp(const uint8_t* ADonnees, size_t ATaille, TBitmap& AImage)
 {
-  // The pixbuf loader trusts the size of the information header and reserves it before reading
-  // it: a size of 4 GB in a 70-byte file would be allocated. The known headers run from 12 bytes
-  // (OS/2) to 124 (version 5).
-  constexpr size_t CDebutEnTete = 14;
-  if (ATaille >= CDebutEnTete + 4) {
-    const uint32_t LTailleEnTete = static_cast<uint32_t>(ADonnees[CDebutEnTete]) | static_cast<uint32_t>(ADonnees[CDebutEnTete + 1]) << 8 |
-      static_cast<uint32_t>(ADonnees[CDebutEnTete + 2]) << 16 | static_cast<uint32_t>(ADonnees[CDebutEnTete + 3]) << 24;
-    if (LTailleEnTete < 12 || LTailleEnTete > 124)
-      throw EInvalidGraphic(CodecsImages_RS_ImageIllisible_SS, {std::string("BMP"), std::string("en-tête de taille incorrecte")});
-  }
+  ControlerEnTetesBmp(ADonnees, ATaille);
   DecoderParPixbuf("bmp", "BMP", ADonnees, ATaille, AImage);
 }

@@ -78,6 +78,19 @@ TEST(CodecsPixbuf, FichiersAbimesTropGrandsOuDUnAutreFormat)
   // An information header said to be 4 GB long: the loader would reserve it.
   std::vector<uint8_t> LBmpEnTeteGeant = LBmp;
   LBmpEnTeteGeant[14] = 0x87, LBmpEnTeteGeant[15] = LBmpEnTeteGeant[16] = LBmpEnTeteGeant[17] = 0xFF;
+  // Pixels said to start 2 GB into a small file: the loader would reserve up to there.
+  std::vector<uint8_t> LBmpPixelsLoin = LBmp;
+  LBmpPixelsLoin[10] = LBmpPixelsLoin[11] = LBmpPixelsLoin[12] = 0, LBmpPixelsLoin[13] = 0x80;
+  // A row 64 million pixels wide, and 8 bits per pixel with four thousand million colours.
+  std::vector<uint8_t> LBmpLarge = LBmp;
+  LBmpLarge[18] = LBmpLarge[19] = LBmpLarge[20] = 0, LBmpLarge[21] = 0x04;
+  std::vector<uint8_t> LBmpPalette = LBmp;
+  LBmpPalette[28] = 8, LBmpPalette[46] = LBmpPalette[47] = LBmpPalette[48] = 0, LBmpPalette[49] = 0xFF;
+  // A header of 20 bytes that the file cuts before its bits per pixel.
+  std::vector<uint8_t> LBmpCourt(LBmp.begin(), LBmp.begin() + 29);
+  LBmpCourt[14] = 20;
+  std::vector<uint8_t> LBmpSansLargeur = LBmp;
+  LBmpSansLargeur[18] = LBmpSansLargeur[19] = LBmpSansLargeur[20] = LBmpSansLargeur[21] = 0;
   struct
   {
     const char* Cas;
@@ -87,6 +100,11 @@ TEST(CodecsPixbuf, FichiersAbimesTropGrandsOuDUnAutreFormat)
     {"vide", DecoderGif, {}},
     {"tronqué", DecoderBmp, std::vector<uint8_t>(LBmp.begin(), LBmp.begin() + 20)},
     {"en-tête de 4 Go", DecoderBmp, LBmpEnTeteGeant},
+    {"pixels à 2 Go", DecoderBmp, LBmpPixelsLoin},
+    {"64 millions de pixels de large", DecoderBmp, LBmpLarge},
+    {"palette géante", DecoderBmp, LBmpPalette},
+    {"largeur nulle", DecoderBmp, LBmpSansLargeur},
+    {"en-tête coupé", DecoderBmp, LBmpCourt},
     {"tronqué", DecoderTiff, std::vector<uint8_t>(LTiff.begin(), LTiff.begin() + 12)},
     {"65535 × 65535", DecoderGif, GifUnPixel(65535, 65535)},
     // each format has its own loader: a PNG is not read as a GIF or a BMP
