@@ -90,6 +90,16 @@ public:
     AEtat["cle"] = Cle();
     EcrireFichierAtomique(FDossier + "/Etat.json", AEtat.dump(2), 0600);
   }
+  // The shared secret of its login end points.
+  std::string Secret() const { return Etat().value("secretJeton", ""); }
+  // The error reports (ASousDossier "rapports") or login requests ("connexions") received, in order.
+  std::vector<std::string> Documents(const std::string& ASousDossier) const
+  {
+    std::vector<std::string> LDocuments;
+    for (int i = 1; std::filesystem::exists(FDossier + "/" + ASousDossier + "/" + std::to_string(i) + ".xml"); ++i)
+      LDocuments.push_back(Lire(FDossier + "/" + ASousDossier + "/" + std::to_string(i) + ".xml"));
+    return LDocuments;
+  }
   std::vector<nlohmann::json> Requetes() const
   {
     std::vector<nlohmann::json> LRequetes;
