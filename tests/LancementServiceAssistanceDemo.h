@@ -84,10 +84,11 @@ public:
     LEtat.update(AChangements);
     EcrireFichierAtomique(FDossier + "/Etat.json", LEtat.dump(2), 0600);
   }
-  // The state is AEtat alone, with the key kept.
+  // The state is AEtat alone, with the key and the secret kept.
   void RemplacerEtat(nlohmann::json AEtat)
   {
     AEtat["cle"] = Cle();
+    AEtat["secretJeton"] = Secret();
     EcrireFichierAtomique(FDossier + "/Etat.json", AEtat.dump(2), 0600);
   }
   // The shared secret of its login end points.

@@ -191,6 +191,11 @@ bool ReponseDemandee(const std::string& AMode, const nlohmann::json& AEtat, TRep
     AReponse = Json(200, "OK", LCorps);
     return true;
   }
+  if (AMode == "indisponible") {
+    AReponse =
+      TReponseAssistanceDemo{503, "Service Unavailable", "Content-Type: text/plain; charset=utf-8\r\n", "Maintenance en cours", false};
+    return true;
+  }
   if (AMode == "erreur500") {
     AReponse = TReponseAssistanceDemo{500, "Internal Server Error", "Content-Type: text/plain; charset=utf-8\r\n",
                                       "Erreur interne du serveur", false};

@@ -25,7 +25,8 @@
 // "acces" is "erreur"; "rapport" and "acces" also take "erreur500", "proxy" and "silence".
 //
 // What Etat.json can ask: "courrier": "refus" (with "statut", "exception", "adresse"),
-// "erreur500", "proxy" (a proxy's HTML page with status 200) or "silence" (no answer at all);
+// "erreur500", "indisponible" (503), "proxy" (a proxy's HTML page with status 200) or "silence"
+// (no answer at all);
 // "televersement": the same words for the uploads; "sansCookiePour": a file name whose chunks
 // are answered 206 without Set-Cookie. A file holding the EICAR test text is refused as
 // infected.

@@ -19,6 +19,7 @@
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "CommunProduits/Securite/SessionsClientsHttp.h"
 #include "CommunProduits/Serialisation/ServicesApplication.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/Commun/AttendreQue.h"
@@ -102,7 +103,13 @@ protected:
   static void EcrireMachine(const std::string& ANom, const std::string& AValeur) { M::EcrireMachine(ANom, AValeur); }
   IPtr<ISessionsClientsHttp> Sessions() { return FMachine->Sessions(); }
   static bool AttendreFin(IServiceVarne& AService) { return M::AttendreFin(AService); }
-  void TearDown() override { FMachine.reset(); }
+  // The boxes are the main thread's: the window back end says which one it is.
+  void SetUp() override { InitialiserFenetres(bfHeadless); }
+  void TearDown() override
+  {
+    FMachine.reset();
+    FinaliserFenetres();
+  }
 
   std::unique_ptr<M> FMachine = std::make_unique<M>();
 };
