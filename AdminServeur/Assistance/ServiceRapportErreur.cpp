@@ -5,6 +5,7 @@
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+#include "Plateforme/Systeme/Unicode.h"
 
 namespace
 {
@@ -21,6 +22,9 @@ void AjouterTextePreEchappe(xmlNode* ARacine, const std::string& ANom, const std
 {
   TXMLUtils::AjouterNoeudTexte(ARacine, ANom, EchapperXml(ATexte, false));
 }
+
+// One character, whatever its length in UTF-8 (an Arabic separator takes two bytes).
+std::string PremierCaractere(const std::string& ATexte) { return ATexte.substr(0, OctetDuCaractere(ATexte, 1)); }
 
 TypeVersion VersionDe(const std::string& ATexte)
 {
@@ -71,7 +75,7 @@ std::vector<uint8_t> TServiceRapportErreur::ConstruireRapport(const TypeRapportE
   TXMLUtils::AjouterNoeudTexte(LRacine, "ClassName", R.ClasseException);
   TXMLUtils::AjouterNoeudTexte(LRacine, "CauseTechnique", R.MessageException);
   TXMLUtils::AjouterNoeudTexte(LRacine, "Commentaire", NettoyerCommentaire(R.Occurrences));
-  TXMLUtils::AjouterNoeudTexte(LRacine, "FormatDecimal", R.SeparateurDecimal.substr(0, 1));
+  TXMLUtils::AjouterNoeudTexte(LRacine, "FormatDecimal", PremierCaractere(R.SeparateurDecimal));
   TXMLUtils::AjouterNoeudTexte(LRacine, "DateMachine", TXMLUtils::DateTimeEnXsd(R.Moment, true));
   TXMLUtils::AjouterNoeudTexte(LRacine, "AffichageCourant", R.AffichageCourant);
   AjouterTextePreEchappe(LRacine, "FichesOuvertes", R.FichesOuvertes);

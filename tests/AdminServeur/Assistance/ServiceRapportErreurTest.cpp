@@ -165,6 +165,12 @@ TEST_F(ServiceRapportErreurTest, ChaqueChampParvientASonElement)
   EXPECT_EQ(Valeur(LAutre, "TQui"), R.EtatUtilisateur);
   EXPECT_EQ(Valeur(LAutre, "Admin"), "False");
   EXPECT_EQ(Valeur(LAutre, "DisqueDistant"), "True");
+
+  // The separator is one character, of one byte or more.
+  for (const std::string& LSeparateur : {std::string("٫"), std::string(".,"), std::string()}) {
+    R.SeparateurDecimal = LSeparateur;
+    EXPECT_EQ(Valeur(TServiceRapportErreur::ConstruireRapport(R), "FormatDecimal"), LSeparateur == ".," ? "." : LSeparateur);
+  }
 }
 
 TEST_F(ServiceRapportErreurTest, LeCommentaireEstNettoyeEtLesTextesPreEchappesLeSontDeuxFois)
