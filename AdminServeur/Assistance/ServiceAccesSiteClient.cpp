@@ -137,7 +137,7 @@ bool TServiceAccesSiteClient_Base::EntetesSignees(const std::vector<uint8_t>& AC
 void TServiceAccesSiteClient_Base::EnvoyerRequete(const std::string& AUrl, const std::vector<uint8_t>& ACorps)
 {
   std::string LEntetes;
-  if (AUrl.empty() || !EntetesSignees(ACorps, LEntetes)) {
+  if (AUrl.empty() || !FSessionsHttp || !EntetesSignees(ACorps, LEntetes)) {
     if (FExploitant)
       FExploitant->AfficherErreur(TitreEchec(), ServiceAccesSiteClient_RS_AccesNonConfigure.Texte());
     return;
