@@ -84,11 +84,22 @@ public:
     LEtat.update(AChangements);
     EcrireFichierAtomique(FDossier + "/Etat.json", LEtat.dump(2), 0600);
   }
-  // The state is AEtat alone, with the key kept.
+  // The state is AEtat alone, with the key and the secret kept.
   void RemplacerEtat(nlohmann::json AEtat)
   {
     AEtat["cle"] = Cle();
+    AEtat["secretJeton"] = Secret();
     EcrireFichierAtomique(FDossier + "/Etat.json", AEtat.dump(2), 0600);
+  }
+  // The shared secret of its login end points.
+  std::string Secret() const { return Etat().value("secretJeton", ""); }
+  // The error reports (ASousDossier "rapports") or login requests ("connexions") received, in order.
+  std::vector<std::string> Documents(const std::string& ASousDossier) const
+  {
+    std::vector<std::string> LDocuments;
+    for (int i = 1; std::filesystem::exists(FDossier + "/" + ASousDossier + "/" + std::to_string(i) + ".xml"); ++i)
+      LDocuments.push_back(Lire(FDossier + "/" + ASousDossier + "/" + std::to_string(i) + ".xml"));
+    return LDocuments;
   }
   std::vector<nlohmann::json> Requetes() const
   {

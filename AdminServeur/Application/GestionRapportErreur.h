@@ -86,6 +86,8 @@ struct TypeRapportErreur
   std::string AdresseException;
   TDateTime Moment = 0;
   std::string ClasseException, MessageException;
+  // The establishment's customer number: empty while the product does not know it.
+  std::string NumeroClient;
   std::string NomMachine, SystemeExploitation, SeparateurDecimal;
   std::string AffichageCourant, FichesOuvertes, Moniteurs;
   bool Administrateur = false;

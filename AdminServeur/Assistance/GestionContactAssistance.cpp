@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "AdminServeur/Assistance/SitesEditeur.h"
 #include "CommunProduits/Fondation/JSONUtilitaire.h"
 #include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
@@ -18,16 +19,6 @@ constexpr int32_t DelaiEnvoiMs = 30000;
 constexpr int32_t DelaiReceptionMs = 30000;
 // What an unexpected answer shows of its body.
 constexpr size_t CaracteresReponseMontres = 200;
-
-std::string ParametreMachine(const char* ANom)
-{
-  TClefRegistre LClef;
-  std::string LValeur;
-  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, ClefServiceAssistance, false, LClef) != ERROR_SUCCESS ||
-      LClef.LireChaine(ANom, LValeur) != ERROR_SUCCESS)
-    return {};
-  return LValeur;
-}
 
 std::string AvecSlashFinal(std::string AUrl)
 {
@@ -183,7 +174,7 @@ void LireReponseCourrier(const TypeReponseAssistance& AReponse)
 
 std::string TGestionContactAssistance::UrlParDefaut()
 {
-  const std::string LHote = ParametreMachine(NomHoteServiceAssistance);
+  const std::string LHote = ParametreMachineAssistance(NomHoteServiceAssistance);
   return LHote.empty() ? std::string() : "https://" + LHote + CheminService;
 }
 
@@ -197,7 +188,7 @@ TGestionContactAssistance::TGestionContactAssistance(IPtr<ISessionsClientsHttp> 
   if (GOptionsCommunProduits.CourrierAssistance.urltestactive)
     FUrl = GOptionsCommunProduits.CourrierAssistance.urltest;
   FUrl = AvecSlashFinal(FUrl);
-  FCleApi = ParametreMachine(NomCleApiServiceAssistance);
+  FCleApi = ParametreMachineAssistance(NomCleApiServiceAssistance);
 }
 
 IPtr<IResultat> TGestionContactAssistance::EnvoyerAttente(TMailAssistance& AMail)

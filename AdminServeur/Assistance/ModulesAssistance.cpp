@@ -1,5 +1,23 @@
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 
-// The support subsystem has nothing to start yet: its client and attachments are made by their
-// users. The actions that open the support screens join this list when they are registered.
-TListeModules ModulesAssistance() { return {}; }
+#include "AdminServeur/Application/GestionRapportErreur.h"
+#include "AdminServeur/Assistance/ServiceRapportErreur.h"
+
+namespace
+{
+// The box of an unexpected error offers its report button from now on.
+void InstallerRapportErreur()
+{
+  FabriqueServiceRapportErreur() = [](const IPtr<ISessionsClientsHttp>& ASessions) {
+    return IPtr<IServiceRapportErreur>(Creer<TServiceRapportErreur>(ASessions));
+  };
+}
+
+void RetirerRapportErreur() { FabriqueServiceRapportErreur() = {}; }
+
+const TModule CModulesAssistance[] = {
+  {"ServiceRapportErreur", &InstallerRapportErreur, &RetirerRapportErreur},
+};
+}  // namespace
+
+TListeModules ModulesAssistance() { return CModulesAssistance; }

@@ -6,3 +6,5 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 VN_RESOURCESTRING(CodeLangueCourante_RS_SP_CodeLangue, "fr");
+// The same language as an IETF tag, which the maker's sites read.
+VN_RESOURCESTRING(CodeLangueCourante_RS_SP_CodeLangueIetf, "fr-FR");

@@ -22,6 +22,9 @@
 #include <thread>
 
 #include "AdminServeur/Assistance/GestionContactAssistance.h"
+#include "AdminServeur/Assistance/ServiceAccesSiteClient.h"
+#include "AdminServeur/Assistance/SitesEditeur.h"
+#include "CommunProduits/Fondation/FragmentSgml.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
@@ -34,6 +37,9 @@ constexpr std::string_view TexteEicar = "EICAR-STANDARD-ANTIVIRUS-TEST-FILE";
 constexpr size_t TailleMaxEntetes = 65536;
 constexpr size_t TailleMaxCorps = 16 * 1024 * 1024;
 constexpr size_t LongueurCle = 116;
+constexpr size_t LongueurSecret = 48;
+constexpr const char* CheminRapportErreurDemo = "/rapport-erreur.php";
+constexpr const char* DeclarationXmlUtf8Demo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 std::string Minuscules(std::string ATexte)
 {
@@ -167,6 +173,9 @@ void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier)
   if (LCle.empty() || TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefServiceAssistance, LClef) != ERROR_SUCCESS ||
       LClef.EcrireChaine(NomCleApiServiceAssistance, LCle) != ERROR_SUCCESS)
     throw Exception("La clé du service d'assistance de démonstration n'a pas pu être inscrite dans le registre de la machine.");
+  const std::string LSecret = LEtat.value("secretJeton", "");
+  if (LSecret.empty() || LClef.EcrireChaine(NomSecretJetonSiteClient, LSecret) != ERROR_SUCCESS)
+    throw Exception("Le secret du service d'assistance de démonstration n'a pas pu être inscrit dans le registre de la machine.");
   const std::string LPem = TexteFichier(ADossier + "/certificat.pem");
   OuvrirMagasinCertificats(CMagasinRacines, true)->Ajouter(ChargerCertificat(std::vector<uint8_t>(LPem.begin(), LPem.end())), "");
 }
@@ -180,6 +189,11 @@ bool ReponseDemandee(const std::string& AMode, const nlohmann::json& AEtat, TRep
     if (AEtat.contains("adresse"))
       LCorps["Adresse"] = AEtat.value("adresse", "");
     AReponse = Json(200, "OK", LCorps);
+    return true;
+  }
+  if (AMode == "indisponible") {
+    AReponse =
+      TReponseAssistanceDemo{503, "Service Unavailable", "Content-Type: text/plain; charset=utf-8\r\n", "Maintenance en cours", false};
     return true;
   }
   if (AMode == "erreur500") {
@@ -208,11 +222,20 @@ TServiceAssistanceDemo::TServiceAssistanceDemo(std::string ADossier) : FDossier(
 {
   std::filesystem::create_directories(FDossier + "/televersements");
   std::filesystem::create_directories(FDossier + "/courriers");
+  std::filesystem::create_directories(FDossier + "/rapports");
+  std::filesystem::create_directories(FDossier + "/connexions");
   nlohmann::json LEtat = LireEtat();
+  bool LNouveau = false;
   if (!LEtat.contains("cle") || !LEtat["cle"].is_string()) {
     LEtat["cle"] = CleAleatoire();
-    EcrireFichierAtomique(FDossier + "/Etat.json", LEtat.dump(2), 0600);
+    LNouveau = true;
   }
+  if (!LEtat.contains("secretJeton") || !LEtat["secretJeton"].is_string()) {
+    LEtat["secretJeton"] = CleAleatoire().substr(0, LongueurSecret);
+    LNouveau = true;
+  }
+  if (LNouveau)
+    EcrireFichierAtomique(FDossier + "/Etat.json", LEtat.dump(2), 0600);
   AssurerCertificat(FDossier);
 }
 
@@ -232,11 +255,13 @@ std::string TServiceAssistanceDemo::NouvelIdentifiant()
   return LTexte;
 }
 
-void TServiceAssistanceDemo::Journaliser(const TRequeteAssistanceDemo& ARequete, bool ACleCorrecte)
+void TServiceAssistanceDemo::Journaliser(const TRequeteAssistanceDemo& ARequete, bool ACleCorrecte, bool AJetonCorrect)
 {
   nlohmann::json LEntetes = nlohmann::json::object();
   for (const auto& [LNom, LValeur] : ARequete.Entetes)
-    LEntetes[LNom] = LNom == "api-key" ? (ACleCorrecte ? "correcte" : "incorrecte") : LValeur;
+    LEntetes[LNom] = LNom == "api-key" ? (ACleCorrecte ? "correcte" : "incorrecte")
+      : LNom == "x-token"              ? (AJetonCorrect ? "correct" : "incorrect")
+                                       : LValeur;
   nlohmann::json LLigne = {
     {"methode", ARequete.Methode}, {"chemin", ARequete.Chemin}, {"entetes", LEntetes}, {"taille", ARequete.Corps.size()}};
   std::ofstream(FDossier + "/requetes.jsonl", std::ios::app)
@@ -247,6 +272,14 @@ TReponseAssistanceDemo TServiceAssistanceDemo::Traiter(const TRequeteAssistanceD
 {
   std::lock_guard LVerrou(FVerrou);
   const nlohmann::json LEtat = LireEtat();
+  // The maker's sites: no API key.
+  if (ARequete.Chemin == CheminRapportErreurDemo || ARequete.Chemin == CheminEspaceClient || ARequete.Chemin == CheminAccesForum) {
+    if (ARequete.Methode != "POST") {
+      Journaliser(ARequete, false);
+      return Json(405, "Method Not Allowed", {{"Message", "Méthode non prise en charge."}});
+    }
+    return ARequete.Chemin == CheminRapportErreurDemo ? RecevoirRapport(ARequete, LEtat) : RecevoirConnexion(ARequete, LEtat);
+  }
   const bool LCleCorrecte = ARequete.Entete("Api-Key") == LEtat.value("cle", std::string("\x01"));
   Journaliser(ARequete, LCleCorrecte);
   if (!LCleCorrecte)
@@ -497,4 +530,52 @@ void TEcouteServiceAssistanceDemo::Connexion(int ASocket, const std::atomic<bool
   }
   SSL_shutdown(LSsl);
   Fin();
+}
+
+// ---- The maker's sites ------------------------------------------------------------------------
+
+void TServiceAssistanceDemo::Garder(const std::string& ASousDossier, const std::string& ACorps)
+{
+  int LNumero = 1;
+  while (std::filesystem::exists(FDossier + "/" + ASousDossier + "/" + std::to_string(LNumero) + ".xml"))
+    ++LNumero;
+  EcrireFichierAtomique(FDossier + "/" + ASousDossier + "/" + std::to_string(LNumero) + ".xml", ACorps, 0600);
+}
+
+TReponseAssistanceDemo TServiceAssistanceDemo::RecevoirRapport(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat)
+{
+  Journaliser(ARequete, false);
+  TReponseAssistanceDemo LDemandee;
+  if (ReponseDemandee(AEtat.value("rapport", ""), AEtat, LDemandee))
+    return LDemandee;
+  Garder("rapports", ARequete.Corps);
+  return TReponseAssistanceDemo{200, "OK", "Content-Type: text/plain; charset=utf-8\r\n", "OK", false};
+}
+
+TReponseAssistanceDemo TServiceAssistanceDemo::RecevoirConnexion(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat)
+{
+  const std::string LSecret = AEtat.value("secretJeton", "");
+  const bool LJetonCorrect = !LSecret.empty() &&
+    ARequete.Entete("X-Token") ==
+      TServiceAccesSiteClient_Base::CalculerJeton(std::vector<uint8_t>(ARequete.Corps.begin(), ARequete.Corps.end()), LSecret);
+  Journaliser(ARequete, false, LJetonCorrect);
+  TReponseAssistanceDemo LDemandee;
+  if (ReponseDemandee(AEtat.value("acces", ""), AEtat, LDemandee))
+    return LDemandee;
+  Garder("connexions", ARequete.Corps);
+  auto Xml = [](const std::string& ACorps) {
+    return TReponseAssistanceDemo{200, "OK", "Content-Type: application/xml; charset=utf-8\r\n",
+                                  std::string(DeclarationXmlUtf8Demo) + ACorps, false};
+  };
+  auto Erreur = [&](int ACode, const std::string& AMessage) {
+    return Xml("<erreur><code>" + std::to_string(ACode) + "</code><message>" + EchapperXml(AMessage, false) + "</message></erreur>");
+  };
+  if (!LJetonCorrect)
+    return Erreur(403, "Signature de la requête incorrecte.");
+  if (AEtat.value("acces", "") == "erreur")
+    return Erreur(AEtat.value("codeErreur", 150), AEtat.value("messageErreur", "Votre compte n'a pas accès à cet espace."));
+  // An address of its own, on the host the request named.
+  const std::string LHote = ARequete.Entete("Host").empty() ? std::string("127.0.0.1") : ARequete.Entete("Host");
+  const std::string LPage = ARequete.Chemin == CheminAccesForum ? "/forum/" : "/espace-client/";
+  return Xml("<login><url>" + EchapperXml("https://" + LHote + LPage + "?session=" + NouvelIdentifiant(), false) + "</url></login>");
 }

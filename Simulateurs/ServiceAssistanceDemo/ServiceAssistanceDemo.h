@@ -12,8 +12,21 @@
 //   requetes.jsonl   one line per request received: method, path, headers (the key shown only
 //                    as "correcte" or "incorrecte"), body size
 //
+// It also stands for the maker's sites: the error-report receiver ("/rapport-erreur.php") and
+// the logins of the customer area ("/spr-connect.php") and of the forum ("/token/"), which take
+// no API key but check the X-Token of the body with its copy of the shared secret
+// ("secretJeton", made at the first start):
+//
+//   rapports/        each error report received, "<number>.xml"
+//   connexions/      each login request received, "<number>.xml"
+//
+// A login is answered "login" with an https address on the service's own host, or "erreur":
+// a code 403 for a wrong X-Token, else the "codeErreur" and "messageErreur" of Etat.json when
+// "acces" is "erreur"; "rapport" and "acces" also take "erreur500", "proxy" and "silence".
+//
 // What Etat.json can ask: "courrier": "refus" (with "statut", "exception", "adresse"),
-// "erreur500", "proxy" (a proxy's HTML page with status 200) or "silence" (no answer at all);
+// "erreur500", "indisponible" (503), "proxy" (a proxy's HTML page with status 200) or "silence"
+// (no answer at all);
 // "televersement": the same words for the uploads; "sansCookiePour": a file name whose chunks
 // are answered 206 without Set-Cookie. A file holding the EICAR test text is refused as
 // infected.
@@ -70,7 +83,11 @@ private:
   TReponseAssistanceDemo Televerser(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat);
   TReponseAssistanceDemo RecevoirCourrier(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat);
   TReponseAssistanceDemo Terminer(TTeleversement& ATeleversement);
-  void Journaliser(const TRequeteAssistanceDemo& ARequete, bool ACleCorrecte);
+  TReponseAssistanceDemo RecevoirRapport(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat);
+  TReponseAssistanceDemo RecevoirConnexion(const TRequeteAssistanceDemo& ARequete, const nlohmann::json& AEtat);
+  // Keeps ACorps as the next "<number>.xml" of the sub-folder.
+  void Garder(const std::string& ASousDossier, const std::string& ACorps);
+  void Journaliser(const TRequeteAssistanceDemo& ARequete, bool ACleCorrecte, bool AJetonCorrect = false);
   std::string NouvelIdentifiant();
 
   std::string FDossier;
@@ -80,7 +97,8 @@ private:
 };
 
 // Makes the consoles of this machine folder (VN_DOSSIER_MACHINE) reach the service in ADossier:
-// its key as the machine's API key of the assistance service, its certificate among the
+// its key as the machine's API key of the assistance service, its secret as the machine's
+// secret of the login requests, its certificate among the
 // machine's trusted roots. For a machine folder of the demonstration's own: the certificate is
 // trusted for every address it names.
 void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier);
