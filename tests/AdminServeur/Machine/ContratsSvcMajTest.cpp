@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "AdminServeur/Serveurs/ServicesServeurAdministre.h"
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "tests/CommunProduits/Parametres/AppelsEnregistres.h"
 
 namespace
@@ -241,5 +242,84 @@ TEST(ContratsSvcMaj, OctetsDUnAppelParMethodeDesAutresContrats)
      "A6FFFFFF"
      "01"},
     {"SurMajAnnulee", [&](auto& A) { A.template Service<IAbonneClientSvcMaj>()->SurMajAnnulee(); }, IAbonneClientSvcMaj::IID, 5, ""},
+  });
+}
+
+// The managed server's update client, the methods that the contract's own test leaves out
+// (GetInformations, SetParam, GetJournal): the server reads the same numbers and forms.
+TEST(ContratsSvcMaj, OctetsDUnAppelParMethodeDuClientDUnServeur)
+{
+  auto S = [](TAppelsEnregistres& A) { return A.Service<IServiceASConfigMaj>(); };
+  const TGUID G = IServiceASConfigMaj::IID;
+  const TypeVersion LVersion{2024, 1};
+  VerifierAppels({
+    {"SetMeilleureVersion", [&](auto& A) { S(A)->SetMeilleureVersion(LVersion); }, G, 5,
+     "02000000"
+     "E8070000"
+     "01000000"},
+    {"ChercherDerniereVersionEx",
+     [&](auto& A) {
+       TypeVersion V;
+       S(A)->ChercherDerniereVersionEx(true, V);
+       EXPECT_EQ(V, TypeVersion({6, 1}));
+     },
+     G, 6, "01",
+     "02000000"
+     "06000000"
+     "01000000"},
+    {"VersionDisponible", [&](auto& A) { EXPECT_TRUE(S(A)->VersionDisponible(LVersion)); }, G, 7,
+     "02000000"
+     "E8070000"
+     "01000000",
+     "01"},
+    {"TelechargerVersion", [&](auto& A) { S(A)->TelechargerVersion(LVersion); }, G, 8,
+     "02000000"
+     "E8070000"
+     "01000000"},
+    {"NombreAutresClientsDeMemeExecutable", [&](auto& A) { EXPECT_EQ(S(A)->NombreAutresClientsDeMemeExecutable(), 1); }, G, 9, "",
+     "01000000"},
+    {"InstallerVersion", [&](auto& A) { S(A)->InstallerVersion(LVersion); }, G, 10,
+     "02000000"
+     "E8070000"
+     "01000000"},
+    {"ServiceTelechargementAccessible", [&](auto& A) { EXPECT_FALSE(S(A)->ServiceTelechargementAccessible()); }, G, 11, "", "00"},
+    {"DroitDEcrireDans", [&](auto& A) { EXPECT_TRUE(S(A)->DroitDEcrireDans("/srv/")); }, G, 12,
+     "05000000"
+     "2F7372762F",
+     "01"},
+    {"ArretPossiblePourDemandeMaj",
+     [&](auto& A) {
+       std::string LRaison;
+       EXPECT_TRUE(S(A)->ArretPossiblePourDemandeMaj(LRaison));
+       EXPECT_EQ(LRaison, "");
+     },
+     G, 14, "",
+     "00000000"
+     "01"},
+    {"Demarrer", [&](auto& A) { S(A)->Demarrer(); }, G, 15, ""},
+    {"AttendreConnexionServiceMaj", [&](auto& A) { S(A)->AttendreConnexionServiceMaj(); }, G, 16, ""},
+    {"MajProgrammee",
+     [&](auto& A) {
+       TypeProduitVarneth P{};
+       TypeGenreApplicationVarne Ge{};
+       TypeVersion V;
+       int32_t Secondes = 0;
+       TypeNatureDelaiAvantMaj N{};
+       EXPECT_TRUE(S(A)->MajProgrammee(P, Ge, V, Secondes, N));
+       EXPECT_EQ(P, PVN_BREVANE);
+       EXPECT_EQ(Ge, GAI_ServeurDonnees);
+       EXPECT_EQ(V, TypeVersion({7}));
+       EXPECT_EQ(Secondes, 240);
+       EXPECT_EQ(N, ndmDelaiCourt);
+     },
+     // The out values from the last to the first, then the result.
+     G, 17, "",
+     "01"
+     "F0000000"
+     "01000000"
+     "07000000"
+     "02"
+     "03"
+     "01"},
   });
 }
