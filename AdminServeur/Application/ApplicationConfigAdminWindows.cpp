@@ -83,7 +83,7 @@ void TApplicationConfigAdminWindows::CreerFenetres()
   IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
   if (FParam.SignalementSvcMiseAJour)
     if (IPtr<IClientSvcMaj> LClient = GetExtension<IClientSvcMaj>(true))
-      LClient->Connecter();
+      LClient->Demarrer();
   bool LAccepte = false;
   if (const auto& LFabrique = FabriquesConfigAdminWindows().Fiche) {
     FFicheConfig = LFabrique(*this);
@@ -102,7 +102,7 @@ void TApplicationConfigAdminWindows::ApresBouclePrincipale()
 {
   if (FParam.SignalementSvcMiseAJour)
     if (IPtr<IClientSvcMaj> LClient = GetExtension<IClientSvcMaj>(true))
-      LClient->Deconnecter();
+      LClient->Arreter();
   if (FFicheConfig) {
     TCustomForm* LFiche = FFicheConfig;
     FFicheConfig = nullptr;

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "AdminServeur/Application/ApplicationVarneVcl.h"
-#include "AdminServeur/Application/I_ClientSvcMaj.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/I_Attente.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"

@@ -4,7 +4,7 @@
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
-#include "AdminServeur/Application/I_ClientSvcMaj.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"

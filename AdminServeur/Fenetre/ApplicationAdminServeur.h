@@ -21,7 +21,7 @@
 
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 #include "AdminServeur/Application/PersonnalisationAdminServeur.h"
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"

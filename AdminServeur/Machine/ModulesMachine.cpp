@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
+#include "AdminServeur/Machine/IntfSvcMaj.h"
 #include "AdminServeur/Machine/ServiceNTVarne.h"
 
 namespace
@@ -11,6 +12,8 @@ const TModule GModules[] = {
   // errors first, then its journal events; withdrawn in the reverse order.
   {"ErreursSvcMaj", &DeclarerErreursSvcMaj, &RetirerErreursSvcMaj},
   {"EvenementsSvcMaj", &DeclarerEvenementsSvcMaj, &RetirerEvenementsSvcMaj},
+  // The pipe's contracts, declared once for their proxies on both ends.
+  {"IntfSvcMaj", &DeclarerServicesIntfSvcMaj, nullptr},
   // Whether the process runs as a service, for the lower layers that ask it.
   {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
 };

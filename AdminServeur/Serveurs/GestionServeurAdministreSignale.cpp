@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "AdminServeur/Serveurs/AbonneClientSvcMajServeurAdministre.h"
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -304,9 +305,9 @@ void TGestionServeurAdministreSignale::AfterConstruction()
   if (GetLocal())
     FClientMajSecondaire = nullptr;
   // A stop for an update of the service ends the console.
-  if (IPtr<IAbonnementsClientSvcMaj> LAbonnements = Interroger<IAbonnementsClientSvcMaj>(FClientMajSecondaire)) {
+  if (FClientMajSecondaire) {
     FAbonneClientMaj = IPtr<IAbonneClientSvcMaj>(Creer<TAbonneClientSvcMajServeurAdministre>());
-    LAbonnements->AbonnerClientSvcMaj(FAbonneClientMaj);
+    FClientMajSecondaire->AjouterAbonne(FAbonneClientMaj);
   }
 
   if (FConnecteur) {
@@ -342,9 +343,8 @@ void TGestionServeurAdministreSignale::AfterConstruction()
 
 TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale()
 {
-  if (FAbonneClientMaj)
-    if (IPtr<IAbonnementsClientSvcMaj> LAbonnements = Interroger<IAbonnementsClientSvcMaj>(FClientMajSecondaire))
-      LAbonnements->DesabonnerClientSvcMaj(FAbonneClientMaj);
+  if (FAbonneClientMaj && FClientMajSecondaire)
+    FClientMajSecondaire->RetirerAbonne(FAbonneClientMaj);
   FAbonneClientMaj = nullptr;
   if (FServiceReconnexion) {
     static_cast<TServiceReconnexionServeurAdministre*>(FServiceReconnexion.get())->Oublier();
@@ -539,8 +539,8 @@ bool TGestionServeurAdministreSignale::VerifierVersion(const IPtr<IInformationAp
       FServiceReconnexion->SetActif(false);
   }
   if (FClientMajSecondaire) {
-    if (TypeVersion::Comparer(FClientMajSecondaire->GetVersionConnue(), APair->GetVersion()) < 0)
-      FClientMajSecondaire->SetVersionConnue(APair->GetVersion());
+    if (TypeVersion::Comparer(FClientMajSecondaire->GetMeilleureVersion(), APair->GetVersion()) < 0)
+      FClientMajSecondaire->SetMeilleureVersion(APair->GetVersion());
     if (GetTraitementsDifferes())
       GetTraitementsDifferes()->AjouterTraitement(
         IPtr<TTraitementDiffere>(Creer<TTraitementDiffereMiseAJour>(APair->GetVersion(), FClientMajSecondaire, LCompatible)), true);

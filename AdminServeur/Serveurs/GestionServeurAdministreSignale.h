@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "CommunProduits/Affichage/Patience/PatienceInterlocuteur.h"
 #include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"

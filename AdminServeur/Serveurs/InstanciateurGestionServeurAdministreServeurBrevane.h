@@ -7,7 +7,7 @@
 //     LSessionsHttp, LAttente, LDescripteur, LMonsieurFiche, LCacheImages, LTraitements, LApplication, LClientMaj));
 //   LServeur = LInstanciateur->Creer(LFabrique, LGUID);   // raises when no console lock is registered
 
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Serveurs/I_InstanciateurGestionServeurAdministre.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Serialisation/I_SessionsClientsHttp.h"

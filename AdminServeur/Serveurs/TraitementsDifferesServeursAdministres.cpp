@@ -34,9 +34,19 @@ bool TTraitementDiffereMiseAJour::Executer()
 {
   if (!FClient || (Application && Application->Terminated()))
     return true;
-  if (TypeVersion::Comparer(FClient->GetVersionConnue(), FVersion) > 0)
+  if (TypeVersion::Comparer(FClient->GetMeilleureVersion(), FVersion) > 0)
     return true;
-  FClient->ProposerVersionCompatible(FVersion, FCompatible, true);
+  // A server of another major version is followed by another installation of the console, which
+  // only a service that installs major versions can make; the offer itself asks the user.
+  IPtr<IInformationApplication> LApplication = FClient->GetInformationApplication();
+  try {
+    if (!FCompatible && LApplication && LApplication->GetVersion().VersionMajeure() != FVersion.VersionMajeure())
+      (void)FClient->InstallerVersionMajeure(FVersion);
+    else
+      (void)FClient->InstallerVersion(FVersion, FCompatible, true);
+  } catch (const EAbort&) {
+    // Without the update service there is nothing to offer; the version check tells the rest.
+  }
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AdminServeur/Serveurs/EntiteAdministrable.h"
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Serveurs/I_GestionServeursAdministres.h"
 
 // Queued by the main window after it switches to a server.

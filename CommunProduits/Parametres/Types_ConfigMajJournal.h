@@ -16,6 +16,7 @@
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Ensemble.h"
+#include "Plateforme/Xml/Xml.h"
 
 // osmDerniereVersion: the application follows the latest version published for it, rather than
 // the best version it is given.
@@ -28,6 +29,14 @@ struct TypeParamClientSvcMaj
   // Minutes after midnight.
   int32_t HeureMaj = 0;
   bool MajDemarrage = false;
+
+  // The one child "TypeParamClientSvcMajV1" of the node, made when missing, its five attributes
+  // overwritten: the form every client keeps in its settings file and the managed servers too.
+  void SerialiserDansXml(xmlNode* ANoeud) const;
+  // False, the record unchanged, when the node has no such child. A Boolean is "0" or any other
+  // number, or the names of true and false; an attribute missing or of another form raises
+  // EConvertError, the record then unchanged.
+  bool DeserialiserDepuisXml(const xmlNode* ANoeud);
 
   friend bool operator==(const TypeParamClientSvcMaj&, const TypeParamClientSvcMaj&) = default;
 };

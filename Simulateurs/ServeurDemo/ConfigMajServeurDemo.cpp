@@ -20,22 +20,6 @@ namespace
 constexpr const char* CRacine = "ConfigMaj";
 constexpr const char* CElementParam = "TypeParamClientSvcMajV1";
 
-std::string Booleen(bool AValeur) { return AValeur ? "-1" : "0"; }
-
-// The update client's own reading: "0" false, any other number true, or the names of true and false.
-bool LireBooleen(const xmlNode* ANoeud, const char* AAttribut, const std::string& ANom)
-{
-  std::string LTexte = TXMLUtils::ValeurAttribut(ANoeud, AAttribut);
-  if (LTexte == "true" || LTexte == "True")
-    return true;
-  if (LTexte == "false" || LTexte == "False")
-    return false;
-  int32_t LNombre = 0;
-  if (!TryStrToInt(LTexte, LNombre))
-    throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(AAttribut)}));
-  return LNombre != 0;
-}
-
 TypeVersion LireVersion(const xmlNode* ANoeud, const char* AAttribut, const std::string& ANom)
 {
   std::string LTexte = TXMLUtils::ValeurAttribut(ANoeud, AAttribut);
@@ -60,19 +44,15 @@ TConfigMajDemo LireConfigMaj(const std::string& ATexte, const std::string& ANom)
   if (!LLu)
     throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, LLu.Message()}));
   const xmlNode* LRacine = LLu.Valeur().Racine();
-  const xmlNode* LParam = EstElement(LRacine, CRacine) ? PremierElementFils(LRacine, CElementParam) : nullptr;
-  if (!LParam)
-    throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(CElementParam)}));
   TConfigMajDemo LConfig;
-  if (LireBooleen(LParam, "MajAutomatique", ANom))
-    LConfig.Param.OptionsMaj.Inclure(osmMajAutomatique);
-  if (LireBooleen(LParam, "MajHeureFixe", ANom))
-    LConfig.Param.OptionsMaj.Inclure(osmMajHeureFixe);
-  if (LireBooleen(LParam, "MajDerniereVersion", ANom))
-    LConfig.Param.OptionsMaj.Inclure(osmDerniereVersion);
-  if (!TryStrToInt(TXMLUtils::ValeurAttribut(LParam, "HeureMaj"), LConfig.Param.HeureMaj))
-    throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string("HeureMaj")}));
-  LConfig.Param.MajDemarrage = LireBooleen(LParam, "MajDemarrage", ANom);
+  bool LTrouve = false;
+  try {
+    LTrouve = EstElement(LRacine, CRacine) && LConfig.Param.DeserialiserDepuisXml(LRacine);
+  } catch (const EConvertError& E) {
+    throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, E.Message}));
+  }
+  if (!LTrouve)
+    throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(CElementParam)}));
   LConfig.MeilleureVersion = LireVersion(LRacine, "MeilleureVersion", ANom);
   LConfig.VersionPubliee = LireVersion(LRacine, "VersionPubliee", ANom);
   return LConfig;
@@ -86,13 +66,7 @@ std::string ConfigMajEnTexte(const TConfigMajDemo& AConfig)
     TXMLUtils::AffecterAttribut(LRacine, "MeilleureVersion", AConfig.MeilleureVersion.EnChaine());
   if (!AConfig.VersionPubliee.Numeros.empty())
     TXMLUtils::AffecterAttribut(LRacine, "VersionPubliee", AConfig.VersionPubliee.EnChaine());
-  xmlNode* LParam = TXMLUtils::AjouterNoeudFils(LRacine, CElementParam);
-  const TypeOptionsSvcMaj& O = AConfig.Param.OptionsMaj;
-  TXMLUtils::AffecterAttribut(LParam, "MajAutomatique", Booleen(O.Contient(osmMajAutomatique)));
-  TXMLUtils::AffecterAttribut(LParam, "MajHeureFixe", Booleen(O.Contient(osmMajHeureFixe)));
-  TXMLUtils::AffecterAttribut(LParam, "MajDerniereVersion", Booleen(O.Contient(osmDerniereVersion)));
-  TXMLUtils::AffecterAttribut(LParam, "HeureMaj", std::to_string(AConfig.Param.HeureMaj));
-  TXMLUtils::AffecterAttribut(LParam, "MajDemarrage", Booleen(AConfig.Param.MajDemarrage));
+  AConfig.Param.SerialiserDansXml(LRacine);
   return TXMLUtils::DocumentEnChaine(LDocument.Get(), true);
 }
 

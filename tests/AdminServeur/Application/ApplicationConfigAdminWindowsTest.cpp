@@ -9,6 +9,7 @@
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "EssaisApplication.h"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 
 namespace
 {
@@ -18,13 +19,12 @@ bool GFicheAccepte = true;
 int GClientsCrees = 0;
 bool GSessionsRecues = false;
 
-class TClientSvcMajEssai : public TObjetInterfacable, public IClientSvcMaj
+class TClientSvcMajEssai : public TClientMajEssai
 {
-  VN_CLASSE(TClientSvcMajEssai, TObjetInterfacable, IClientSvcMaj)
+  VN_CLASSE(TClientSvcMajEssai, TClientMajEssai)
 public:
-  TClientSvcMajEssai() : TObjetInterfacable(true) {}
-  void Connecter() override { GJournal.push_back("Connecter"); }
-  void Deconnecter() override { GJournal.push_back("Deconnecter"); }
+  void Demarrer() override { GJournal.push_back("client démarré"); }
+  void Arreter() override { GJournal.push_back("client arrêté"); }
 };
 
 class TSessionsEssai : public TObjetInterfacable, public ISessionsClientsHttp
@@ -148,12 +148,12 @@ TEST(ApplicationConfigAdminWindows, LaFicheRecoitLeParametreEtLeClientDeMiseAJou
      TexteParam(true),
      true,
      true,
-     {"Connecter", "Demarrer fiche principale", "Deconnecter", "fiche libérée"},
+     {"client démarré", "Demarrer fiche principale", "client arrêté", "fiche libérée"},
      1,
      {}},
     {"sans signalement: aucun client de mise à jour", TexteParam(false), true, true, LAcceptee, 0, {}},
     {"la fiche refuse: aucune fenêtre, fin du processus", TexteParam(false), true, false, LAcceptee, 0, {}},
-    {"aucune fiche connue: comme une fiche qui refuse", TexteParam(true), false, true, {"Connecter", "Deconnecter"}, 1, {}},
+    {"aucune fiche connue: comme une fiche qui refuse", TexteParam(true), false, true, {"client démarré", "client arrêté"}, 1, {}},
     {"texte d'une autre forme: message, ni fiche ni boucle", "CAW2;0;0;00;;0;;0;;;;GASW_Aucune;;;;;;;;;", true, true, {}, 0, {LIncorrect}},
   };
   for (const auto& C : LCas) {

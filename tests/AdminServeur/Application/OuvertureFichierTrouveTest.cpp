@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "AdminServeur/Serveurs/GestionASFichierBase.h"
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/AbonneClientSvcMajServeurAdministre.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
@@ -109,7 +109,7 @@ TEST(AbonneClientSvcMajServeurAdministre, UnArretPourMiseAJourTermineLaConsole)
 {
   ASSERT_NE(Application, nullptr);
   IPtr<IAbonneClientSvcMaj> LAbonne(Creer<TAbonneClientSvcMajServeurAdministre>());
-  LAbonne->SurMajProgrammee();
+  LAbonne->SurMajProgrammee(PVN_BREVANE, GAI_AdminServeurDonnees, {2024, 1}, 60, ndmDelaiCourt);
   LAbonne->SurMajAnnulee();
   EXPECT_FALSE(Application->Terminated());
   LAbonne->SurArretPourMaj();

@@ -21,7 +21,7 @@
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
-#include "AdminServeur/Application/I_ClientSvcMaj.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"

@@ -1,4 +1,5 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
+#include "AdminServeur/Serveurs/AbonneClientSvcMajServeurAdministre.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
 #include "CommunProduits/Communication/Interlocuteur.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
@@ -98,21 +98,46 @@ public:
   bool FActif = true;
 };
 
-// The secondary update client: the known version, and the offers made, as text.
-class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire, public IAbonnementsClientSvcMaj
+// The secondary update client: the best version, the subscribers, and the offers made, as text.
+// The operations that would reach the service answer nothing; the tests that need them derive.
+class TClientMajEssai : public TObjetInterfacable, public IClientSvcMajSecondaire
 {
-  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire, IAbonnementsClientSvcMaj)
+  VN_CLASSE(TClientMajEssai, TObjetInterfacable, IClientSvcMajSecondaire, TVia<IClientSvcMaj, IClientSvcMajSecondaire>,
+            TVia<ISourceJournalEvenements, IClientSvcMajSecondaire>)
 public:
-  void AbonnerClientSvcMaj(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { FAbonnes.push_back(AAbonne); }
-  void DesabonnerClientSvcMaj(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { std::erase(FAbonnes, AAbonne); }
-  std::vector<IPtr<IAbonneClientSvcMaj>> FAbonnes;
-  TypeVersion GetVersionConnue() override { return FConnue; }
-  void SetVersionConnue(const TypeVersion& AVersion) override { FConnue = AVersion; }
-  void ProposerVersionCompatible(const TypeVersion& AVersion, bool ACompatible, bool ADemander) override
+  TDocumentXml GetDocumentJournal(const std::vector<std::string>&, int32_t) override { return {}; }
+  TDocumentXml GetDocumentExtraction(const TypeDescripteurArticle&) override { return {}; }
+  bool GetConnecte() override { return false; }
+  bool ServiceTelechargementAccessible() override { return false; }
+  TypeParamClientSvcMaj GetParam() override { return {}; }
+  void SetParam(const TypeParamClientSvcMaj&) override {}
+  IPtr<IInformationApplication> GetInformationApplication() override { return FInformation; }
+  TypeVersion GetMeilleureVersion() override { return FConnue; }
+  void SetMeilleureVersion(const TypeVersion& AVersion) override { FConnue = AVersion; }
+  void Demarrer() override {}
+  void Arreter() override {}
+  void AttendreConnexionServiceMaj() override {}
+  bool RechercherMaj() override { return false; }
+  bool MajProgrammee(TypeProduitVarneth&, TypeGenreApplicationVarne&, TypeVersion&, int32_t&, TypeNatureDelaiAvantMaj&) override
   {
-    FPropositions.push_back(AVersion.EnChaine() + (ACompatible ? " compatible" : " incompatible") + (ADemander ? " ?" : ""));
+    return false;
   }
+  void AjouterAbonne(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { FAbonnes.push_back(AAbonne); }
+  void RetirerAbonne(const IPtr<IAbonneClientSvcMaj>& AAbonne) override { std::erase(FAbonnes, AAbonne); }
+  IPtr<IClientBasNiveauSvcMaj> GetClientBasNiveau() override { return nullptr; }
+  bool InstallerVersion(const TypeVersion& AVersion, bool AConnexionPossible, bool AAutomatique) override
+  {
+    FPropositions.push_back(AVersion.EnChaine() + (AConnexionPossible ? " compatible" : " incompatible") + (AAutomatique ? " auto" : ""));
+    return false;
+  }
+  bool InstallerVersionMajeure(const TypeVersion& AVersion) override
+  {
+    FPropositions.push_back(AVersion.EnChaine() + " majeure");
+    return false;
+  }
+  std::vector<IPtr<IAbonneClientSvcMaj>> FAbonnes;
   TypeVersion FConnue;
+  IPtr<IInformationApplication> FInformation;
   std::vector<std::string> FPropositions;
 };
 

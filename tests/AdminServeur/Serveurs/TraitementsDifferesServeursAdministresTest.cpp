@@ -92,15 +92,20 @@ TEST_F(TraitementsDifferesServeursTest, UpdateJobOffersTheCompatibleConsoleUnles
   {
     TypeVersion Connue;
     bool Compatible;
+    TypeVersion Console;
     const char* Proposition;
   } LCas[] = {
-    {{2025, 1}, true, nullptr},
-    {{2024, 3, 9}, false, "2024.3.9 incompatible ?"},
-    {{}, true, "2024.3.9 compatible ?"},
+    {{2025, 1}, true, {2024, 1}, nullptr},
+    {{2024, 3, 9}, false, {2024, 1}, "2024.3.9 incompatible auto"},
+    {{}, true, {2024, 1}, "2024.3.9 compatible auto"},
+    // A server of another major version: the console of that version is another installation.
+    {{}, false, {2023, 4}, "2024.3.9 majeure"},
+    {{}, true, {2023, 4}, "2024.3.9 compatible auto"},
   };
   for (const Cas& C : LCas) {
     LClient->FPropositions.clear();
     LClient->FConnue = C.Connue;
+    LClient->FInformation = ApplicationAdministrationEssai(C.Console);
     IPtr<TTraitementDiffere> LJob(
       Creer<TTraitementDiffereMiseAJour>(TypeVersion{2024, 3, 9}, IPtr<IClientSvcMajSecondaire>(LClient.get()), C.Compatible));
     EXPECT_TRUE(LJob->Executer());

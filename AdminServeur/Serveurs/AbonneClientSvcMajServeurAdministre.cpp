@@ -1,4 +1,4 @@
-#include "AdminServeur/Serveurs/I_ClientSvcMajSecondaire.h"
+#include "AdminServeur/Serveurs/AbonneClientSvcMajServeurAdministre.h"
 
 #include "Plateforme/Vcl/Forms.h"
 
