@@ -1,0 +1,287 @@
+#pragma once
+// Small printables, sources, targets and a report whose page composition is the least that
+// lets the engine run: one page per printable and source, one row per element. The report
+// tests and the page screenshot share them.
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Impression/ImpressionMecanisme.h"
+
+namespace essai_rapport
+{
+inline constexpr int LargeurPage = 400, HauteurPage = 300, HauteurLigne = 24;
+
+// Counts frees, so that a test sees each object freed once.
+struct TCompteurs
+{
+  int ImprimablesLiberes = 0;
+  int SourcesLiberees = 0;
+  int CiblesLiberees = 0;
+};
+
+class TSourceEssai : public TSourceImprimable
+{
+  VN_CLASSE(TSourceEssai, TSourceImprimable)
+public:
+  explicit TSourceEssai(std::string ANom, TCompteurs* ACompteurs = nullptr) : Nom(std::move(ANom)), FCompteurs(ACompteurs) {}
+  ~TSourceEssai() override
+  {
+    if (FCompteurs)
+      ++FCompteurs->SourcesLiberees;
+  }
+  std::string Nom;
+
+private:
+  TCompteurs* FCompteurs;  // weak
+};
+
+// Addressed to one recipient; accepts the kinds it is given.
+class TSourceCourrierEssai : public TSourceEssai, public ISourceImprimableCourrier
+{
+  VN_CLASSE(TSourceCourrierEssai, TSourceEssai, ISourceImprimableCourrier)
+public:
+  TSourceCourrierEssai(std::string ANom, std::set<TypeCibleRapport> AAcceptees, TCompteurs* ACompteurs = nullptr)
+      : TSourceEssai(std::move(ANom), ACompteurs), Acceptees(std::move(AAcceptees))
+  {}
+  bool AccepteCible(TypeCibleRapport ATypeCible, std::vector<TypeRefusDestinataire>& ARefus) override
+  {
+    Demandees.push_back(ATypeCible);
+    if (Journal)
+      Journal->push_back(ATypeCible);
+    return Acceptees.count(ATypeCible) > 0;
+  }
+  void GetDestinataire(TypeDestinataireImpressionCourrier& ADestinataire) override { ADestinataire.FNom = Nom; }
+  TObject* GetObjet() override { return Objet; }
+
+  std::set<TypeCibleRapport> Acceptees;
+  std::vector<TypeCibleRapport> Demandees;
+  // Outlives the source, which a launch frees.
+  std::vector<TypeCibleRapport>* Journal = nullptr;  // weak
+  TObject* Objet = nullptr;  // weak
+};
+
+class TSourceDestinatairesEssai : public TSourceEssai, public ISourceImprimableDestinataires
+{
+  VN_CLASSE(TSourceDestinatairesEssai, TSourceEssai, ISourceImprimableDestinataires)
+public:
+  using TSourceEssai::TSourceEssai;
+  void GetDestinataires(TypeListeDestinatairesCourrier& ADestinataires) override
+  {
+    for (const std::string& LNom : NomsDestinataires) {
+      ADestinataires.emplace_back();
+      ADestinataires.back().FNom = LNom;
+    }
+  }
+  bool AccepteCible(TypeCibleRapport ATypeCible, std::vector<TypeRefusDestinataire>& ARefus) override { return true; }
+  std::vector<std::string> NomsDestinataires;
+};
+
+// Prints NombreElements rows of text ("<title> <source> n"); the document is named after the
+// source.
+class TImprimableEssai : public TImprimable
+{
+  VN_CLASSE(TImprimableEssai, TImprimable)
+public:
+  TImprimableEssai(TRapport* ARapport, std::string ATitre, int ANombreElements = 3, TCompteurs* ACompteurs = nullptr)
+      : TImprimable(ARapport), Titre(std::move(ATitre)), NombreElements(ANombreElements), FCompteurs(ACompteurs)
+  {
+    FOptions = std::make_unique<TOptionsImprimable>();
+  }
+  ~TImprimableEssai() override
+  {
+    if (FCompteurs)
+      ++FCompteurs->ImprimablesLiberes;
+  }
+
+  bool ImprimerBloc(TBlocImpression& ABloc, bool AEnDebutDePage) override
+  {
+    Rapport()->Progresser(1);
+    if (FElement == ElementEnErreur)
+      throw EExceptionImpressionErreur("Élément déjà signalé");
+    if (FElement == ElementEnPanne)
+      throw std::runtime_error("panne de l'imprimable");
+    const TRect LLigne{ABloc.Rect().Left, ABloc.Rect().Top + FElement * HauteurLigne, ABloc.Rect().Right,
+                       ABloc.Rect().Top + (FElement + 1) * HauteurLigne};
+    ABloc.Canvas()->Font().SetName("DejaVu Sans");
+    ABloc.Canvas()->Font().SetHeight(-14);
+    ABloc.Canvas()->Font().SetColor(clBlack);
+    ABloc.Canvas()->Brush().SetStyle(bsClear);
+    EcrireTexteDansMarges(*ABloc.Canvas(), LLigne, Titre + " " + NomSource() + " " + std::to_string(FElement + 1), taLeftJustify, taCenter,
+                          true, "...");
+    Dessines.push_back(FElement);
+    return true;
+  }
+  void ElementSuivant() override
+  {
+    ++FElement;
+    ++ElementsPasses;
+  }
+  bool EstTermine() override { return FElement >= NombreElements; }
+  void Reinitialiser() override { FElement = 0; }
+  void DebuterImpression(TSourceImprimable* ASource) override
+  {
+    TImprimable::DebuterImpression(ASource);
+    Sources.push_back(ASource);
+    ConvertisseurPendantDebut = ConvertisseurCourant() != nullptr;
+  }
+  void TerminerImpression() override { ++Terminaisons; }
+  void GetNomDocument(int ANumeroPage, std::string& ANom) override { ANom = Titre + " " + NomSource(); }
+  bool AccepteSource(TSourceImprimable* ASource) override { return Refusees.count(ASource) == 0; }
+  void ChargerModeles() override
+  {
+    ++Chargements;
+    FModelePied = ModelePiedACharger;
+  }
+
+  std::string NomSource() const
+  {
+    auto* LSource = dynamic_cast<TSourceEssai*>(SourceImprimable());
+    return LSource ? LSource->Nom : "sans source";
+  }
+
+  std::string Titre;
+  int NombreElements;
+  int ElementEnErreur = -1;
+  int ElementEnPanne = -1;
+  std::vector<int> Dessines;
+  int ElementsPasses = 0;
+  int Terminaisons = 0;
+  int Chargements = 0;
+  bool ConvertisseurPendantDebut = false;
+  std::vector<TSourceImprimable*> Sources;  // weak
+  std::set<TSourceImprimable*> Refusees;  // weak
+  IPtr<IModeleEntetePied> ModelePiedACharger;
+
+private:
+  int FElement = 0;
+  TCompteurs* FCompteurs;  // weak
+};
+
+// Records the pages it sends; 96 dots per inch.
+class TCibleEssai : public TCibleRapport
+{
+  VN_CLASSE(TCibleEssai, TCibleRapport)
+public:
+  explicit TCibleEssai(TRapport* ARapport, TCompteurs* ACompteurs = nullptr) : TCibleRapport(ARapport), FCompteurs(ACompteurs) {}
+  ~TCibleEssai() override
+  {
+    if (FCompteurs)
+      ++FCompteurs->CiblesLiberees;
+  }
+  std::unique_ptr<TOptionsCible> CreerOptions() override { return std::make_unique<TOptionsCible>(); }
+  std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseur() override
+  {
+    auto LConvertisseur = std::make_unique<TConvertisseurUnitesImp>(ghcManuel);
+    LConvertisseur->SetPixelsPerInchPrinter({96, 96});
+    return LConvertisseur;
+  }
+  std::unique_ptr<TSurfaceEnregistrement> NouvellePage() override
+  {
+    return std::make_unique<TSurfaceEnregistrement>(LargeurPage, HauteurPage);
+  }
+  void PreparerGeneration() override { ++Preparations; }
+  void LibererGeneration() override { ++Liberations; }
+  bool Lancer() override
+  {
+    PagesEnvoyees.push_back(Rapport()->NumeroDernierePage());
+    DocumentsEnvoyes = Documents().Count();
+    return ResultatLancer;
+  }
+
+  int Preparations = 0;
+  int Liberations = 0;
+  std::vector<int> PagesEnvoyees;
+  int DocumentsEnvoyes = 0;
+  bool ResultatLancer = true;
+
+private:
+  TCompteurs* FCompteurs;  // weak
+};
+
+// A mail target that may send later.
+class TCibleMailEssai : public TCibleEssai, public IOptionsCibleMail, public ICibleAvecEnvoiDiffere
+{
+  VN_CLASSE(TCibleMailEssai, TCibleEssai, IOptionsCibleMail, ICibleAvecEnvoiDiffere)
+public:
+  using TCibleEssai::TCibleEssai;
+  TOptionsCibleMail* GetOptionsMail() override { return &OptionsMail; }
+  void DemarrerEnvoi(const IPtr<IProgression>& AProgression) override { ++EnvoisDemarres; }
+  void EnvoyerDocuments(const std::string& AUtilisateur, TypeDocumentsArchives& ADocuments) override {}
+  TOptionsCibleMail OptionsMail;
+  int EnvoisDemarres = 0;
+};
+
+// The page composition of the tests: each printable of a source on a page of its own, its
+// elements one row each from the top.
+class TRapportEssai : public TRapport
+{
+  VN_CLASSE(TRapportEssai, TRapport)
+public:
+  std::unique_ptr<TBytesStream> GenererStreamPDFDocument(const TDocument& ADocument, bool APourArchivage) override
+  {
+    return std::make_unique<TBytesStream>(std::vector<uint8_t>(TailleArchive));
+  }
+  void TraiterDocumentsArchives(TypeDocumentsArchives& ADocuments) override
+  {
+    std::vector<std::string> LLot;
+    for (const auto& LDocument : ADocuments)
+      LLot.push_back(LDocument.second->Nom());
+    Lots.push_back(LLot);
+  }
+  bool EstImpressionArchivee() override { return Archivee; }
+
+  size_t TailleArchive = 16;
+  bool Archivee = false;
+  std::vector<std::vector<std::string>> Lots;
+  int SourcesImprimees = 0;
+  int PagesTerminees = 0;
+  int NumerotationsDessinees = 0;
+
+protected:
+  bool ImprimerSource(TSourceImprimable* ASource, TEtatImpressionSource& AEtat) override
+  {
+    ++SourcesImprimees;
+    bool LImprime = false;
+    for (int i = 0; i < NombreImprimables(); ++i) {
+      TImprimable* LImprimable = GetImprimable(i);
+      if (!LImprimable->AccepteSource(ASource))
+        continue;
+      SetImprimableCourant(LImprimable);
+      LImprimable->SetSourceImprimable(ASource);
+      try {
+        LImprimable->DebuterImpression(ASource);
+        NouvellePage(true);
+        TCanvasCairo& LCanvas = FListePages.back()->Canvas();
+        while (LImprimable->ResteAImprimer()) {
+          Bloc().Reset(&LCanvas, TRect{0, 0, LargeurPage, HauteurPage});
+          LImprime = ImprimerElement(*LImprimable, Bloc(), false) || LImprime;
+        }
+        TerminerPage();
+      } catch (...) {
+        LImprimable->TerminerImpression();
+        LImprimable->SetSourceImprimable(nullptr);
+        throw;
+      }
+      LImprimable->TerminerImpression();
+      LImprimable->SetSourceImprimable(nullptr);
+    }
+    // Every page is finished here.
+    AEtat.PageVierge = true;
+    AEtat.DernierBlocDessine = false;
+    return LImprime;
+  }
+  void CalculerCadrePage() override { FTaillePage = {LargeurPage, HauteurPage}; }
+  void NouvellePage(bool APremierePage) override { AjouterPage(Cible().NouvellePage()); }
+  void TerminerPage() override
+  {
+    ++PagesTerminees;
+    Cible().PageTerminee(NumeroDernierePage());
+  }
+  void DessinerNumerosPages() override { ++NumerotationsDessinees; }
+  void ReleaseBloc(TBlocImpression*& ABloc, bool AEstResteVierge) override { ABloc = nullptr; }
+};
+}  // namespace essai_rapport
