@@ -1,8 +1,8 @@
 // Two hundred pages of forty text rows drawn into page recordings through the report's
-// printables (one source per page, the page composition reduced to one row per element),
-// against the same rows laid out by bare Pango calls on Cairo recording surfaces: the engine's
-// own work (sources, printables, converter, blocks, margins, documents) should stay within 1.5
-// times.
+// printables and its page composition (one source per page, one block per row, each page's
+// header and copyright), against the same rows laid out by bare Pango calls on Cairo recording
+// surfaces with the same header and copyright texts: the engine's own work (sources, printables, converter, blocks, margins, documents)
+// should stay within 1.5 times.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr int Largeur = 794, Hauteur = 1123, NombrePages = 200, NombreLignes = 40, HauteurLigne = 26;
+constexpr int Largeur = 794, Hauteur = 1123, NombrePages = 200, NombreLignes = 40, HauteurLigne = 24;
 
 std::string Texte(int APage, int ALigne)
 {
@@ -34,7 +34,13 @@ class TImprimableLignes : public TImprimable
 {
   VN_CLASSE(TImprimableLignes, TImprimable)
 public:
-  explicit TImprimableLignes(TRapport* ARapport) : TImprimable(ARapport) { FOptions = std::make_unique<TOptionsImprimable>(); }
+  explicit TImprimableLignes(TRapport* ARapport) : TImprimable(ARapport)
+  {
+    FOptions = std::make_unique<TOptionsImprimable>();
+    FOptions->GouttieresBlocs = TGouttieres(0, 0);
+    // The font the composition gives each block: the one the bare side uses.
+    FOptions->Police.Nom = "DejaVu Sans";
+  }
   bool ImprimerBloc(TBlocImpression& ABloc, bool AEnDebutDePage) override
   {
     TCanvas& c = *ABloc.Canvas();
@@ -42,11 +48,15 @@ public:
       c.Font().SetName("DejaVu Sans");
       c.Font().SetHeight(-14);
     }
-    const TRect LLigne{ABloc.Rect().Left, ABloc.Rect().Top + FLigne * HauteurLigne, ABloc.Rect().Right,
-                       ABloc.Rect().Top + (FLigne + 1) * HauteurLigne};
+    const TRect LLigne = ABloc.Rect();
     EcrireTexteDansMarges(c, LLigne, Texte(static_cast<TSourcePage*>(SourceImprimable())->Numero, FLigne), taLeftJustify, taCenter, true,
                           "...");
     return true;
+  }
+  TSize GetTailleBloc(bool AEnDebutDePage, bool AModeRenvois, TypeOptionsBlocImp& AOptions) override
+  {
+    AOptions = {obiNonAdaptatif};
+    return {Rapport()->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, HauteurLigne};
   }
   void ElementSuivant() override { ++FLigne; }
   bool EstTermine() override { return FLigne >= NombreLignes; }
@@ -70,6 +80,11 @@ public:
     return LConvertisseur;
   }
   std::unique_ptr<TSurfaceEnregistrement> NouvellePage() override { return std::make_unique<TSurfaceEnregistrement>(Largeur, Hauteur); }
+  void GetTailleFeuille(TSize& ATaille) override
+  {
+    ATaille = {Largeur, Hauteur};
+    Rapport()->SetTaillePage(ATaille);
+  }
   bool Lancer() override { return true; }
 };
 
@@ -78,30 +93,6 @@ class TRapportLignes : public TRapport
   VN_CLASSE(TRapportLignes, TRapport)
 public:
   std::unique_ptr<TBytesStream> GenererStreamPDFDocument(const TDocument&, bool) override { return nullptr; }
-
-protected:
-  bool ImprimerSource(TSourceImprimable* ASource, TEtatImpressionSource& AEtat) override
-  {
-    TImprimable& LImprimable = *GetImprimable(0);
-    SetImprimableCourant(&LImprimable);
-    LImprimable.SetSourceImprimable(ASource);
-    LImprimable.DebuterImpression(ASource);
-    NouvellePage(true);
-    Bloc().Reset(&FListePages.back()->Canvas(), TRect{0, 0, Largeur, Hauteur});
-    while (LImprimable.ResteAImprimer())
-      ImprimerElement(LImprimable, Bloc(), false);
-    TerminerPage();
-    LImprimable.TerminerImpression();
-    LImprimable.SetSourceImprimable(nullptr);
-    AEtat.PageVierge = true;
-    AEtat.DernierBlocDessine = false;
-    return true;
-  }
-  void CalculerCadrePage() override {}
-  void NouvellePage(bool) override { AjouterPage(Cible().NouvellePage()); }
-  void TerminerPage() override { Cible().PageTerminee(NumeroDernierePage()); }
-  void DessinerNumerosPages() override {}
-  void ReleaseBloc(TBlocImpression*& ABloc, bool) override { ABloc = nullptr; }
 };
 
 void RapportEtImprimables(benchmark::State& AEtat)
@@ -115,7 +106,8 @@ void RapportEtImprimables(benchmark::State& AEtat)
     for (int p = 0; p < NombrePages; ++p)
       LRapport->AjouterSourceImprimable(Creer<TSourcePage>(p));
     LRapport->LancerApercu();
-    benchmark::DoNotOptimize(LRapport->NombrePagesApercu());
+    if (LRapport->NombrePagesApercu() != NombrePages)
+      AEtat.SkipWithError("pages en trop ou en moins");
     LRapport->LibererApercu();
   }
 }
@@ -141,6 +133,15 @@ void PangoEtCairoSeuls(benchmark::State& AEtat)
         int w = 0, h = 0;
         pango_layout_get_pixel_size(LMiseEnPage, &w, &h);
         cairo_move_to(c, LMarge, l * HauteurLigne + (HauteurLigne - h) / 2);
+        pango_cairo_show_layout(c, LMiseEnPage);
+      }
+      // What the composition puts on every page: the header's date and page, the copyright.
+      for (const std::string& LTexte :
+           {std::string("28/12/2026 16:46 - Page ") + std::to_string(p + 1), std::string("\u00A9 Varneth 2026")}) {
+        pango_layout_set_text(LMiseEnPage, LTexte.c_str(), static_cast<int>(LTexte.size()));
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(LMiseEnPage, &w, &h);
+        cairo_move_to(c, Largeur - LMarge - w, LTexte[0] == '2' ? 40 : Hauteur - 40);
         pango_cairo_show_layout(c, LMiseEnPage);
       }
       g_object_unref(LMiseEnPage);

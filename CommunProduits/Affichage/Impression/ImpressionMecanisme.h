@@ -37,6 +37,9 @@ VN_RESOURCESTRING(ImpressionMecanisme_RS_InterruptionUtilisateur, "Interruption 
 VN_RESOURCESTRING(ImpressionMecanisme_RS_CreationArchives, "Création des archives...");
 VN_RESOURCESTRING(ImpressionMecanisme_RS_TitreProgression, "Impression en cours...");
 VN_RESOURCESTRING(ImpressionMecanisme_RS_SansCible, "Aucune sortie n'est choisie pour cette impression.");
+VN_RESOURCESTRING(ImpressionMecanisme_RS_BlocVerrouille, "Bloc verrouillé demandé pour impression");
+VN_RESOURCESTRING(ImpressionMecanisme_RS_SansPage, "La sortie choisie n'a pas pu créer de page.");
+VN_RESOURCESTRING(ImpressionMecanisme_RS_NomEditeurCopyright, "Varneth");
 
 class TRapport;
 class TImprimable;
@@ -356,7 +359,7 @@ public:
   // Every field empty, false or zero.
   virtual TypeDestinataireMaileva GetChampsIndividuMaileva(const TypeDestinataireImpressionCourrier& ADestImpression, int ACategorie,
                                                            bool AAvecPays);
-  // One document as a PDF stream, owned by the caller.
+  // One document as a PDF stream, owned by the caller; through the PDF-generation target.
   virtual std::unique_ptr<TBytesStream> GenererStreamPDFDocument(const TDocument& ADocument, bool APourArchivage) = 0;
 
   // The report owns the source; its index.
@@ -434,15 +437,32 @@ public:
   void AjouterImprimable(TImprimable* AImprimable);
   void RetirerImprimable(TImprimable* AImprimable);
 
+  // Page composition: the next block of that size at the free position (gutters may be nil),
+  // nil when it does not fit on the page; "Bloc verrouillé demandé pour impression" while
+  // another is handed out.
+  TBlocImpression* GetBloc(const TGouttieres* AGouttieres, const TSize& ATailleBloc, bool AForceAGauche);
+  // ABloc becomes nil; a block left blank gives its place back.
+  void ReleaseBloc(TBlocImpression*& ABloc, bool AEstResteVierge);
+  // The next row starts at the block's first free line.
+  void AppliquerBlocAdaptatif(TBlocImpression& ABloc);
+  void NouvellePage(bool APremierePage);
+  void NouvellePageBlanche();
+  // The buffer page of cut repetitions while one exists, else the last page's.
+  TCanvas* CanevasCourant() const;
+  // The right-hand text of the page header: date, page number within its document, base name.
+  std::string TexteEnteteDroit() const;
+  static std::string TexteNumeroPage(const TReservationRectsNumeroPage& AReservations, int ANumero, int ANombre);
+
 protected:
-  // The composition of pages: the printables run over one source (nil: none), true when a block
-  // received content.
-  virtual bool ImprimerSource(TSourceImprimable* ASource, TEtatImpressionSource& AEtat) = 0;
-  virtual void CalculerCadrePage() = 0;
-  virtual void NouvellePage(bool APremierePage) = 0;
-  virtual void TerminerPage() = 0;
-  virtual void DessinerNumerosPages() = 0;
-  virtual void ReleaseBloc(TBlocImpression*& ABloc, bool AEstResteVierge) = 0;
+  // The printables run over one source (nil: none); true when a block received content.
+  virtual bool ImprimerSource(TSourceImprimable* ASource, TEtatImpressionSource& AEtat);
+  void CalculerCadrePage();
+  void PreparerPage();
+  void TerminerPage();
+  void AnnulerDernierePage();
+  void FinaliserPage();
+  void DessinerNumerosPages();
+  void ReinitialiserPositions();
 
   // Draws the printable's current element into the block and steps past it: an error already
   // reported to the user leaves the element undrawn, any other ends the generation.
@@ -465,6 +485,7 @@ private:
   bool SourceAcceptee(TSourceImprimable& ASource) const;
   void RemplacerSourcesParObjets(const std::vector<TObject*>& AObjets);
   void InstallerConvertisseur(std::unique_ptr<TConvertisseurUnitesImp> AConvertisseur);
+  void TerminerGeneration(TPrinterOrientation AOrientation, TSize ATaillePapier);
   bool EstSansGeneration() const { return FTypeCibleCourante == impCibleICAL || FTypeCibleCourante == impCiblePublication; }
 
   std::unique_ptr<TBlocImpression> FBloc;
@@ -486,4 +507,26 @@ private:
   bool FEstApercu = false;
   // The current converter, held for this report from a generation to the release of its pages.
   std::unique_ptr<TDetenteConvertisseur> FDetenteConvertisseur;
+
+  // Page composition.
+  void ImprimerImprimable(TImprimable& AImprimable, TSourceImprimable* ASource, bool APremier, TEtatImpressionSource& AEtat,
+                          bool& AImprime);
+  void DemanderBloc(TImprimable& AImprimable, TEtatImpressionSource& AEtat, TSize& ATaille, TypeOptionsBlocImp& AOptions);
+  void PasserPageSuivante(TImprimable& AImprimable, TEtatImpressionSource& AEtat, TSize& ATaille, TypeOptionsBlocImp& AOptions);
+  TSize RepartitionMassicotage() const;
+  void DessinerEntete(TCanvas& ACanvas);
+  void DessinerPied(TCanvas& ACanvas);
+  bool FBlocEstReserve = false;
+  // The buffer page of cut repetitions; its canvas is in use while FCanvasTampon is set.
+  std::unique_ptr<TSurfaceEnregistrement> FMetafileTampon;
+  TCanvasCairo* FCanvasTampon = nullptr;  // weak
+  TPoint FOriginePourNouvellePage{};
+  TSize FTaillePourNouvellePage{};
+  int FHauteurReelPiedPage = 0;
+  int FHauteurPiedDePagePersonnalise = 0;
+  TPoint FPosBlocLibre{};
+  TPoint FAnciennePosBlocLibre{};
+  int FAnciennePosLigneLibreY = -1;
+  TPoint FDernierePagePosBlocLibre{};
+  int FDernierePagePosLigneLibreY = -1;
 };

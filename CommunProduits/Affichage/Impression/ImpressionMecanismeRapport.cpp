@@ -288,12 +288,19 @@ void TRapport::GenererContenu(bool APageVierge)
     DessinerNumerosPages();
     FReservationRectsNumeroPage->Vider();
   } catch (...) {
-    FOptions->Orientation = LOrientation;
-    FTaillePapier = LTaillePapier;
+    TerminerGeneration(LOrientation, LTaillePapier);
     throw;
   }
-  FOptions->Orientation = LOrientation;
-  FTaillePapier = LTaillePapier;
+  TerminerGeneration(LOrientation, LTaillePapier);
+}
+
+void TRapport::TerminerGeneration(TPrinterOrientation AOrientation, TSize ATaillePapier)
+{
+  FOptions->Orientation = AOrientation;
+  FTaillePapier = ATaillePapier;
+  // The printables keep their source until their last page is filed.
+  for (TImprimable* LImprimable : FImprimables)
+    LImprimable->SetSourceImprimable(nullptr);
 }
 
 bool TRapport::ImprimerElement(TImprimable& AImprimable, TBlocImpression& ABloc, bool AEnDebutDePage)

@@ -1,9 +1,13 @@
-// A page that the report generated from a small printable (rows of text inside its margins,
-// one per element), replayed on a 96-DPI bitmap and shown by a form.
+// A page that the report composed from a small printable (rows of text inside their margins,
+// one per element) with its header, footer lines and copyright, replayed on a 96-DPI bitmap and
+// shown by a form. The clock is fixed (the header's date, the copyright's year).
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -19,11 +23,20 @@ struct TPagePresentee
 
   TPagePresentee()
   {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    InstallerHorlogeTraces([]() -> int64_t { return 13442062830456; });  // 2026-12-18 10:20:30.456 UTC
     TObjetPossede<TRapportEssai> LRapport = CreerPossede<TRapportEssai>();
+    TOptionsRapport& LOptions = *LRapport->Options();
+    LOptions.EnteteGauche = "Collège Jean Moulin";
+    LOptions.AvecBase = true;
+    LOptions.NomBase = "Base 2026";
+    LOptions.Pied = {"Document à conserver sans limitation de durée"};
     auto* LCible = Creer<TCibleEssai>(LRapport.get());
     LRapport->ListeCibles()->AjouterCible(LCible, impCiblePDF);
     LRapport->SetCibleRapport(LCible, impCiblePDF);
-    Creer<TImprimableEssai>(LRapport.get(), "Bulletin du trimestre", 6);
+    auto* LImprimable = Creer<TImprimableEssai>(LRapport.get(), "Bulletin du trimestre", 6);
+    LImprimable->Options()->GouttieresBlocs = TGouttieres(0.1, 0.1);
     LRapport->AjouterSourceImprimable(Creer<TSourceEssai>("Élodie Dupont-Müller"));
     LRapport->LancerApercu();
     Page.Canvas().Brush().SetColor(clWhite);

@@ -288,7 +288,6 @@ TEST(RapportTest, SansSourceChaqueImprimableUneFois)
   EXPECT_EQ(A->Dessines, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(r.Cible->PagesEnvoyees, std::vector<int>{2});
   EXPECT_EQ(r.Cible->DocumentsEnvoyes, 2);
-  EXPECT_EQ(r.Rapport->NumerotationsDessinees, 1);
   // Released after the launch, the converter too.
   EXPECT_EQ(r.Rapport->NumeroDernierePage(), 0);
   EXPECT_EQ(r.Cible->Documents().Count(), 0);

@@ -80,8 +80,8 @@ public:
   std::vector<std::string> NomsDestinataires;
 };
 
-// Prints NombreElements rows of text ("<title> <source> n"); the document is named after the
-// source.
+// Prints NombreElements rows of text ("<title> <source> n"), one block of the free width each;
+// the document is named after the source unless a name is given.
 class TImprimableEssai : public TImprimable
 {
   VN_CLASSE(TImprimableEssai, TImprimable)
@@ -104,8 +104,16 @@ public:
       throw EExceptionImpressionErreur("Élément déjà signalé");
     if (FElement == ElementEnPanne)
       throw std::runtime_error("panne de l'imprimable");
-    const TRect LLigne{ABloc.Rect().Left, ABloc.Rect().Top + FElement * HauteurLigne, ABloc.Rect().Right,
-                       ABloc.Rect().Top + (FElement + 1) * HauteurLigne};
+    if (SansDessin || SansDessinPour.count(SourceImprimable()))
+      return false;
+    const TRect LLigne = ABloc.Rect();
+    if (AEnDebutDePage && NumeroReserve.Right > 0)
+      Rapport()->ReservationRectsNumeroPage()->Reserver(Rapport()->NumeroDernierePage(), NumeroReserve);
+    if (FElement == 0 && MarqueCoin) {
+      ABloc.Canvas()->Brush().SetStyle(bsSolid);
+      ABloc.Canvas()->Brush().SetColor(clBlack);
+      ABloc.Canvas()->FillRect({LLigne.Left, LLigne.Top, LLigne.Left + 10, LLigne.Top + 10});
+    }
     ABloc.Canvas()->Font().SetName("DejaVu Sans");
     ABloc.Canvas()->Font().SetHeight(-14);
     ABloc.Canvas()->Font().SetColor(clBlack);
@@ -114,6 +122,11 @@ public:
                           true, "...");
     Dessines.push_back(FElement);
     return true;
+  }
+  TSize GetTailleBloc(bool AEnDebutDePage, bool AModeRenvois, TypeOptionsBlocImp& AOptions) override
+  {
+    AOptions = {obiNonAdaptatif};
+    return {Rapport()->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, HauteurLigne};
   }
   void ElementSuivant() override
   {
@@ -129,7 +142,7 @@ public:
     ConvertisseurPendantDebut = ConvertisseurCourant() != nullptr;
   }
   void TerminerImpression() override { ++Terminaisons; }
-  void GetNomDocument(int ANumeroPage, std::string& ANom) override { ANom = Titre + " " + NomSource(); }
+  void GetNomDocument(int ANumeroPage, std::string& ANom) override { ANom = NomDocument.empty() ? Titre + " " + NomSource() : NomDocument; }
   bool AccepteSource(TSourceImprimable* ASource) override { return Refusees.count(ASource) == 0; }
   void ChargerModeles() override
   {
@@ -147,6 +160,13 @@ public:
   int NombreElements;
   int ElementEnErreur = -1;
   int ElementEnPanne = -1;
+  bool SansDessin = false;
+  std::set<TSourceImprimable*> SansDessinPour;  // weak
+  // Where the number of each page goes (reserved on its first row); none when empty.
+  TRect NumeroReserve{};
+  // A black square at the first row's corner.
+  bool MarqueCoin = false;
+  std::string NomDocument;
   std::vector<int> Dessines;
   int ElementsPasses = 0;
   int Terminaisons = 0;
@@ -183,6 +203,13 @@ public:
   {
     return std::make_unique<TSurfaceEnregistrement>(LargeurPage, HauteurPage);
   }
+  // The whole sheet is printable.
+  void GetTailleFeuille(TSize& ATaille) override
+  {
+    ATaille = {LargeurPage, HauteurPage};
+    Rapport()->SetTaillePage(ATaille);
+  }
+  TSize GetTaillePage() override { return {LargeurPage, HauteurPage}; }
   void PreparerGeneration() override { ++Preparations; }
   void LibererGeneration() override { ++Liberations; }
   bool Lancer() override
@@ -215,8 +242,7 @@ public:
   int EnvoisDemarres = 0;
 };
 
-// The page composition of the tests: each printable of a source on a page of its own, its
-// elements one row each from the top.
+// The report's composition, with archives of a chosen size and a count of the sources printed.
 class TRapportEssai : public TRapport
 {
   VN_CLASSE(TRapportEssai, TRapport)
@@ -233,55 +259,25 @@ public:
     Lots.push_back(LLot);
   }
   bool EstImpressionArchivee() override { return Archivee; }
+  using TRapport::ReinitialiserPositions;
+  // A free area of its own, for the block flow.
+  void DefinirZone(TPoint AOrigine, TSize ATaille)
+  {
+    FOriginePage = AOrigine;
+    FTaillePage = ATaille;
+    ReinitialiserPositions();
+  }
 
   size_t TailleArchive = 16;
   bool Archivee = false;
   std::vector<std::vector<std::string>> Lots;
   int SourcesImprimees = 0;
-  int PagesTerminees = 0;
-  int NumerotationsDessinees = 0;
 
 protected:
   bool ImprimerSource(TSourceImprimable* ASource, TEtatImpressionSource& AEtat) override
   {
     ++SourcesImprimees;
-    bool LImprime = false;
-    for (int i = 0; i < NombreImprimables(); ++i) {
-      TImprimable* LImprimable = GetImprimable(i);
-      if (!LImprimable->AccepteSource(ASource))
-        continue;
-      SetImprimableCourant(LImprimable);
-      LImprimable->SetSourceImprimable(ASource);
-      try {
-        LImprimable->DebuterImpression(ASource);
-        NouvellePage(true);
-        TCanvasCairo& LCanvas = FListePages.back()->Canvas();
-        while (LImprimable->ResteAImprimer()) {
-          Bloc().Reset(&LCanvas, TRect{0, 0, LargeurPage, HauteurPage});
-          LImprime = ImprimerElement(*LImprimable, Bloc(), false) || LImprime;
-        }
-        TerminerPage();
-      } catch (...) {
-        LImprimable->TerminerImpression();
-        LImprimable->SetSourceImprimable(nullptr);
-        throw;
-      }
-      LImprimable->TerminerImpression();
-      LImprimable->SetSourceImprimable(nullptr);
-    }
-    // Every page is finished here.
-    AEtat.PageVierge = true;
-    AEtat.DernierBlocDessine = false;
-    return LImprime;
+    return TRapport::ImprimerSource(ASource, AEtat);
   }
-  void CalculerCadrePage() override { FTaillePage = {LargeurPage, HauteurPage}; }
-  void NouvellePage(bool APremierePage) override { AjouterPage(Cible().NouvellePage()); }
-  void TerminerPage() override
-  {
-    ++PagesTerminees;
-    Cible().PageTerminee(NumeroDernierePage());
-  }
-  void DessinerNumerosPages() override { ++NumerotationsDessinees; }
-  void ReleaseBloc(TBlocImpression*& ABloc, bool AEstResteVierge) override { ABloc = nullptr; }
 };
 }  // namespace essai_rapport
