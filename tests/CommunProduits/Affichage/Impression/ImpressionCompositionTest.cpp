@@ -260,3 +260,54 @@ TEST_F(TComposition, TexteDeDroiteDeLEntete)
   Rapport->LibererApercu();
   InstallerHorlogeTraces(nullptr);
 }
+
+namespace
+{
+// Asks, for some of its elements, options of its own.
+class TImprimableOptions : public TImprimableEssai
+{
+  VN_CLASSE(TImprimableOptions, TImprimableEssai)
+public:
+  using TImprimableEssai::TImprimableEssai;
+  TSize GetTailleBloc(bool AEnDebutDePage, bool AModeRenvois, TypeOptionsBlocImp& AOptions) override
+  {
+    const TSize LTaille = TImprimableEssai::GetTailleBloc(AEnDebutDePage, AModeRenvois, AOptions);
+    if (const auto i = OptionsParElement.find(Element()); i != OptionsParElement.end())
+      AOptions = i->second;
+    return LTaille;
+  }
+  int HauteurMinimale(TBlocImpression& ABloc) override { return HauteurMin; }
+  std::map<int, TypeOptionsBlocImp> OptionsParElement;
+  int HauteurMin = 0;
+};
+}  // namespace
+
+TEST_F(TComposition, OptionsDesBlocs)
+{
+  struct TCas
+  {
+    const char* Nom;
+    TypeOptionsBlocImp Options;
+    int HauteurMin;
+    int Pages;
+    std::vector<int> Dessines;
+  } LCas[] = {
+    {"sans option", {obiNonAdaptatif}, 0, 1, {0, 1, 2}},
+    {"ignoré", {obiIgnorer}, 0, 1, {0, 2}},
+    {"nouvelle page", {obiNouvellePage, obiNonAdaptatif}, 0, 2, {0, 1, 2}},
+    {"hauteur minimale atteinte", {obiHauteurMinimale}, 10, 1, {0, 1, 2}},
+    {"hauteur minimale trop grande", {obiHauteurMinimale}, 1000, 2, {0, 1, 2}},
+  };
+  for (const TCas& c : LCas) {
+    TMontage t;
+    auto* LImprimable = Creer<TImprimableOptions>(t.Rapport.get(), "Bulletin", 3);
+    LImprimable->Options()->GouttieresBlocs = TGouttieres(0, 0);
+    LImprimable->OptionsParElement[1] = c.Options;
+    LImprimable->HauteurMin = c.HauteurMin;
+    t.Source("Dupont");
+    t.Rapport->LancerApercu();
+    EXPECT_EQ(t.Rapport->NombrePagesApercu(), c.Pages) << c.Nom;
+    EXPECT_EQ(LImprimable->Dessines, c.Dessines) << c.Nom;
+    t.Rapport->LibererApercu();
+  }
+}

@@ -150,6 +150,7 @@ public:
     FModelePied = ModelePiedACharger;
   }
 
+  int Element() const { return FElement; }
   std::string NomSource() const
   {
     auto* LSource = dynamic_cast<TSourceEssai*>(SourceImprimable());
