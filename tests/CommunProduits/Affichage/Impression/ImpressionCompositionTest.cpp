@@ -232,6 +232,8 @@ TEST_F(TComposition, QuatreRepetitionsPaventLaFeuille)
 
 TEST_F(TComposition, TexteDeDroiteDeLEntete)
 {
+  const char* LTz = std::getenv("TZ");
+  const std::string LAncienTz = LTz ? LTz : "";
   ::setenv("TZ", "UTC", 1);
   ::tzset();
   InstallerHorlogeTraces([]() -> int64_t { return 13442062830456; });  // 2026-12-18 10:20:30.456 UTC
@@ -259,6 +261,11 @@ TEST_F(TComposition, TexteDeDroiteDeLEntete)
   }
   Rapport->LibererApercu();
   InstallerHorlogeTraces(nullptr);
+  if (LAncienTz.empty())
+    ::unsetenv("TZ");
+  else
+    ::setenv("TZ", LAncienTz.c_str(), 1);
+  ::tzset();
 }
 
 namespace
