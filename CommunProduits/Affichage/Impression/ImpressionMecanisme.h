@@ -359,8 +359,9 @@ public:
   // Every field empty, false or zero.
   virtual TypeDestinataireMaileva GetChampsIndividuMaileva(const TypeDestinataireImpressionCourrier& ADestImpression, int ACategorie,
                                                            bool AAvecPays);
-  // One document as a PDF stream, owned by the caller; through the PDF-generation target.
-  virtual std::unique_ptr<TBytesStream> GenererStreamPDFDocument(const TDocument& ADocument, bool APourArchivage) = 0;
+  // One document as a PDF stream, owned by the caller, written by a PDF-generation target that
+  // takes the current target's settings (none of its protection for archiving).
+  virtual std::unique_ptr<TBytesStream> GenererStreamPDFDocument(const TDocument& ADocument, bool APourArchivage);
 
   // The report owns the source; its index.
   int AjouterSourceImprimable(TSourceImprimable* ASourceImprimable);

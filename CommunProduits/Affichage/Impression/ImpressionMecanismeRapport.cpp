@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "CommunProduits/Affichage/Impression/ImpressionCibleRapportGenerationPDF.h"
 #include "CommunProduits/Affichage/Impression/ImpressionMecanisme.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
@@ -410,6 +411,52 @@ void TRapport::CreerArchives()
   if ((LCible.EstEnvoiMaileva() || FTypeCibleCourante == impCibleSignatureElectronique) &&
       Supports<ICibleAvecEnvoiDiffere>(InterfaceDeBase(&LCible), LEnvoiDiffere))
     LEnvoiDiffere->DemarrerEnvoi(FProgression);
+}
+
+namespace
+{
+void CopierProtection(const TOptionsCibleAvecProtectionPDF& ASource, TOptionsCiblePDF& ACible)
+{
+  ACible.PDFImprimable = ASource.PDFImprimable;
+  ACible.PDFModifiable = ASource.PDFModifiable;
+  ACible.PDFProtegeParMdp = ASource.PDFProtegeParMdp;
+  ACible.PDFMotDePasse = ASource.PDFMotDePasse;
+  ACible.InclurePolices = ASource.InclurePolices;
+}
+}  // namespace
+
+std::unique_ptr<TBytesStream> TRapport::GenererStreamPDFDocument(const TDocument& ADocument, bool APourArchivage)
+{
+  TCibleRapport& LCourante = Cible();
+  auto LFlux = std::make_unique<TBytesStream>();
+  TObjetPossede<TCibleRapportGenerationPDF> LCible = CreerPossede<TCibleRapportGenerationPDF>(this);
+  LCible->SetEnvoiMaileva(LCourante.EstEnvoiMaileva());
+  TOptionsCiblePDF& LOptions = *LCible->GetOptionsPDF();
+  const TOptionsCible& LOptionsCourantes = *LCourante.Options();
+  LOptions.SetUnDocumentParRessource(LOptionsCourantes.GetUnDocumentParRessource());
+  if (!LOptionsCourantes.GetUnDocumentParRessource()) {
+    LOptions.SetLimiteNumeroPremierePage(LOptionsCourantes.GetLimiteNumeroPremierePage());
+    LOptions.SetLimiteNumeroDernierePage(LOptionsCourantes.GetLimiteNumeroDernierePage());
+  }
+  if (APourArchivage) {
+    LOptions.PDFImprimable = true;
+    LOptions.PDFModifiable = false;
+    LOptions.PDFProtegeParMdp = false;
+    LOptions.InclurePolices = false;
+  } else if (FTypeCibleCourante == impCiblePDF) {
+    if (const auto* LPdf = dynamic_cast<const TOptionsCibleAvecProtectionPDF*>(&LOptionsCourantes)) {
+      CopierProtection(*LPdf, LOptions);
+      LOptions.RenduImage.Assign(LPdf->RenduImage);
+    }
+  } else if (FTypeCibleCourante == impCibleMail) {
+    IPtr<IOptionsCibleMail> LMail;
+    if (Supports<IOptionsCibleMail>(InterfaceDeBase(&LCourante), LMail))
+      if (const TOptionsCibleMail* LOptionsMail = LMail->GetOptionsMail())
+        CopierProtection(*LOptionsMail, LOptions);
+  }
+  LCible->CreerExportateur(false);
+  LCible->EcrireDocument(&ADocument, LFlux.get(), {});
+  return LFlux;
 }
 
 // Options ---------------------------------------------------------------------------------------

@@ -115,7 +115,7 @@ public:
       ABloc.Canvas()->FillRect({LLigne.Left, LLigne.Top, LLigne.Left + 10, LLigne.Top + 10});
     }
     ABloc.Canvas()->Font().SetName("DejaVu Sans");
-    ABloc.Canvas()->Font().SetHeight(-14);
+    ABloc.Canvas()->Font().SetHeight(-HauteurPolice);
     ABloc.Canvas()->Font().SetColor(clBlack);
     ABloc.Canvas()->Brush().SetStyle(bsClear);
     EcrireTexteDansMarges(*ABloc.Canvas(), LLigne, Titre + " " + NomSource() + " " + std::to_string(FElement + 1), taLeftJustify, taCenter,
@@ -126,7 +126,7 @@ public:
   TSize GetTailleBloc(bool AEnDebutDePage, bool AModeRenvois, TypeOptionsBlocImp& AOptions) override
   {
     AOptions = {obiNonAdaptatif};
-    return {Rapport()->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, HauteurLigne};
+    return {Rapport()->DecoupageRegulierDeLaPage(1, 1, nullptr).cx, HauteurRangee};
   }
   void ElementSuivant() override
   {
@@ -142,7 +142,13 @@ public:
     ConvertisseurPendantDebut = ConvertisseurCourant() != nullptr;
   }
   void TerminerImpression() override { ++Terminaisons; }
-  void GetNomDocument(int ANumeroPage, std::string& ANom) override { ANom = NomDocument.empty() ? Titre + " " + NomSource() : NomDocument; }
+  void GetNomDocument(int ANumeroPage, std::string& ANom) override
+  {
+    if (const auto i = NomsParSource.find(NomSource()); i != NomsParSource.end())
+      ANom = i->second;
+    else
+      ANom = NomDocument.empty() ? Titre + " " + NomSource() : NomDocument;
+  }
   bool AccepteSource(TSourceImprimable* ASource) override { return Refusees.count(ASource) == 0; }
   void ChargerModeles() override
   {
@@ -161,6 +167,8 @@ public:
   int NombreElements;
   int ElementEnErreur = -1;
   int ElementEnPanne = -1;
+  int HauteurRangee = HauteurLigne;
+  int HauteurPolice = 14;
   bool SansDessin = false;
   std::set<TSourceImprimable*> SansDessinPour;  // weak
   // Where the number of each page goes (reserved on its first row); none when empty.
@@ -168,6 +176,7 @@ public:
   // A black square at the first row's corner.
   bool MarqueCoin = false;
   std::string NomDocument;
+  std::map<std::string, std::string> NomsParSource;
   std::vector<int> Dessines;
   int ElementsPasses = 0;
   int Terminaisons = 0;
