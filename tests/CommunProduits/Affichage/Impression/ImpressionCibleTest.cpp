@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cairo.h>
+
+#include "../../../Commun/ComparaisonCaptures.h"
 #include "../../../Commun/MessagesSimplesEssai.h"
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
 #include "CommunProduits/Affichage/Impression/ImpressionCible.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Journal/I_AdminJournalEvenement.h"
@@ -315,4 +319,47 @@ TEST_F(TCiblePdf, FluxPDFDUnDocumentPourLArchive)
   EXPECT_EQ(std::string(LFlux->Bytes().begin(), LFlux->Bytes().begin() + 4), "%PDF");
   Rapport->LibererApercu();
   EXPECT_TRUE(Fichiers().empty());
+}
+
+// What a reader shows: the first page of a file of two documents, rendered at 96 dpi, against its
+// reference, under a fixed clock (the header's date).
+TEST_F(TCiblePdf, PremierePageRendue)
+{
+  if (!OutilPresent("pdftoppm"))
+    GTEST_SKIP() << "pdftoppm absent";
+  const char* LTz = std::getenv("TZ");
+  const std::string LAncienTz = LTz ? LTz : "";
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  InstallerHorlogeTraces([]() -> int64_t { return 13442062830456; });  // 2026-12-18 10:20:30.456 UTC
+  Rapport->Options()->EnteteGauche = "Collège Jean Moulin";
+  Rapport->Options()->Pied = {"Document à conserver"};
+  Imprimable->NombreElements = 4;
+  Sources({"Élodie Dupont", "Martin"});
+  EXPECT_TRUE(Rapport->Lancer());
+  InstallerHorlogeTraces(nullptr);
+  if (LAncienTz.empty())
+    ::unsetenv("TZ");
+  else
+    ::setenv("TZ", LAncienTz.c_str(), 1);
+  ::tzset();
+  const fs::path LPdf = Dossier / "Bulletins.pdf";
+  ASSERT_EQ(Sortie("qpdf --show-npages '" + LPdf.string() + "'"), "2\n");
+  ASSERT_EQ(
+    std::system(("pdftoppm -r 96 -png -f 1 -l 1 -singlefile '" + LPdf.string() + "' '" + (Dossier / "page").string() + "'").c_str()), 0);
+  const fs::path LRendu = Dossier / "page.png";
+  const std::string LNom = "Impression/PagePDF-1";
+  const fs::path LReference = vn_tests_captures::CheminReference(LNom);
+  cairo_surface_t* LCapture = cairo_image_surface_create_from_png(LRendu.c_str());
+  ASSERT_EQ(cairo_surface_status(LCapture), CAIRO_STATUS_SUCCESS) << LRendu;
+  cairo_surface_t* LAttendue = cairo_image_surface_create_from_png(LReference.c_str());
+  const bool LPresente = cairo_surface_status(LAttendue) == CAIRO_STATUS_SUCCESS;
+  const bool LConforme = LPresente && vn_tests_captures::ComparerImages(LCapture, LAttendue, 24).Acceptable(TToleranceCapture{});
+  const bool LMaj = std::getenv("VN_MAJ_REFERENCES") && std::string(std::getenv("VN_MAJ_REFERENCES")) == "1";
+  if (!LConforme && LMaj)
+    fs::copy_file(LRendu, LReference, fs::copy_options::overwrite_existing);
+  else
+    EXPECT_TRUE(LConforme) << LNom << (LPresente ? " diffère de sa référence" : " : référence absente (VN_MAJ_REFERENCES=1 l'écrit)");
+  cairo_surface_destroy(LAttendue);
+  cairo_surface_destroy(LCapture);
 }
