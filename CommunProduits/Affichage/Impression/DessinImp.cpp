@@ -177,8 +177,13 @@ std::unique_ptr<TFont> TDessinImp::CreerPoliceInclinee(const TFont& AModele, int
 void TDessinImp::EcrireTexte(TCanvas& ACanvas, const TRect& R, const std::string& ATexte, TAlignment AAlignHoriz, TAlignment AAlignVert,
                              bool ACouperSiDepasse, const std::string& ATexteCoupure)
 {
-  std::string LTexte = ACouperSiDepasse ? CouperTexte(ACanvas, R.Right - R.Left, ATexte, ATexteCoupure) : ATexte;
+  // Measured once when it fits: most texts of a page do.
+  std::string LTexte = ATexte;
   TSize LTaille = ACanvas.TextExtent(LTexte);
+  if (ACouperSiDepasse && LTaille.cx > R.Right - R.Left) {
+    LTexte = CouperTexte(ACanvas, R.Right - R.Left, ATexte, ATexteCoupure);
+    LTaille = ACanvas.TextExtent(LTexte);
+  }
   int y = R.Top;
   if (AAlignVert == taRightJustify)
     y = R.Bottom - LTaille.cy;

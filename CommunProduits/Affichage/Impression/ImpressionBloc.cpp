@@ -118,6 +118,17 @@ TRect TReservationRectsNumeroPage::DernierRect() const
   return FNombreElements == 0 ? RectParDefaut() : FCouples[static_cast<size_t>(FNombreElements - 1)].Rect;
 }
 
+void TReservationRectsNumeroPage::Reserver(int ANumeroPage, const TRect& ARect)
+{
+  if (const int i = Chercher(ANumeroPage); i >= 0) {
+    FCouples[static_cast<size_t>(i)].Rect = ARect;
+    return;
+  }
+  FCouples.resize(static_cast<size_t>(FNombreElements));
+  FCouples.push_back({ANumeroPage, ARect});
+  ++FNombreElements;
+}
+
 void TReservationRectsNumeroPage::SetDernierRect(const TRect& ARect)
 {
   if (FNombreElements > 0)

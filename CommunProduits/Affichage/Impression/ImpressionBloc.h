@@ -100,6 +100,9 @@ public:
   TRect DernierRect() const;
   // Nothing without a reservation.
   void SetDernierRect(const TRect& ARect);
+  // Where that page's number goes (a page reserved again takes the new rectangle); what a
+  // printable calls to have its pages numbered.
+  void Reserver(int ANumeroPage, const TRect& ARect);
   static TRect RectParDefaut() { return {}; }
   static std::string StrPage() { return ImpressionBloc_RS_Page; }
 

@@ -1,5 +1,7 @@
 #include "CommunProduits/Affichage/Impression/ImpressionPDF.h"
 
+#include <functional>
+
 // Without PointerHolder: the library then gives std::shared_ptr only.
 #define POINTERHOLDER_TRANSITION 4
 
@@ -50,6 +52,11 @@ std::string TPDFVarne::NouveauMotDePasseProprietaire() const { return TCustomCod
 
 void TPDFVarne::BeginDoc()
 {
+  EnExceptionExport([&] { Commencer(); });
+}
+
+void TPDFVarne::Commencer()
+{
   Abort();
   if (!FFilename.empty()) {
     const size_t LSeparateur = FFilename.rfind('/');
@@ -79,11 +86,27 @@ void TPDFVarne::NouvellePage(int ALargeur, int AHauteur, int AResolution)
 
 void TPDFVarne::DessinerPage(const TSurfaceEnregistrement& APage, int ALargeur, int AHauteur, int AResolution)
 {
-  NouvellePage(ALargeur, AHauteur, AResolution);
-  APage.Rejouer(FDocument->Canvas(), 0, 0);
+  EnExceptionExport([&] {
+    NouvellePage(ALargeur, AHauteur, AResolution);
+    APage.Rejouer(FDocument->Canvas(), 0, 0);
+  });
 }
 
-void TPDFVarne::PageBlanche(int ALargeur, int AHauteur, int AResolution) { NouvellePage(ALargeur, AHauteur, AResolution); }
+void TPDFVarne::PageBlanche(int ALargeur, int AHauteur, int AResolution)
+{
+  EnExceptionExport([&] { NouvellePage(ALargeur, AHauteur, AResolution); });
+}
+
+void TPDFVarne::EnExceptionExport(const std::function<void()>& AAction)
+{
+  try {
+    AAction();
+  } catch (const EExceptionExportPDF&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionExportPDF(std::string(E.what()));
+  }
+}
 
 void TPDFVarne::Abort()
 {
@@ -107,6 +130,11 @@ std::vector<uint8_t> TPDFVarne::Finaliser(const uint8_t* AOctets, size_t ATaille
 }
 
 void TPDFVarne::EndDoc()
+{
+  EnExceptionExport([&] { Terminer(); });
+}
+
+void TPDFVarne::Terminer()
 {
   if (!FDocument)
     return;

@@ -13,6 +13,7 @@
 //   LPdf.EndDoc();
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@
 VN_RESOURCESTRING(ImpressionPDF_RS_SansNomDeFichier, "Le document PDF ne peut pas être écrit : aucun nom de fichier n'est donné.");
 VN_RESOURCESTRING(ImpressionPDF_RS_DocumentNonCommence, "Le document PDF n'est pas commencé : aucune page ne peut y être ajoutée.");
 VN_RESOURCESTRING(ImpressionPDF_RS_FinalisationImpossible_S, "Le document PDF ne peut pas être finalisé : %s");
+
+// Every failure of the exporter (Cairo, the protection, the file write) reaches its caller as this
+// class, with the failure's own message.
+VN_DECLARER_EXCEPTION(EExceptionExportPDF, Exception);
 
 // The producer and the author of every document.
 inline constexpr const char* ProducteurPDFVarne = "Varneth";
@@ -71,6 +76,9 @@ protected:
   virtual std::string NouveauMotDePasseProprietaire() const;
 
 private:
+  static void EnExceptionExport(const std::function<void()>& AAction);
+  void Commencer();
+  void Terminer();
   void NouvellePage(int ALargeur, int AHauteur, int AResolution);
   std::vector<uint8_t> Finaliser(const uint8_t* AOctets, size_t ATaille) const;
 
