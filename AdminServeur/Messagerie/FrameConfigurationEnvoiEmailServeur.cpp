@@ -175,7 +175,6 @@ void TFicheAdressesIncorrectes::ConstruireFiche()
   SetPosition(poMainFormCenter);
   SetBorderStyle(bsSizeable);
   SetClientSize(D(560), D(380));
-  SetConstraints({D(500), D(350), 0, 0});
   lstAdressesIncorrectes = Creer<TVnSkinListe>(this);
   TVnSkinListe* L = lstAdressesIncorrectes;
   L->SetName("lstAdressesIncorrectes");
@@ -187,6 +186,14 @@ void TFicheAdressesIncorrectes::ConstruireFiche()
   L->SetFixedRows(1);
   L->SetScrollBars(ssVertical);
   L->OnResize = TNotifyEvent(this, &TFicheAdressesIncorrectes::lstAdressesIncorrectesResize);
+}
+
+void TFicheAdressesIncorrectes::ApresCreation()
+{
+  TVnSkinForm::ApresCreation();
+  // after the forms' own minimum
+  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
+  SetConstraints({D(500), D(350), 0, 0});
 }
 
 void TFicheAdressesIncorrectes::Alimenter(const std::vector<uint8_t>& AOctets)

@@ -201,6 +201,7 @@ public:
 
 protected:
   void ConstruireFiche() override;
+  void ApresCreation() override;
 
 private:
   TInfoAffichageAdressesIncorrectes FInfoAffichage;

@@ -519,4 +519,130 @@ TEST_F(EnvoiEmailServeur, ComptesPrecedents)
     f->Free();
   }
 }
+
+// The server's choosers: each answers what the test gives (empty: cancelled), keeping what it was asked.
+class TChoixEssai : public TObjetInterfacable, public IGUIChoixRepertoire, public IGUIChoixFichier
+{
+  VN_CLASSE(TChoixEssai, TObjetInterfacable, IGUIChoixRepertoire, IGUIChoixFichier)
+public:
+  bool ChoisirRepertoire(std::string& ARepertoire, bool, const std::string& ATitre, const std::string&) override
+  {
+    Titres.push_back(ATitre);
+    ARepertoire = Reponse;
+    return !Reponse.empty();
+  }
+  bool ChoisirFichier(std::string& ANomFichier, bool, const std::string& ATitre, const std::string&, const std::string& ARepertoireInitial,
+                      const std::string& AExtensionDefaut, const TypeDefinitionsFiltre& AFiltres, bool) override
+  {
+    Titres.push_back(ATitre);
+    Initiaux.push_back(ARepertoireInitial);
+    Filtres.push_back(AFiltres.Get(0).Titre + " " + AFiltres.Get(0).Extension + " " + AExtensionDefaut);
+    ANomFichier = Reponse;
+    return !Reponse.empty();
+  }
+  bool TesterAcces(const std::string&, bool) override { return true; }
+  bool LireContenu(const std::string&, std::vector<uint8_t>&) override { return false; }
+  bool ChoisirFichierPourEnregistrer(std::string&, bool, const std::string&, const std::string&, const std::string&, const std::string&,
+                                     const TypeDefinitionsFiltre&) override
+  {
+    return false;
+  }
+  bool EcrireContenu(const std::string&, const std::vector<uint8_t>&) override { return false; }
+  void OuvrirExplorateur(const std::string&) override {}
+  std::string Reponse;
+  std::vector<std::string> Titres, Initiaux, Filtres;
+};
+
+TEST_F(EnvoiEmailServeur, DossiersEtComptesPrecedents)
+{
+  IPtr<TChoixEssai> LChoix(Creer<TChoixEssai>());
+  for (bool LImmediat : {true, false}) {
+    FService->Appels.clear();
+    FService->EmplacementPrecedent = "/srv/avant";
+    TFrameEssai* f = Frame(CfgAvecArchives | (LImmediat ? CfgEnvoiImmediat : 0), false);
+    f->DefinirChoixRepertoire(IPtr<IGUIChoixRepertoire>(LChoix.get()));
+    f->DefinirChoixFichier(IPtr<IGUIChoixFichier>(LChoix.get()));
+    LChoix->Reponse = "";
+    f->btnParcourir->Click();
+    EXPECT_EQ(f->EditEmplacement->GetText(), "");
+    LChoix->Reponse = "/srv/archives";
+    f->btnParcourir->Click();
+    EXPECT_EQ(f->EditEmplacement->GetText(), "/srv/archives");
+    // the folder of the chosen file
+    LChoix->Reponse = "/srv/2025/Mails.bee";
+    f->btnParcourirMonoPrec->Click();
+    EXPECT_EQ(f->EditEmplacementMonoPrec->GetText(), "/srv/2025");
+    EXPECT_EQ(LChoix->Initiaux.back(), "/srv/avant");
+    EXPECT_EQ(LChoix->Filtres.back(), "BEE .bee bee");
+    EXPECT_EQ(FService->Appels,
+              LImmediat
+                ? (std::vector<std::string>{"SetEmplacementArchivesBEE(/srv/archives)", "SetEmplacementMonofichierPrecedent(/srv/2025)"})
+                : std::vector<std::string>{});
+    f->Free();
+  }
+  EXPECT_EQ(LChoix->Titres.front(), "Rechercher un dossier");
+  EXPECT_EQ(LChoix->Titres.back(), "Rechercher un fichier");
+
+  // the accounts of an archive: at once into an empty base, else only once confirmed, in both modes
+  const struct
+  {
+    bool Vide;
+    int32_t Reponse;
+    bool Appel;
+  } LCas[] = {{true, mrNo, true}, {false, mrNo, false}, {false, mrYes, true}};
+  for (const auto& c : LCas) {
+    FService->Appels.clear();
+    FService->BEEVide = c.Vide;
+    FMessages->Textes.clear();
+    FMessages->Reponse = c.Reponse;
+    TFrameEssai* f = Frame(CfgAvecArchives, false);
+    f->DefinirChoixFichier(IPtr<IGUIChoixFichier>(LChoix.get()));
+    LChoix->Reponse = "/srv/2024.archbee";
+    f->btnParcourirComptesPrecedents->Click();
+    EXPECT_EQ(LChoix->Filtres.back(), "archive .archbee archbee");
+    EXPECT_EQ(FMessages->Textes.size(), c.Vide ? 0u : 1u);
+    EXPECT_EQ(FService->Appels, c.Appel ? std::vector<std::string>{"InitialiserBEE(/srv/2024.archbee)"} : std::vector<std::string>{});
+    f->Free();
+  }
+}
+
+TEST_F(EnvoiEmailServeur, NotificationsSelonLEdition)
+{
+  for (TypeProduitVarneth LProduit : {PVN_BREVANE, PVN_QX}) {
+    auto* f = Creer<TFrameEssai>(FFiche,
+                                 IPtr<IInformationApplication>(Creer<TInformationApplication>(
+                                   "BREVANE", LProduit, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 0, 7}, win64, FRANCE, seAucune)),
+                                 nullptr, IPtr<IAttente>(FAttente.get()), IPtr<IServiceConfigurationSMTPServeur>(FService.get()), 0);
+    const std::string LTexte = f->CBActivationNotificationEmail->GetCaption();
+    EXPECT_EQ(LTexte.ends_with(" (messages, informations, casier)"), LProduit != PVN_QX) << LTexte;
+    EXPECT_TRUE(LTexte.starts_with("Activer l'envoi des notifications par mail")) << LTexte;
+    f->Free();
+  }
+}
+
+TEST_F(EnvoiEmailServeur, ListeDesAdressesIncorrectes)
+{
+  TObjetPossede<TFicheAdressesIncorrectes> LFiche(Creer<TFicheAdressesIncorrectes>(FFiche));
+  EXPECT_EQ(LFiche->GetCaption(), "Liste des adresses e-mails incorrectes");
+  EXPECT_EQ(LFiche->GetConstraints().MinWidth, 500);
+  EXPECT_EQ(LFiche->GetConstraints().MinHeight, 350);
+  LFiche->Alimenter(EcrireAdressesIncorrectes({{"a@exemple.fr", "550 inconnue"}, {"b@exemple.fr", "552 pleine"}}));
+  ASSERT_EQ(LFiche->InfoAffichage().Nombre(), 2u);
+  EXPECT_EQ(LFiche->InfoAffichage().GetArticle(1)->Message, "552 pleine");
+  EXPECT_EQ(LFiche->InfoAffichage().GetArticle(2), nullptr);
+  EXPECT_TRUE(LFiche->lstAdressesIncorrectes->GetAvecBoutonRecherche());
+  // the address column stays between 200 and 300, the message takes the rest, 200 at least
+  for (int LLargeur : {520, 700, 1200}) {
+    LFiche->SetWidth(LLargeur);
+    LFiche->lstAdressesIncorrectesResize(nullptr);
+    const int32_t LAdresse = LFiche->lstAdressesIncorrectes->GetLargeurColonneParNom("Adresse");
+    EXPECT_GE(LAdresse, 200) << LLargeur;
+    EXPECT_LE(LAdresse, 300) << LLargeur;
+    EXPECT_GE(LFiche->lstAdressesIncorrectes->GetLargeurColonneParNom("Message"), 200) << LLargeur;
+  }
+  // a cut answer is refused whole
+  std::vector<uint8_t> LCoupe = EcrireAdressesIncorrectes({{"a@exemple.fr", "550 inconnue"}});
+  LCoupe.pop_back();
+  EXPECT_THROW(LFiche->Alimenter(LCoupe), Exception);
+}
 }  // namespace
