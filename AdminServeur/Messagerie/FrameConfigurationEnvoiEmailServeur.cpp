@@ -449,10 +449,10 @@ void TFrameConfigurationEnvoiEmailServeur::Afficher()
   RBPropreSMTP->SetVisible(LApiPossible);
   btnAdressesIncorrectes->SetVisible(LApiPossible);
   PanelPropreSMTP->SetVisible(!LApiPossible);
-  if (LApiPossible) {
-    grpArchivage->SetVisible(false);
-    grpPrecedent->SetVisible(false);
-  }
+  // the hosted service keeps the archives itself; a server that loses it shows them again
+  const bool LArchives = !LApiPossible && (FFlags & CfgAvecArchives) != 0;
+  grpArchivage->SetVisible(LArchives);
+  grpPrecedent->SetVisible(LArchives);
   EditAdresseExpediteurSMTP->SetText(FInfos.AdresseExpediteurServeurSmtp);
   EditDomainesAutorises->SetText(FInfos.ListeDomainesAutorises);
   const TNotifyEvent LProtection = CBDesactivationProtectionDomaine->OnClick;

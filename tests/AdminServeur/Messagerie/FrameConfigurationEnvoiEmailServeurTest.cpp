@@ -200,7 +200,17 @@ TEST_F(EnvoiEmailServeur, AffichageSelonLeServiceHeberge)
     EXPECT_EQ(f->LBResumeServeurSMTP->GetCaption(), "smtp.ecole.fr:587");
     f->Free();
   }
-  EXPECT_FALSE(Frame(0)->VnPanelTitre1->GetVisible());
+  TFrameEssai* LSansTitre = Frame(0);
+  EXPECT_FALSE(LSansTitre->VnPanelTitre1->GetVisible());
+  LSansTitre->Free();
+  // the hosted service withdrawn by the server: the archives come back at the next reload
+  FService->Infos.EnvoiMailParApiPossible = true;
+  TFrameEssai* f = Frame(CfgAvecArchives);
+  EXPECT_FALSE(f->grpArchivage->GetVisible());
+  FService->Infos.EnvoiMailParApiPossible = false;
+  f->Recharger();
+  EXPECT_TRUE(f->grpArchivage->GetVisible());
+  EXPECT_TRUE(f->grpPrecedent->GetVisible());
 }
 
 TEST_F(EnvoiEmailServeur, BoutonDeTestSelonLesChamps)
