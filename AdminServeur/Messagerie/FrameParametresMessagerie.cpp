@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "AdminServeur/Messagerie/FicheConfigOAuthSmtp.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
@@ -28,6 +29,7 @@
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
 #include "CommunProduits/Messagerie/ThreadClientSmtp.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "Plateforme/Systeme/Format.h"
@@ -306,6 +308,7 @@ void TFrameParametresMessagerie::ConstruireFrame()
   btnOAuth->SetName("btnOAuth");
   btnOAuth->SetBounds(0, 0, D(HauteurLigne), D(HauteurLigne));
   btnOAuth->SetParent(pnOAuth);
+  btnOAuth->OnClick = TNotifyEvent(this, &TFrameParametresMessagerie::btnOAuthClick);
   lbOAuth = Creer<TVnLabel>(this);
   lbOAuth->SetName("lbOAuth");
   lbOAuth->SetBounds(D(HauteurLigne + 6), D(4), D(400), D(20));
@@ -501,6 +504,21 @@ void TFrameParametresMessagerie::Interroger(ICallBackClientSmtp& ACallBack)
   // An interrupted session found nothing worth keeping: what was typed stays.
   if (!LThread->GetInterruptionDemandee())
     AfficherConfigSmtp(LThread->GetConfigSmtp());
+}
+
+int TFrameParametresMessagerie::MontrerConfigOAuth(TFicheConfigOAuthSmtp& AFiche) { return AFiche.ShowModal(); }
+
+void TFrameParametresMessagerie::btnOAuthClick(TObject*)
+{
+  const bool LExpert = FParametresSmtp.ConfigSmtp.ConfigOAuth.Scenario != soaCodeGrant || CtrlEtShiftSeuls();
+  LireConfigSmtp();
+  TObjetPossede<TFicheConfigOAuthSmtp> LFiche(
+    Creer<TFicheConfigOAuthSmtp>(ParentForm(), FInformationApplication, FSessionsClientsHttp, FAttente, FParametresSmtp,
+                                 GOptionsCommunProduits.UrlPasserelleNavigateur, LExpert, nullptr));
+  if (MontrerConfigOAuth(*LFiche) != mrOk)
+    return;
+  FParametresSmtp.ConfigSmtp.ConfigOAuth = LFiche->ConfigOAuthEditee();
+  MettreAJourLabelOAuth();
 }
 
 // ---- The dialog -----------------------------------------------------------------------------

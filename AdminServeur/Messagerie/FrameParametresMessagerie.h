@@ -41,6 +41,7 @@ class TVnPopupMenu;
 class TVnRadioButton;
 class TVnSkinPanel;
 class TVnTrackBar;
+class TFicheConfigOAuthSmtp;
 
 VN_RESOURCESTRING(FrameParametresMessagerie_RS_ServeurSmtp, "Serveur SMTP");
 VN_RESOURCESTRING(FrameParametresMessagerie_RS_SpecifiezServeur_S, "Spécifiez le nom de votre serveur SMTP, par exemple %s :");
@@ -145,6 +146,7 @@ public:
   void MajVisibilite(TObject* ASender);
   void MettreAJourLabelValeurTimeout(TObject* ASender);
   void btnInterrogerClick(TObject* ASender);
+  void btnOAuthClick(TObject* ASender);
 
   TVnGroupBox* gbServeurSmtp = nullptr;
   TVnLabel* lbServeurSmtp = nullptr;
@@ -184,6 +186,8 @@ protected:
   // The query's wait form (with Interrompre).
   virtual IPtr<IProgression> CreerProgression();
   virtual IPtr<ICallBackClientSmtpInterrogateurServeur> CreerCallBackInterrogation(const std::string& ANomFichierTrace);
+  // The OAuth dialog shown modally; tests answer for the user.
+  virtual int MontrerConfigOAuth(TFicheConfigOAuthSmtp& AFiche);
 
 private:
   void MettreAJourLabelOAuth();
