@@ -53,6 +53,15 @@ void PourChaqueProtocole(F AFaire)
     AFaire(static_cast<TypeDelegationAuthentification>(p));
 }
 
+// The counts of rows and of selected rows say nothing on these short lists.
+void MasquerCompteurs(TVnSkinListe* AListe)
+{
+  if (AListe->LibelleExtraction())
+    AListe->LibelleExtraction()->SetVisible(false);
+  if (AListe->LibelleSelection())
+    AListe->LibelleSelection()->SetVisible(false);
+}
+
 bool AutoriseQuelqueChose(const TGestionASDelegationsAuthentification& ADelegations, TypeDelegationAuthentification AProtocole)
 {
   return !(ADelegations.GetModesDeLoginPossibles(AProtocole) == TypeModesDeLogin{}) ||
@@ -113,7 +122,10 @@ bool TTableAffParametreDelegation::GetInfoCumul(uint32_t ANumero, TypeInfoCumul&
   TypeAffParametreDelegation* L = nullptr;
   if (!TrouverArticle(ANumero, L) || !L->EstProtocole())
     return false;
+  // The row's article stays in the record: the columns complete it by that number.
+  const uint32_t LArticle = AInfo.NumeroArticle;
   AInfo.CreateLevel(L->FEstDeploye, 1, 2, dcLigne);
+  AInfo.NumeroArticle = LArticle;
   return true;
 }
 
@@ -152,7 +164,10 @@ void TInfoColonneParametreDelegation::DessinerCellule(int32_t ACol, int32_t ARow
       (void)LGrille->DrawPicCell(ARect, FFrame->ImageCoche(), AState, taCenter, taVerticalCenter, "", taLeftJustify, {}, clNone, bsClear);
     return;
   }
-  (void)LGrille->DrawStdCell(ARect, LLigne->FNom, AState);
+  // Not editable in place, but not disabled either: the configure button edits it.
+  TListKltDrawState LEtat = AState;
+  LEtat.Exclure(gdNotEditable);
+  (void)LGrille->DrawStdCell(ARect, LLigne->FNom, LEtat);
   if (TDrawButton* LBouton = FFrame->BoutonDeLigne(LArticle))
     (void)LGrille->PlacerDrawControl(LBouton, ARect, 1, false, 2);
 }
@@ -419,16 +434,16 @@ void TFrameASDelegationAuthentification::ConstruireListe()
   L->SetAvecBoutonPoubelle(true);
   L->SetAvecBoutonExportCSV(false);
   L->SetScrollBars(ssVertical);
-  if (L->LibelleExtraction())
-    L->LibelleExtraction()->SetVisible(false);
-  if (L->LibelleSelection())
-    L->LibelleSelection()->SetVisible(false);
+  MasquerCompteurs(L);
   L->SetInterfaceurListe(FTable->Interfaceur());
+  // Protocol rows are the one grouping level: coloured as such, without the level buttons.
+  L->Grille()->SetNombreNiveaux(2);
   L->SupprimerColonnes();
   Creer<TInfoColonneParametreDelegation>()->CreatePrm(this, FTable.get(), Glossaire_CP_DelegationAuthentification_RS_ParametreActif,
                                                       LargeurColonneActif, 0);
   Creer<TInfoColonneParametreDelegation>()->CreatePrm(this, FTable.get(), Glossaire_CP_DelegationAuthentification_RS_NomParametres,
                                                       LargeurColonneNom, 1);
+  L->OnResize = TNotifyEvent(this, &TFrameASDelegationAuthentification::ListeResize);
   L->OnBoutonCumulClick = TEvenementClicBoutonCumul(this, &TFrameASDelegationAuthentification::ListeParametresDelegationsBoutonCumulClick);
   L->SurSuppression = TNotifyEvent(this, &TFrameASDelegationAuthentification::ListeParametresDelegationsSurSuppression);
   L->OnBoutonPoubelleClick = TNotifyEvent(this, &TFrameASDelegationAuthentification::ListeParametresDelegationsBoutonPoubelleClick);
@@ -444,6 +459,8 @@ void TFrameASDelegationAuthentification::ConstruireGrille()
   L->SetFixedRows(2);
   L->SupprimerColonnes();
   Creer<TInfoColonneModeLoginEspace>()->CreateLog(this, TitreColonneModes());
+  // Above the captions' title, the row of the protocols' group stays empty.
+  (void)L->Grille()->DeclarerGroupeColonnes(TitreColonneModes(), IdGroupeDelegations + 1, 0, "");
   auto Ajouter = [&](const std::string& ATitre, TypeDelegationAuthentification AProtocole) {
     Creer<TInfoColonneDelegation>()->CreateDlg(this, ATitre, AProtocole);
     (void)L->Grille()->DeclarerGroupeColonnes(ATitre, IdGroupeDelegations, 0, Glossaire_CP_DelegationAuthentification_RS_GroupeDelegations);
@@ -451,8 +468,31 @@ void TFrameASDelegationAuthentification::ConstruireGrille()
   for (TypeDelegationAuthentification P : ProtocolesColonnes())
     Ajouter(NomDelegationAuthentification(P), P);
   Ajouter(Glossaire_CP_DelegationAuthentification_RS_ColonneAucune, daAucune);
+  L->SetScrollBars(ssNone);
+  L->SetZoomAutorise(false);
+  MasquerCompteurs(L);
   L->SetRowCount(static_cast<int32_t>(FAffectations.size()) + L->FixedRows());
-  L->SetHeight(L->HauteurPourLignes(static_cast<int32_t>(FAffectations.size())));
+  L->SetHeight(L->HauteurPourLignes(static_cast<int32_t>(FAffectations.size()) + L->FixedRows()));
+  L->OnResize = TNotifyEvent(this, &TFrameASDelegationAuthentification::ListeResize);
+}
+
+void TFrameASDelegationAuthentification::ListeResize(TObject* ASender)
+{
+  // The names take the width that the list has beyond its check column; the grid's protocol
+  // columns share what it has beyond its captions.
+  if (ASender == FListeParametresDelegations) {
+    TVnSkinListe* L = FListeParametresDelegations;
+    const int32_t LLibre = L->GetWidth() - L->LargeurHorsColonnes() - D(LargeurColonneActif);
+    L->SetLargeurColonneParNom(Glossaire_CP_DelegationAuthentification_RS_NomParametres, std::max(D(LargeurColonneNom), LLibre));
+    return;
+  }
+  TVnSkinListe* L = FListeAffectations;
+  const int32_t LNombre = static_cast<int32_t>(ProtocolesColonnes().size()) + 1;
+  const int32_t LLibre = (L->GetWidth() - L->LargeurHorsColonnes() - D(LargeurColonneModes)) / LNombre;
+  const int32_t LLargeur = std::max(D(LargeurColonneProtocole), LLibre);
+  for (TypeDelegationAuthentification P : ProtocolesColonnes())
+    L->SetLargeurColonneParNom(NomDelegationAuthentification(P), LLargeur);
+  L->SetLargeurColonneParNom(Glossaire_CP_DelegationAuthentification_RS_ColonneAucune, LLargeur);
 }
 
 std::vector<TypeDelegationAuthentification> TFrameASDelegationAuthentification::ProtocolesColonnes() const

@@ -204,6 +204,7 @@ public:
   void btnGestionCertificatClick(TObject* ASender);
   void btnImporterCertificatClick(TObject* ASender);
   void btnAideCertificatClick(TObject* ASender);
+  void ListeResize(TObject* ASender);
   // A click in the "Actif" cell of a row, and in an assignment cell (data rows from 0).
   void BasculerActif(uint32_t AArticle);
   void AffecterCellule(int32_t ALigneAffectation, TypeDelegationAuthentification AProtocole);

@@ -20,6 +20,7 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/DelegationAuthentificationAS.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
+#include "tests/AdminServeur/Delegation/DoublesPageDelegation.h"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -27,167 +28,8 @@
 
 namespace
 {
-const TGUID IdA = TGUID::Depuis("{00000000-0000-0000-0000-00000000000A}");
-const TGUID IdB = TGUID::Depuis("{00000000-0000-0000-0000-00000000000B}");
-const TGUID IdC = TGUID::Depuis("{00000000-0000-0000-0000-00000000000C}");
 const std::string Texte1 = "Les paramètres de délégations sont partagés.";
 const std::string Texte2 = "Cochez celle(s) à activer.";
-
-// The server's side: the descriptions it answers and the calls it receives.
-class TDelegationsPageEssai : public TObjetInterfacable, public IServiceASGestionDelegationsAuthentifications
-{
-  VN_CLASSE(TDelegationsPageEssai, TObjetInterfacable, IServiceASGestionDelegationsAuthentifications)
-public:
-  void GetInfos(std::vector<uint8_t>& AEmpreinte, bool& AGere, TArrayDelegationAuthentification& ADescriptions) override
-  {
-    AEmpreinte = Empreinte;
-    AGere = true;
-    ADescriptions = Descriptions;
-  }
-  bool RecupererParametresCas(const TGUID&, TypeParamAuthCas&, TypePremiereReconnaissance&, std::string&) override { return false; }
-  bool RecupererParametresWsFed(const TGUID&, TypeParamAuthWsFed&, std::string&, TypeStatutContactServeur&) override { return false; }
-  bool RecupererParametresSaml(const TGUID&, TypeParametresSaml&) override { return false; }
-  bool RecupererParametresEduConnect(const TGUID&, TypeParametresEduconnect&) override { return false; }
-  bool RecupererParametresOidc(const TGUID&, TypeParametresOidc&) override { return false; }
-  TGUID CreerParametresCas(const std::string& ANom, const std::string&, const TypeParamAuthCas&, const TypePremiereReconnaissance&) override
-  {
-    Appels.push_back("CreerParametresCas " + ANom);
-    return IdC;
-  }
-  void ModifierParametresCas(const TGUID&, const std::string& ANom, const std::string&, const TypeParamAuthCas&,
-                             const TypePremiereReconnaissance&) override
-  {
-    Appels.push_back("ModifierParametresCas " + ANom);
-  }
-  TGUID CreerParametresWsFed(const std::string&, const std::string&, const TypeParamAuthWsFed&) override { return {}; }
-  void ModifierParametresWsFed(const TGUID&, const std::string&, const std::string&, const TypeParamAuthWsFed&, bool) override {}
-  TGUID CreerParametresSaml(const TypeParametresSaml&) override { return {}; }
-  void ModifierParametresSaml(const TypeParametresSaml&) override {}
-  TGUID CreerParametresOidc(const TypeParametresOidc&) override { return {}; }
-  void ModifierParametresOidc(const TypeParametresOidc&) override {}
-  void AffecterEmpreinteCertificat(const std::vector<uint8_t>& AEmpreinte) override
-  {
-    Appels.push_back("AffecterEmpreinteCertificat " + TableauOctetsEnHexa(AEmpreinte, true));
-    Empreinte = AEmpreinte;
-  }
-  void AffecterActif(TypeDelegationAuthentification, const TGUID& AId, bool AActif) override
-  {
-    Appels.push_back(std::string("AffecterActif ") + (AActif ? "oui " : "non ") + AId.Texte());
-  }
-  void AffecterModesDeLoginOuEspaces(const TArrayAffectationProtocole& A) override
-  {
-    Appels.push_back("AffecterModesDeLoginOuEspaces");
-    Affectations = A;
-  }
-  void SupprimerConfiguration(TypeDelegationAuthentification, const TGUID& AId) override
-  {
-    Appels.push_back("SupprimerConfiguration " + AId.Texte());
-  }
-  std::string GetFederationMetadata() override { return {}; }
-
-  TArrayDelegationAuthentification Descriptions;
-  std::vector<uint8_t> Empreinte;
-  TArrayAffectationProtocole Affectations;
-  std::vector<std::string> Appels;
-};
-
-template <class T>
-IPtr<IDelegationAuthentificationAS> Description(bool APlusieurs, TypeModesDeLogin AModes,
-                                                std::vector<TypeParametresASDelegation> AParametres)
-{
-  auto* L = Creer<T>();
-  L->Indicateur1 = APlusieurs;
-  L->ModesDeLogin = AModes;
-  L->Parametres = std::move(AParametres);
-  return IPtr<IDelegationAuthentificationAS>(L);
-}
-
-// The settings form a provider gives: what Executer answers, and what happens while it is shown.
-class TFormeEssai : public TComponent, public IFrameASParametresDelegation
-{
-  VN_CLASSE(TFormeEssai, TComponent, IFrameASParametresDelegation)
-public:
-  TFormeEssai(bool AValide, std::function<void()> APendant) : TComponent(nullptr), FValide(AValide), FPendant(std::move(APendant)) {}
-  bool CertificatAReinitialiser() override { return false; }
-  void Initialiser(const std::string& ATitre, const IPtr<ICertificat>&, const std::string&) override { Titre = ATitre; }
-  bool Executer() override
-  {
-    if (FPendant)
-      FPendant();
-    return FValide;
-  }
-  static inline std::string Titre;
-
-private:
-  bool FValide;
-  std::function<void()> FPendant;
-};
-
-// How the test's providers behave: the form's answer, the certificate check.
-struct TComportementFournisseurs
-{
-  bool FormeValide = false;
-  std::function<void()> PendantForme;
-  std::string RefusCertificat;  // raised by VerifierCertificat when not empty
-  int Formes = 0;
-};
-
-class TFournisseurPageEssai : public TObjetInterfacable, public IFournisseurInformationCas
-{
-  VN_CLASSE(TFournisseurPageEssai, TObjetInterfacable, IFournisseurInformationCas, IFournisseurInformationDelegation)
-public:
-  TFournisseurPageEssai(TypeDelegationAuthentification AProtocole, TypeParametresASDelegation AConfiguration, TComportementFournisseurs& A)
-      : FProtocole(AProtocole), FConfiguration(std::move(AConfiguration)), FComportement(A)
-  {}
-  TGUID GetIdParametres() override { return FConfiguration.IdParametres; }
-  std::string GetNom() override { return FConfiguration.Nom; }
-  void SetNom(const std::string& ANom) override { FConfiguration.Nom = ANom; }
-  TypeModesDeLogin GetModesDeLogin() override { return FConfiguration.ModesDeLogin; }
-  TypeOrdinauxEspaces GetEspaces() override { return FConfiguration.Espaces; }
-  TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-  bool EntityIdForcePossible() override { return false; }
-  void VerifierCertificat(const IPtr<ICertificat>&) override
-  {
-    if (!FComportement.RefusCertificat.empty())
-      throw Exception(FComportement.RefusCertificat);
-  }
-  TComponent* CreerFrameConfiguration() override
-  {
-    ++FComportement.Formes;
-    return new TFormeEssai(FComportement.FormeValide, FComportement.PendantForme);
-  }
-  void GetParametres(TypeParametresCas&) override {}
-  void SetParametres(const TypeParametresCas&) override {}
-  void GetInfosModeles(TypeInfosModelesConfiguration&) override {}
-  TComponent* CreerFicheIdentification(TWinControl*) override { return nullptr; }
-  void MettreAJourModeles(bool) override {}
-  bool EstUnModelePersonnalise(const TypeParametresCas&, uint32_t) override { return false; }
-  TypeParametresCas GetModele(uint32_t) override { return {}; }
-
-private:
-  TypeDelegationAuthentification FProtocole;
-  TypeParametresASDelegation FConfiguration;
-  TComportementFournisseurs& FComportement;
-};
-
-class TInstanciateurPageEssai : public TObjetInterfacable, public IInstanciateurFournisseurInformationDelegation
-{
-  VN_CLASSE(TInstanciateurPageEssai, TObjetInterfacable, IInstanciateurFournisseurInformationDelegation)
-public:
-  explicit TInstanciateurPageEssai(TComportementFournisseurs& A) : FComportement(A) {}
-  IPtr<IFournisseurInformationDelegation> Instancier(const IPtr<IDelegationAuthentificationAS>& ADescription,
-                                                     const TypeParametresASDelegation& AParametres) override
-  {
-    return IPtr<IFournisseurInformationDelegation>(Creer<TFournisseurPageEssai>(ADescription->GetDelegation(), AParametres, FComportement));
-  }
-  IPtr<IFournisseurInformationDelegation> InstancierNouveau(const IPtr<IDelegationAuthentificationAS>& ADescription) override
-  {
-    return ADescription ? Instancier(ADescription, {}) : nullptr;
-  }
-
-private:
-  TComportementFournisseurs& FComportement;
-};
 
 // The certificate chosen in the selection dialog (nil: cancelled).
 class TDialoguesCertificatsEssai : public TObjetInterfacable, public IDialoguesCertificats
@@ -211,10 +53,7 @@ protected:
     FServeur->DefinirLocal(true);
     FServeur->FServices[IServiceASGestionDelegationsAuthentifications::IID] =
       IPtr<IInterface>(static_cast<IServiceASGestionDelegationsAuthentifications*>(FService.get()));
-    TInstanciateursDelegation L;
-    for (TypeDelegationAuthentification P : {daCAS, daWsFed, daSAML, daOidc})
-      L[P] = IPtr<IInstanciateurFournisseurInformationDelegation>(Creer<TInstanciateurPageEssai>(FComportement));
-    FDelegations = Creer<TGestionASDelegationsAuthentification>(FServeur.get(), std::move(L));
+    FDelegations = Creer<TGestionASDelegationsAuthentification>(FServeur.get(), InstanciateursPageEssai(FComportement));
     // CAS: two configurations, the second active; SAML: one; WS-Federation offers nothing.
     FService->Descriptions = {
       Description<TDelegationCASAS>(true, {ML_ModeAdministratif, ML_ModeEnseignant},
@@ -527,5 +366,34 @@ TEST_F(PageDelegation, UnModeInconnuFaitEchouerLaConstruction)
     FAIL() << "no exception";
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message, "Mode de login inconnu");
+  }
+}
+// A protocol row is a group line whose columns complete it by its article number: the number
+// stays in the record the table fills, and only a protocol that allows several configurations
+// keeps its add button.
+TEST_F(PageDelegation, UneLigneDeProtocoleEstUnGroupeAvecSonBoutonDAjout)
+{
+  auto* p = Page();
+  TVarneListe* G = p->ListeParametresDelegations()->Grille();
+  struct
+  {
+    const char* Ligne;
+    bool Groupe;
+    std::vector<TypeBoutonCumul> Boutons;
+  } LCas[] = {{"Protocole CAS", true, {bcPlus}}, {"Protocole SAML2", true, {}}, {"ENT Nord", false, {}}};
+  for (const auto& c : LCas) {
+    const uint32_t LArticle = ArticleDe(c.Ligne);
+    TypeInfoCumul LCumul;
+    LCumul.NumeroArticle = LArticle;
+    EXPECT_EQ(p->Table()->Interfaceur()->GetInfoCumul(LArticle, LCumul), c.Groupe) << c.Ligne;
+    if (!c.Groupe)
+      continue;
+    EXPECT_EQ(LCumul.NumeroArticle, LArticle) << c.Ligne;
+    EXPECT_EQ(LCumul.FLevel, 1);
+    EXPECT_EQ(LCumul.FLevelMax, 2);
+    TypeInfosCell LInfo;
+    ASSERT_TRUE(G->CompleterCumulCellule(1, LCumul, LInfo)) << c.Ligne;
+    EXPECT_EQ(LCumul.Texte, c.Ligne);
+    EXPECT_EQ(LCumul.BoutonsCumul, c.Boutons) << c.Ligne;
   }
 }

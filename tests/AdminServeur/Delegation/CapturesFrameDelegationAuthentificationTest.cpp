@@ -1,0 +1,92 @@
+// The look of the delegation page in a real window: two protocols with an active and an inactive
+// configuration and the grid of the family's modes; the page of a remote server (no certificate
+// buttons); and the certificate choice over a store of test certificates.
+#include "tests/Commun/ComparaisonCaptures.h"
+
+#include "AdminServeur/Application/DialoguesCertificats.h"
+#include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "tests/AdminServeur/Delegation/DoublesPageDelegation.h"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
+
+namespace
+{
+// Everything lives as long as the child process that draws it.
+HWND PageDansFiche(bool ALocal)
+{
+  auto* LTraitements = Creer<TTraitementsDifferesEssai>();
+  LTraitements->_AddRef();
+  auto* LServeur = Creer<TServeurEssai>(nullptr, IPtr<IGestionTraitementDiffere>(LTraitements), ApplicationAdministrationEssai(), false,
+                                        "Icone", "Icone64", GAI_ServeurDonnees, nullptr);
+  LServeur->_AddRef();
+  LServeur->DefinirLocal(ALocal);
+  auto* LService = Creer<TDelegationsPageEssai>();
+  LService->_AddRef();
+  LService->Descriptions = {
+    Description<TDelegationCASAS>(
+      true, {ML_ModeAdministratif, ML_ModeEnseignant},
+      {{IdA, "ENT académique", true, {ML_ModeEnseignant}, {}, false}, {IdB, "ENT de test", false, {}, {}, false}}),
+    Description<TDelegationSamlAS>(false, {ML_ModeAdministratif, ML_VieScolaire}, {{IdC, "Fédération d'identités", false, {}, {}, false}})};
+  LServeur->FServices[IServiceASGestionDelegationsAuthentifications::IID] =
+    IPtr<IInterface>(static_cast<IServiceASGestionDelegationsAuthentifications*>(LService));
+  static TComportementFournisseurs LComportement;
+  Creer<TGestionASDelegationsAuthentification>(LServeur, InstanciateursPageEssai(LComportement))->Actualiser();
+  static IPtr<IGestionCacheImages> LCache(Creer<TGestionCacheImages>());
+
+  auto* f = Creer<TForm>(Application);
+  f->SetCaption("Délégation d'authentification");
+  f->SetBounds(40, 40, 780, 620);
+  auto* LPage = Creer<TFrameDelegationAuthentificationHlv>(
+    f, LServeur, nullptr, nullptr, LCache, std::vector<TypeModeDeLogin>{ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire},
+    std::vector<TypeOrdinalEspace>{}, "Les paramètres de délégations sont partagés entre le serveur BREVANE et BREVANE.net.",
+    "Cochez celle(s) à activer sur le serveur BREVANE afin de définir la délégation de chaque mode de connexion.");
+  LPage->SetParent(f);
+  f->Show();
+  return f->Handle();
+}
+
+HWND ChoixCertificat()
+{
+  // In memory, so that the order is the test's (the keys, hence the thumbprints that name a
+  // folder store's files, are drawn afresh in each run).
+  std::vector<IPtr<ICertificat>> LCertificats;
+  IPtr<ICertificat> LAutorite = pki::Autorite();
+  for (const char* LSujet : {"CN=brevane.college-jean-moulin.fr", "CN=delegation.lycee-victor-hugo.fr"}) {
+    pki::TDemande D;
+    D.Sujet = LSujet;
+    D.Emetteur = LAutorite.get();
+    IPtr<ICertificat> LCertificat = pki::Certificat(D);
+    // Fixed dates, so that the picture does not change with the day: 2026-09-01 to 2027-08-31.
+    X509* LX = LCertificat->Contexte(false);
+    ASN1_TIME_set(X509_getm_notBefore(LX), 1788220800);
+    ASN1_TIME_set(X509_getm_notAfter(LX), 1819670400);
+    X509_sign(LX, LAutorite->ClePrivee(), EVP_sha256());
+    LCertificats.push_back(LCertificat);
+  }
+  auto* f = Creer<TFicheSelectionCertificat>(Application, CreerMagasinMemoire(LCertificats));
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->Show();
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, DeuxProtocolesEtLaGrille)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/PageDelegation", []() -> HWND { return PageDansFiche(true); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, ServeurDistantSansBoutonsCertificat)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/PageDelegationServeurDistant", []() -> HWND { return PageDansFiche(false); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, ChoixDuCertificatDansLeMagasin)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/ChoixCertificatDelegation", []() -> HWND { return ChoixCertificat(); }, (TToleranceCapture{24, 0.002}));
+}
