@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -396,4 +398,30 @@ TEST_F(PageDelegation, UneLigneDeProtocoleEstUnGroupeAvecSonBoutonDAjout)
     EXPECT_EQ(LCumul.Texte, c.Ligne);
     EXPECT_EQ(LCumul.BoutonsCumul, c.Boutons) << c.Ligne;
   }
+}
+
+// The page engine's maker over the row that the product's server gives: the family's page with
+// the server's texts and modes; an entity that is no managed server is refused.
+TEST_F(PageDelegation, LeFabricantDonneLaPageDeLaFamilleDuServeurDuProduit)
+{
+  InscrireFabriqueInstanciateursDelegation();
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TGestionServeurAdministreServeurBrevane> LServeur(
+    Creer<TGestionServeurAdministreServeurBrevane>(nullptr, "", nullptr, IPtr<IGestionTraitementDiffere>(LTraitements.get()),
+                                                   ApplicationAdministrationEssai(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+  const TypeInstanciateurPageServeurAdministre LLigne = LServeur->CreerInstanciateurFrameDelegation();
+  EXPECT_EQ(LLigne.Page, psaDelegationAuthentification);
+  IPtr<IInstanciateurFrameAS> LInstanciateur = CreerInstanciateurDelegationAuthentification(LServeur.get(), LLigne);
+  auto* LPage = dynamic_cast<TFrameDelegationAuthentificationHlv*>(LInstanciateur->CreerFrame(FFiche));
+  ASSERT_NE(LPage, nullptr);
+  EXPECT_EQ(LPage->LabelExplication()->GetCaption(),
+            "Les paramètres de délégations sont partagés entre le serveur BREVANE et BREVANE.net.\r\nCochez celle(s) à activer sur le "
+            "serveur BREVANE afin de définir la délégation de chaque mode de connexion.");
+  ASSERT_EQ(LPage->Affectations().size(), 3u);
+  EXPECT_EQ(LPage->Affectations()[2].NomEspace, "Mode vie scolaire");
+  LPage->Free();
+  EXPECT_THROW((void)CreerInstanciateurDelegationAuthentification(nullptr, LLigne)->CreerFrame(FFiche), EInvalidCast);
+  DesinscrireFabriqueInstanciateursDelegation();
+  LServeur = nullptr;
+  LTraitements->Vider();
 }
