@@ -5,6 +5,7 @@
 
 #include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "AdminServeur/Delegation/FramesAS_ConfigClientClaims.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "tests/AdminServeur/Delegation/DoublesPageDelegation.h"
@@ -71,7 +72,55 @@ HWND ChoixCertificat()
   f->Show();
   return f->Handle();
 }
+const std::vector<TypeClaim> ClaimsCapture = {{"http://schemas.xmlsoap.org/ws/2005/05/identity/claims/upn", "UPN"},
+                                              {"http://schemas.xmlsoap.org/ws/2005/05/identity/claims/surname", "Nom"},
+                                              {"http://schemas.xmlsoap.org/claims/Group", "Groupe"}};
+
+HWND FrameClaimsDansFiche(bool AWsFed)
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetCaption("Identification des utilisateurs");
+  if (!AWsFed) {
+    f->SetBounds(40, 40, 600, 90);
+    auto* LFrame = Creer<TFrameASConfigClientSaml>(f);
+    LFrame->SetLeft(12);
+    LFrame->SetTop(16);
+    LFrame->SetParent(f);
+    LFrame->Charger(ClaimsCapture, ClaimsCapture[0].Uri);
+  } else {
+    f->SetBounds(40, 40, 600, 460);
+    auto* LFrame = Creer<TFrameASConfigClientWsFed>(
+      f, std::vector<TypeProfilUtilisateur>{puProfesseurs, puEleves, puParents, puPersonnelsAdministratifs},
+      std::vector<std::string>{"Enseignants", "Élèves", "Parents", "Personnels administratifs"});
+    LFrame->SetLeft(12);
+    LFrame->SetTop(12);
+    LFrame->SetParent(f);
+    TypeParametresWsFed P;
+    P.ParamAuthWsFed.Claims = ClaimsCapture;
+    P.ParamAuthWsFed.RechercheParIdentite = true;
+    P.ParamAuthWsFed.NamespacesAttributs[auwfIdentifiantUnique] = ClaimsCapture[0].Uri;
+    P.ParamAuthWsFed.NamespacesAttributs[auwfNom] = ClaimsCapture[1].Uri;
+    P.ParamAuthWsFed.NamespacesAttributs[auwfGroupe] = ClaimsCapture[2].Uri;
+    P.ParamAuthWsFed.FiltresGroupes[puProfesseurs] = {"enseignants", "profs"};
+    P.ParamAuthWsFed.FiltresGroupes[puEleves] = {"eleves"};
+    LFrame->Charger(P);
+  }
+  f->Show();
+  return f->Handle();
+}
 }  // namespace
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, ClaimsSaml)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/ClaimsSaml", []() -> HWND { return FrameClaimsDansFiche(false); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, ClaimsWsFed)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/ClaimsWsFed", []() -> HWND { return FrameClaimsDansFiche(true); }, (TToleranceCapture{24, 0.002}));
+}
 
 TEST(CapturesFrameDelegationAuthentificationDeathTest, DeuxProtocolesEtLaGrille)
 {
