@@ -4,6 +4,7 @@
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "AdminServeur/Application/DialoguesCertificats.h"
+#include "AdminServeur/Delegation/FrameAS_ConfigClientCasBV.h"
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
 #include "AdminServeur/Delegation/FramesAS_ConfigClientClaims.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
@@ -108,7 +109,31 @@ HWND FrameClaimsDansFiche(bool AWsFed)
   f->Show();
   return f->Handle();
 }
+HWND FrameCasBVDansFiche()
+{
+  auto* f = Creer<TForm>(Application);
+  f->SetCaption("Identification des utilisateurs");
+  f->SetBounds(40, 40, 760, 540);
+  auto* LFrame = Creer<TFrameASConfigClientCasBV>(f);
+  LFrame->SetParent(f);
+  TypeParametresCas P;
+  P.ParamAuthCas.UtiliserAttributLogin = true;
+  P.ParamAuthCas.AttributLogin = "uid";
+  P.PremierReconnaissance.NomsAttributs = {"", "ENTPersonProfils", "sn", "givenName", "ENTPersonDateNaissance", "ENTPersonCodePostal", ""};
+  P.PremierReconnaissance.FiltresCategories[puProfesseurs].Valeurs = {"National_ENS", "National_DOC"};
+  P.PremierReconnaissance.FiltresCategories[puEleves].Valeurs = {"National_ELV"};
+  P.PremierReconnaissance.FiltresCategories[puParents].Valeurs = {"National_TUT"};
+  LFrame->AfficherParametres(P);
+  f->Show();
+  return f->Handle();
+}
 }  // namespace
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, ConfigClientCasBV)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/ConfigClientCasBV", []() -> HWND { return FrameCasBVDansFiche(); }, (TToleranceCapture{24, 0.002}));
+}
 
 TEST(CapturesFrameDelegationAuthentificationDeathTest, ClaimsSaml)
 {
