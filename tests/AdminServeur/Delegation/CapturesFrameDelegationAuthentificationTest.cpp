@@ -4,6 +4,7 @@
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "AdminServeur/Application/DialoguesCertificats.h"
+#include "AdminServeur/Delegation/FichesAS_ConfigClientIdentification.h"
 #include "AdminServeur/Delegation/FrameAS_ConfigClientCasBV.h"
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
 #include "AdminServeur/Delegation/FramesAS_ConfigClientClaims.h"
@@ -127,7 +128,50 @@ HWND FrameCasBVDansFiche()
   f->Show();
   return f->Handle();
 }
+// The three identification dialogs, placed away from the screen's centre.
+HWND FicheIdentification(int AProtocole)
+{
+  TFicheAS_ConfigClientIdentification* f = nullptr;
+  if (AProtocole == 0) {
+    auto* LCas = Creer<TFicheAS_ConfigClientCas>(Application, 0);
+    LCas->SetFrame(Creer<TFrameASConfigClientCasBV>(LCas));
+    TypeParametresCas P;
+    P.PremierReconnaissance.ModePremiereConnexion = mpcChercherParIdProduit;
+    P.PremierReconnaissance.NomsAttributs[auIdProduit] = "ENTPersonJointure";
+    LCas->Charger(P);
+    f = LCas;
+  } else if (AProtocole == 1) {
+    f = Creer<TFicheAS_ConfigClientSaml>(Application);
+    auto* LFrame = Creer<TFrameASConfigClientSaml>(f);
+    LFrame->Charger(ClaimsCapture, ClaimsCapture[0].Uri);
+    f->SetFrame(LFrame);
+  } else {
+    f = Creer<TFicheAS_ConfigClientWsFed>(Application);
+    auto* LFrame = Creer<TFrameASConfigClientWsFed>(f, std::vector<TypeProfilUtilisateur>{puProfesseurs, puEleves},
+                                                    std::vector<std::string>{"Enseignants", "Élèves"});
+    TypeParametresWsFed P;
+    P.ParamAuthWsFed.Claims = ClaimsCapture;
+    P.ParamAuthWsFed.NamespacesAttributs[auwfIdentifiantUnique] = ClaimsCapture[0].Uri;
+    LFrame->Charger(P);
+    f->SetFrame(LFrame);
+  }
+  f->SetPosition(poDesigned);
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->Show();
+  return f->Handle();
+}
 }  // namespace
+
+TEST(CapturesFrameDelegationAuthentificationDeathTest, FichesIdentification)
+{
+  VN_COMPARER_CAPTURE(
+    "Delegation/FicheIdentificationCas", []() -> HWND { return FicheIdentification(0); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Delegation/FicheIdentificationSaml", []() -> HWND { return FicheIdentification(1); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Delegation/FicheIdentificationWsFed", []() -> HWND { return FicheIdentification(2); }, (TToleranceCapture{24, 0.002}));
+}
 
 TEST(CapturesFrameDelegationAuthentificationDeathTest, ConfigClientCasBV)
 {
