@@ -1,5 +1,6 @@
 #include "AdminServeur/Delegation/ImplFournisseurInformationsCas.h"
 
+#include "AdminServeur/Delegation/FichesAS_ConfigClientIdentification.h"
 #include "CommunProduits/Securite/TestCertificatServeur.h"
 
 void TFournisseurInformationsCas::GetParametres(TypeParametresCas& AParametres)
@@ -52,4 +53,16 @@ TypeParametresCas TFournisseurInformationsCasBV::GetModele(uint32_t ANumeroModel
         FServeur, [&](IServiceASModelesDelegations* S) { LModele = S->GetModeleConfigurationCas(ANumeroModele); }))
     return {};
   return LModele;
+}
+
+TComponent* TFournisseurInformationsCas::CreerFicheIdentification(TWinControl* AProprietaire)
+{
+  return Creer<TFicheAS_ConfigClientCas>(AProprietaire, 0);
+}
+
+TComponent* TFournisseurInformationsCasBV::CreerFicheIdentification(TWinControl* AProprietaire)
+{
+  auto* LFiche = static_cast<TFicheAS_ConfigClientCas*>(TFournisseurInformationsCas::CreerFicheIdentification(AProprietaire));
+  LFiche->SetFrame(Creer<TFrameASConfigClientCasBV>(LFiche));
+  return LFiche;
 }

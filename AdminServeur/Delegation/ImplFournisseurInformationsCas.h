@@ -15,8 +15,8 @@ public:
   // Raises when the service address is not HTTPS or the certificate cannot secure it.
   void VerifierCertificat(const IPtr<ICertificat>& ACertificat) override;
   void GetInfosModeles(TypeInfosModelesConfiguration& AInfos) override { AInfos = {}; }
-  // The identification dialog comes with the CAS form.
-  TComponent* CreerFicheIdentification(TWinControl*) override { return nullptr; }
+  // A TFicheAS_ConfigClientCas without frame, not shown, owned by the caller.
+  TComponent* CreerFicheIdentification(TWinControl* AProprietaire) override;
   void MettreAJourModeles(bool) override {}
   bool EstUnModelePersonnalise(const TypeParametresCas&, uint32_t) override { return false; }
   TypeParametresCas GetModele(uint32_t) override { return {}; }
@@ -27,6 +27,8 @@ class TFournisseurInformationsCasBV : public TFournisseurInformationsCas
   VN_CLASSE(TFournisseurInformationsCasBV, TFournisseurInformationsCas)
 public:
   using TFournisseurInformationsCas::TFournisseurInformationsCas;
+  // With the product's user-matching frame in it.
+  TComponent* CreerFicheIdentification(TWinControl* AProprietaire) override;
   void GetInfosModeles(TypeInfosModelesConfiguration& AInfos) override;
   void MettreAJourModeles(bool AAvecProgression) override;
   bool EstUnModelePersonnalise(const TypeParametresCas& AParametres, uint32_t ANumeroModele) override;

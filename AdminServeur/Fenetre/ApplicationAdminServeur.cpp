@@ -7,6 +7,7 @@
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
@@ -158,6 +159,7 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaParametresPublication, CreerInstanciateurParametresPublication);
   LConstructeurPages->DefinirCreateur(psaParametresSecurite, CreerInstanciateurParametresSecurite);
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
+  LConstructeurPages->DefinirCreateur(psaDelegationAuthentification, CreerInstanciateurDelegationAuthentification);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();

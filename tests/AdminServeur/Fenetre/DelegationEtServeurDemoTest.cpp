@@ -1,0 +1,190 @@
+// The delegation page in the main window over the demonstration server, in a process of its own:
+// the server's configurations listed under their protocol, one switched off and on, a login mode
+// given to a protocol, one configuration deleted after the question; each change is what the
+// page reads back at the next refresh pass, and again once the server has restarted on its data
+// folder. Run in a child process: the services loop that carries the connection is stopped for
+// the rest of a process by the application-loop tests.
+#include <gtest/gtest.h>
+
+#include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
+#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
+#include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
+
+namespace
+{
+// The console's managed server toward the demonstration server with the delegation tab and the
+// delegations adapter over the product's providers, as the product's server has them.
+class TServeurDemoDelegation : public TServeurSignaleEssai
+{
+  VN_CLASSE(TServeurDemoDelegation, TServeurSignaleEssai)
+public:
+  using TServeurSignaleEssai::TServeurSignaleEssai;
+  void AfterConstruction() override
+  {
+    TServeurSignaleEssai::AfterConstruction();
+    TInstanciateursDelegation L;
+    for (TypeDelegationAuthentification P : {daCAS, daWsFed, daSAML, daOidc})
+      L[P] = TFabriqueInstanciateursDelegation().CreerInstanciateur(P, this, nullptr);
+    Creer<TGestionASDelegationsAuthentification>(this, std::move(L));
+  }
+  IPtr<ICollectionAffichage> CreerCollectionAffichage() override
+  {
+    IPtr<TCollectionAffichage> L(Creer<TCollectionAffichage>(nullptr));
+    Page = Creer<TOngletAS>(L.get(), "DELEGUERAUTHENTIFICATION", this);
+    Page->Libelle = "Délégation d'authentification";
+    Page->Instanciateur = IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameASDelegationAuthentificationHalvec>(
+      this, GetAttente(), nullptr, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()),
+      std::vector<TypeModeDeLogin>{ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire}, "Texte partagé", "Texte d'activation"));
+    return IPtr<ICollectionAffichage>(L.get());
+  }
+  void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
+  TOngletAS* Page = nullptr;  // weak
+};
+
+// The protocols without configuration, in the list's order (by caption).
+const std::string AutresProtocoles = " [Protocole OpenID Connect] [Protocole SAML2] [Protocole Ws-Federation]";
+
+class TScenarioDelegationServeurDemo : public TScenarioServeurDemoEssai<TServeurDemoDelegation>
+{
+public:
+  void Jouer();
+
+private:
+  TMessagesConsoleInstalles Messages;
+  TFrameASDelegationAuthentification* PageDelegation() const
+  {
+    return dynamic_cast<TFrameASDelegationAuthentification*>(Fenetre->FramePage());
+  }
+  TGestionASDelegationsAuthentification* Delegations() const { return Serveur->Get_<TGestionASDelegationsAuthentification>(); }
+  void OuvrirPage()
+  {
+    (void)SeLoguerSansCompte(*Serveur);
+    Serveur->DefinirVerrouille(false);
+    Fenetre->ChangementPage(nullptr, Serveur->Page);
+    ASSERT_TRUE(PomperJusquaCe([&] { return PageDelegation() != nullptr; }, 10000));
+  }
+  // A refresh pass of the entity: the adapter and the page.
+  void Actualiser()
+  {
+    Serveur->ForcerActualisation(true, 0, 0);
+    (void)PomperJusquaCe([] { return false; }, 300);
+  }
+  void CreerCas(const std::string& ANom)
+  {
+    IPtr<IFournisseurInformationCas> LCas;
+    ASSERT_TRUE(Supports(Delegations()->NouveauFournisseur(daCAS), LCas));
+    LCas->SetNom(ANom);
+    TypeParametresCas P;
+    P.ParamAuthCas.Initialiser();
+    P.UrlDeService = "https://brevane.college.fr/";
+    LCas->SetParametres(P);
+    Delegations()->Creer(IPtr<IFournisseurInformationDelegation>(LCas));
+  }
+  // The page's rows in display order: protocol rows between brackets, active ones marked.
+  std::string Lignes() const
+  {
+    TFrameASDelegationAuthentification* p = PageDelegation();
+    if (!p)
+      return "pas de page";
+    std::string L;
+    TTableAffParametreDelegation* T = p->Table();
+    for (int32_t i = 1; i <= T->GetNombreLignes(); ++i) {
+      TypeAffParametreDelegation R;
+      (void)T->Lire(T->GetNumeroArticleAuRang(i), R);
+      const TypeGestionParametreDelegationAuth* C = p->ConfigurationDeLigne(R);
+      L += (L.empty() ? "" : " ") + (R.EstProtocole() ? "[" + R.FNom + "]" : R.FNom + (C && C->Actif ? "*" : ""));
+    }
+    return L;
+  }
+  uint32_t ArticleDe(const std::string& ANom) const
+  {
+    TTableAffParametreDelegation* T = PageDelegation()->Table();
+    for (int32_t i = 1; i <= T->GetNombreLignes(); ++i) {
+      TypeAffParametreDelegation R;
+      (void)T->Lire(T->GetNumeroArticleAuRang(i), R);
+      if (R.FNom == ANom)
+        return T->GetNumeroArticleAuRang(i);
+    }
+    return 0;
+  }
+  TypeDelegationAuthentification ProtocoleDuMode(TypeModeDeLogin AMode) const
+  {
+    for (const TypeAffDelegationParEspace& A : PageDelegation()->Affectations())
+      if (!A.EstUnEspace && A.ModeDeLogin == AMode)
+        return A.TypeDelegation;
+    return daAucune;
+  }
+  void VerifierEtat(const std::string& ALignes, TypeDelegationAuthentification AEnseignant)
+  {
+    Actualiser();
+    EXPECT_EQ(Lignes(), ALignes);
+    ASSERT_NE(PageDelegation(), nullptr);
+    EXPECT_EQ(ProtocoleDuMode(ML_ModeEnseignant), AEnseignant);
+  }
+};
+
+void TScenarioDelegationServeurDemo::Jouer()
+{
+  ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
+  Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
+    IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
+  ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
+  ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+  Actualiser();
+  EXPECT_EQ(Lignes(), "[Protocole CAS]" + AutresProtocoles);
+  // Created through the adapter: the settings forms come later.
+  ASSERT_NO_FATAL_FAILURE(CreerCas("ENT Nord"));
+  ASSERT_NO_FATAL_FAILURE(CreerCas("ENT Sud"));
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord ENT Sud" + AutresProtocoles, daAucune));
+  EXPECT_EQ(Messages.Boites().size(), 0u) << (Messages.Boites().empty() ? "" : Messages.Boites()[0].Texte);
+
+  // Off, then on again; then on, the teaching mode goes to CAS.
+  TFrameASDelegationAuthentification* p = PageDelegation();
+  p->BasculerActif(ArticleDe("ENT Nord"));
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord* ENT Sud" + AutresProtocoles, daAucune));
+  p = PageDelegation();
+  p->BasculerActif(ArticleDe("ENT Nord"));
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord ENT Sud" + AutresProtocoles, daAucune));
+  p = PageDelegation();
+  p->BasculerActif(ArticleDe("ENT Sud"));
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord ENT Sud*" + AutresProtocoles, daAucune));
+  p = PageDelegation();
+  ASSERT_TRUE(p->EstCelluleAffectationEditable(1, daCAS));
+  p->AffecterCellule(1, daCAS);
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord ENT Sud*" + AutresProtocoles, daCAS));
+
+  // Deleted after the question.
+  p = PageDelegation();
+  Messages->FReponses = {CResultatModalOui};
+  TVarneListe* G = p->ListeParametresDelegations()->Grille();
+  G->ViderSelection();
+  ASSERT_TRUE(G->SelectionnerLigne(static_cast<uint32_t>(p->Table()->GetRangArticle(ArticleDe("ENT Nord")))));
+  p->ListeParametresDelegationsSurSuppression(nullptr);
+  ASSERT_EQ(Messages.Boites().size(), 1u);
+  EXPECT_EQ(Messages.Boites()[0].Texte, "Texte partagé\r\n\r\nConfirmez-vous la suppression des paramètres de délégation \"ENT Nord\"?");
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Sud*" + AutresProtocoles, daCAS));
+
+  // The server stopped, then started again on its folder: the same state once the console is back.
+  (void)Demo->Arreter();
+  ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->VnHtmlViewer()->GetVisible(); }, 20000));
+  Demo->Redemarrer();
+  Horloge.Avancer(CDelaiReconnexionServeurAdministre);
+  (void)Serveur->GetServiceReconnexion()->Executer();
+  ASSERT_TRUE(PomperJusquaCe([&] { return Serveur->EstConnecteAuServeur() && Fenetre->ControleCollection()->GetEnabled(); }, 20000))
+    << Serveur->GetDerniereErreur();
+  ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+  ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Sud*" + AutresProtocoles, daCAS));
+}
+
+TEST(DelegationEtServeurDemoDeathTest, LesChangementsDeLaPageSontRelusApresActualisationEtRedemarrage)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioDelegationServeurDemo LScenario;
+    LScenario.Jouer();
+  });
+}
+}  // namespace
