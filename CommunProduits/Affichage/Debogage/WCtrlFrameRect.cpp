@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Affichage/Debogage/InspectionControles.h"
+#include "CommunProduits/Affichage/Debogage/PoigneeControle.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
@@ -57,7 +58,19 @@ void AjouterDescendants(const TVnTreeviewListe& AArbre, uint32_t ANumero, std::v
 TControl* ControleDuNoeud(const TVnTreeviewListe& AArbre, uint32_t ANumero)
 {
   TypeTreeNode LNoeud;
-  return AArbre.TrouverNoeud(ANumero, LNoeud) ? dynamic_cast<TControl*>(LNoeud.Data) : nullptr;
+  return AArbre.TrouverNoeud(ANumero, LNoeud) ? ControleDeDonnee(LNoeud.Data) : nullptr;
+}
+
+// The inspector's nodes hold handles of their controls, a plain tree the controls themselves.
+uint32_t NoeudDuControle(const TVnTreeviewListe& AArbre, TControl* AControle)
+{
+  if (uint32_t LNoeud = AArbre.TrouverNoeudParData(AControle))
+    return LNoeud;
+  const TTableauCardinaux LNumeros = AArbre.GetTousLesNoeuds();
+  for (int32_t i = 0; i < LNumeros.Length(); ++i)
+    if (ControleDuNoeud(AArbre, LNumeros[i]) == AControle)
+      return LNumeros[i];
+  return 0;
 }
 
 void EcrireSurBordeaux(TCanvas& ACanvas, int X, int Y, const std::string& ATexte)
@@ -128,7 +141,7 @@ bool TWCtrlFrameRect::RectanglesIdentiques(TControl* AControle, int AMode, TRect
 {
   if (!FArbre)
     return false;
-  uint32_t LNoeud = AMode == 4 ? FArbre->GetPremierNoeud() : FArbre->TrouverNoeudParData(AControle);
+  uint32_t LNoeud = AMode == 4 ? FArbre->GetPremierNoeud() : NoeudDuControle(*FArbre, AControle);
   TControl* LConteneur = nullptr;
   while (LNoeud != 0 && !dynamic_cast<TScrollingWinControl*>(LConteneur = ControleDuNoeud(*FArbre, LNoeud)))
     LNoeud = FArbre->GetNumeroPere(LNoeud);

@@ -5,6 +5,7 @@
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Debogage/DumpImagesUtilisees.h"
+#include "CommunProduits/Affichage/Debogage/FicheEspionStructureF11.h"
 #include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
 #include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Debogage/WCtrlFrameRect.h"
@@ -171,6 +172,37 @@ TEST(CapturesDumpImagesDeathTest, TableDansLaVisionneuse)
                         f->Show();
                         (void)v->ChargerHTML(DumpHTMLImagesUtilisees(LPanneau, 0));
                         return f->Handle();
+                      }),
+                      (TToleranceCapture{24, 0.002}));
+}
+
+// The inspector opened over a small form: the tree with its buttons, the marks of a control cut
+// off by its panel and of a panel around one client-aligned child, a hidden panel in red, the form
+// node bold and green; the property grid, the kind check boxes and the status line.
+TEST(CapturesFicheEspionDeathTest, InspecteurSurUneFiche)
+{
+  VN_COMPARER_CAPTURE("Debogage/FicheEspionStructure", ([]() -> HWND {
+                        auto* f = Creer<TForm>(Application);
+                        f->SetName("FicheClients");
+                        f->SetBounds(20, 20, 300, 200);
+                        Application->SetMainForm(f);
+                        auto LAjouter = [f](auto* c, TWinControl* AParent, const char* ANom, TRect R) {
+                          c->SetName(ANom);
+                          c->SetBoundsRect(R);
+                          c->SetParent(AParent);
+                          return c;
+                        };
+                        auto* LPanneau = LAjouter(Creer<TPanel>(f), f, "PanneauHaut", Rect(5, 5, 200, 80));
+                        auto* LBouton = LAjouter(Creer<TButton>(f), LPanneau, "BtnValider", Rect(5, 5, 85, 30));
+                        LAjouter(Creer<TButton>(f), LPanneau, "BtnDebordant", Rect(150, 40, 250, 65));
+                        LAjouter(Creer<TPanel>(f), f, "PanneauCache", Rect(210, 5, 290, 80))->SetVisible(false);
+                        auto* LEnveloppe = LAjouter(Creer<TPanel>(f), f, "Enveloppe", Rect(5, 90, 200, 180));
+                        LAjouter(Creer<TPanel>(f), LEnveloppe, "Contenu", Rect(0, 0, 10, 10))->SetAlign(alClient);
+                        f->Show();
+                        auto* LEspion = Creer<TFicheEspionStructureF11>(nullptr, TypeOptionsEspionF11{}, LBouton, LBouton);
+                        LEspion->SetBounds(340, 20, 900, 640);
+                        LEspion->Show();
+                        return LEspion->Handle();
                       }),
                       (TToleranceCapture{24, 0.002}));
 }
