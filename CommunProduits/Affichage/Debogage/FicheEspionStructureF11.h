@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Debogage/I_EspionStructure.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Journal/InfosDebug.h"
@@ -66,36 +67,6 @@ VN_RESOURCESTRING(
   "<b>%s</b> a un DFM, peut-être que celui-ci ne sert à rien et que <b>%s</b> est utilisable directement</li></ul><ul "
   "style=\"list-style-type: arrow\"><li>Pour tous les autres cas il devrait être possible de supprimer soit <b>%s</b>, soit <b>%s</b>, "
   "pour accélerer les redimensionnements et la mise à l'échelle au DPI</li></ul>");
-
-inline constexpr size_t NombreGenresDebug = dgSurAccederHint + 1;
-
-// The inspector's options, kept by its factory from one opening to the next (not saved).
-struct TypeOptionsEspionF11
-{
-  // Which kinds of debug information are shown, in the kinds' order.
-  std::array<bool, NombreGenresDebug> InfosDebug{true, true, false, false, true, false};
-  bool Efficience = true;
-  bool Images = true;
-  // Controls that are not really shown go into the tree.
-  bool AfficherInvisibles = true;
-  uint8_t ModeSurimpression = 0;
-  friend bool operator==(const TypeOptionsEspionF11&, const TypeOptionsEspionF11&) = default;
-};
-
-struct IFicheEspionStructureF11 : IInterface
-{
-  VN_IID(IFicheEspionStructureF11, "{5CF2FE7F-AD26-4D4D-AC2E-812C9AC7BEFC}");
-  // As the user changed them while the form was open.
-  virtual TypeOptionsEspionF11 GetOptions() = 0;
-  virtual TModalResult AfficherModal() = 0;
-};
-
-struct IInstanciateurFicheEspionStructureF11 : IInterface
-{
-  VN_IID(IInstanciateurFicheEspionStructureF11, "{FE1163EB-C988-48DA-B76A-8E447C25B1A8}");
-  // False when nothing was opened (no control found, or an inspector is open already).
-  virtual bool OuvrirFicheEspion() = 0;
-};
 
 // The private message by which a rebuild runs once the form is on screen.
 inline constexpr UINT MessageReconstruireArbre = 0x2400;

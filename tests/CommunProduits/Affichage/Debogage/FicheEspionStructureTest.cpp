@@ -8,6 +8,8 @@
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 #include "CommunProduits/Affichage/Debogage/FicheEspionStructureF11.h"
+#include "CommunProduits/Affichage/Debogage/InstanciateurF11.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Affichage/Debogage/WCtrlFrameRect.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -289,4 +291,67 @@ TEST_F(FicheEspion, OptionsEtFermeture)
   WPARAM LTouche = VK_ESCAPE;
   FEspion->KeyDown(LTouche, {});
   EXPECT_EQ(FEspion->GetModalResult(), mrCancel);
+}
+
+// ---- The opening -------------------------------------------------------------------------------
+
+TEST_F(FicheEspion, ControleSousLeCurseurMemeDesactive)
+{
+  FDebordant->SetFocus();
+  FBouton->SetEnabled(false);
+  IPtr<TInstanciateurF11> LF11(Creer<TInstanciateurF11>());
+  InjecterSouris(WM_MOUSEMOVE, FBouton->ClientToScreen({10, 10}));
+  Application->ProcessMessages();
+  LF11->ChercherControleSousCurseur();
+  EXPECT_EQ(LF11->SousCurseur(), FBouton);
+  EXPECT_EQ(LF11->Focus(), FDebordant);
+  // over the form itself, the form
+  InjecterSouris(WM_MOUSEMOVE, FFiche->ClientToScreen({400, 400}));
+  Application->ProcessMessages();
+  LF11->ChercherControleSousCurseur();
+  EXPECT_EQ(LF11->SousCurseur(), FFiche);
+}
+
+TEST_F(FicheEspion, UneSeuleOuvertureEtOptionsGardees)
+{
+  IPtr<TInstanciateurF11> LF11(Creer<TInstanciateurF11>());
+  EXPECT_EQ(LF11->Options(), TypeOptionsEspionF11{});
+  EXPECT_EQ(LF11->Options().InfosDebug, (std::array<bool, NombreGenresDebug>{true, true, false, false, true, false}));
+  InjecterSouris(WM_MOUSEMOVE, FBouton->ClientToScreen({10, 10}));
+  Application->ProcessMessages();
+  bool LSecondeOuverture = true;
+  bool LOptionRetrouvee = false;
+  Differer([&] {
+    auto* LFiche = dynamic_cast<TFicheEspionStructureF11*>(LF11->FicheOuverte());
+    ASSERT_NE(LFiche, nullptr);
+    // F11 again while it is open: not handled
+    LSecondeOuverture = LF11->OuvrirFicheEspion();
+    LFiche->CaseGenre(dgInfosMenu)->Click();
+    LFiche->SetModalResult(mrCancel);
+  });
+  EXPECT_TRUE(LF11->OuvrirFicheEspion());
+  EXPECT_FALSE(LSecondeOuverture);
+  EXPECT_EQ(LF11->FicheOuverte(), nullptr);
+  EXPECT_TRUE(LF11->Options().InfosDebug[dgInfosMenu]);
+  // the next opening starts from them; a new factory (a restart) from the defaults
+  Differer([&] {
+    auto* LFiche = dynamic_cast<TFicheEspionStructureF11*>(LF11->FicheOuverte());
+    LOptionRetrouvee = LFiche && LFiche->GetOptions().InfosDebug[dgInfosMenu] && LFiche->CaseGenre(dgInfosMenu)->GetChecked();
+    if (LFiche)
+      LFiche->SetModalResult(mrCancel);
+  });
+  EXPECT_TRUE(LF11->OuvrirFicheEspion());
+  EXPECT_TRUE(LOptionRetrouvee);
+  EXPECT_FALSE(IPtr<TInstanciateurF11>(Creer<TInstanciateurF11>())->Options().InfosDebug[dgInfosMenu]);
+}
+
+TEST(LecteurInspectionStructure, SuitLOptionDeLaBibliotheque)
+{
+  const bool LAncien = GOptionsLibrairies.EspionStructureVarne;
+  IPtr<ILecteurInspectionStructure> LLecteur(Creer<TLecteurInspectionStructure>());
+  for (bool LValeur : {false, true}) {
+    GOptionsLibrairies.EspionStructureVarne = LValeur;
+    EXPECT_EQ(LLecteur->InspectionStructure(), LValeur);
+  }
+  GOptionsLibrairies.EspionStructureVarne = LAncien;
 }
