@@ -86,6 +86,8 @@ void TFicheEspionStructureF11::ConstruireFiche()
 {
   SetCaption(FicheEspion_RS_Titre.Texte());
   SetBounds(0, 0, 900, 640);
+  // Escape closes it whatever control has the focus
+  SetKeyPreview(true);
   ConstruireBas();
   ConstruireFiltres();
   FTVControls = PlacerControle<TVnTreeviewListe>(this, this, "TVControls", alClient);

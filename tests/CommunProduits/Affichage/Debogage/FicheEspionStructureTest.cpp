@@ -337,8 +337,11 @@ TEST_F(FicheEspion, UneSeuleOuvertureEtOptionsGardees)
   Differer([&] {
     auto* LFiche = dynamic_cast<TFicheEspionStructureF11*>(LF11->FicheOuverte());
     LOptionRetrouvee = LFiche && LFiche->GetOptions().InfosDebug[dgInfosMenu] && LFiche->CaseGenre(dgInfosMenu)->GetChecked();
-    if (LFiche)
-      LFiche->SetModalResult(mrCancel);
+    // Escape, the focus in the tree, closes it
+    if (LFiche && LFiche->Arbre()->CanFocus())
+      LFiche->Arbre()->SetFocus();
+    InjecterTouche(WM_KEYDOWN, VK_ESCAPE);
+    InjecterTouche(WM_KEYUP, VK_ESCAPE);
   });
   EXPECT_TRUE(LF11->OuvrirFicheEspion());
   EXPECT_TRUE(LOptionRetrouvee);
