@@ -553,7 +553,9 @@ void TFicheEspionStructureF11::NoeudChange(TObject*, uint32_t, const TypeTreeNod
   else {
     FSurimpression->Show();
     FSurimpression->DessinerSurimpression(LControle, FModeSurimpression);
-    BringToFront();
+    // above the overlay, which stays above the inspected window
+    if (HandleAllocated())
+      SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   if (!FTVControls->EstRechercheActive() && FTVControls->CanFocus())
     FTVControls->SetFocus();

@@ -288,6 +288,11 @@ TEST_F(FicheEspion, OptionsEtFermeture)
   // the overlay follows the selection
   FEspion->Arbre()->SelectionnerNoeud(FEspion->NoeudDe(FPanneau));
   EXPECT_TRUE(FEspion->Surimpression()->GetVisible());
+  // the inspector above the overlay, the overlay above the inspected form
+  const std::vector<HWND> LOrdre = EnumererFenetres();
+  auto LRang = [&](HWND h) { return std::find(LOrdre.begin(), LOrdre.end(), h) - LOrdre.begin(); };
+  EXPECT_LT(LRang(FEspion->Handle()), LRang(FEspion->Surimpression()->Handle()));
+  EXPECT_LT(LRang(FEspion->Surimpression()->Handle()), LRang(FFiche->Handle()));
   WPARAM LTouche = VK_ESCAPE;
   FEspion->KeyDown(LTouche, {});
   EXPECT_EQ(FEspion->GetModalResult(), mrCancel);
