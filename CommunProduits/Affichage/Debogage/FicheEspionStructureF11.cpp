@@ -82,6 +82,13 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(IInstanciateurFicheEspionStru
 
 TFicheEspionStructureF11::~TFicheEspionStructureF11() = default;
 
+// The handles go before the tree: a control freed with the form never reaches a freed tree.
+void TFicheEspionStructureF11::BeforeDestruction()
+{
+  FPoignees.clear();
+  TVnSkinForm::BeforeDestruction();
+}
+
 void TFicheEspionStructureF11::ConstruireFiche()
 {
   SetCaption(FicheEspion_RS_Titre.Texte());

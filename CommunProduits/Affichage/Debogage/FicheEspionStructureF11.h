@@ -112,6 +112,7 @@ public:
 
   void WndProc(TMessage& AMessage) override;
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  void BeforeDestruction() override;
 
 protected:
   void ConstruireFiche() override;
