@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnHintCommun.h"
+#include "CommunProduits/Affichage/Debogage/InstanciateurF11.h"
 #include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
 #include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
@@ -47,6 +48,8 @@ void TApplicationCommuneGraphique::Initialiser()
   // The viewers' developer items follow the library option "debug".
   FInscriptionOptionDebugHtml =
     std::make_unique<TInscriptionService<ILecteurOptionDebugHtml>>(IPtr<ILecteurOptionDebugHtml>(Creer<TLecteurOptionDebugHtml>()));
+  FInscriptionInspectionStructure = std::make_unique<TInscriptionService<ILecteurInspectionStructure>>(
+    IPtr<ILecteurInspectionStructure>(Creer<TLecteurInspectionStructure>()));
   TApplicationCommuneVarne::Initialiser();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
@@ -132,9 +135,18 @@ void TApplicationCommuneGraphique::Finaliser()
   }
   FInscriptionComposants.reset();
   FInscriptionOptionDebugHtml.reset();
+  FInscriptionInspectionStructure.reset();
+  FInstanciateurF11 = nullptr;
   TSpellVarne::SetNil();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);
+}
+
+bool TApplicationCommuneGraphique::OuvrirEspionStructure()
+{
+  if (!FInstanciateurF11)
+    FInstanciateurF11 = Creer<TInstanciateurF11>();
+  return FInstanciateurF11->OuvrirFicheEspion();
 }
 
 void TApplicationCommuneGraphique::SurMessageApplication(TMsg& AMsg, bool& ATraite)

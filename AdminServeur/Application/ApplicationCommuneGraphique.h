@@ -12,6 +12,8 @@
 #include <string>
 
 #include "AdminServeur/Application/ApplicationCommuneVarne.h"
+#include "CommunProduits/Affichage/Controles/VnTraductionEditeur.h"
+#include "CommunProduits/Affichage/Debogage/I_EspionStructure.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
@@ -40,9 +42,10 @@ protected:
   // key then goes no further.
   void SurMessageApplication(TMsg& AMsg, bool& ATraite) override;
 
-  // Opens the control-tree inspector over the focused window; false when none was opened (the
-  // inspector is not part of this program yet).
-  virtual bool OuvrirEspionStructure() { return false; }
+  // Opens the control-tree inspector on the control under the mouse; false when none was opened
+  // (no control there, or an inspector is open already). Its factory is made on first use and
+  // kept, with the options of the last opening, until Finaliser.
+  virtual bool OuvrirEspionStructure();
   // The handler at the bottom of the message stack: the skinned boxes.
   virtual IPtr<IGestionMessageSimple> CreerGestionMessages();
   // The application's data folder, created when missing; empty when no folder service is known.
@@ -61,4 +64,6 @@ private:
   THintManager* FHintMgr = nullptr;
   std::unique_ptr<TInscriptionService<IInstanciateursServicesComposants>> FInscriptionComposants;
   std::unique_ptr<TInscriptionService<ILecteurOptionDebugHtml>> FInscriptionOptionDebugHtml;
+  std::unique_ptr<TInscriptionService<ILecteurInspectionStructure>> FInscriptionInspectionStructure;
+  IPtr<IInstanciateurFicheEspionStructureF11> FInstanciateurF11;
 };

@@ -3,18 +3,36 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "Plateforme/Dessin/CodecsImages.h"
+#include "Plateforme/Dessin/CompteurSurfaces.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 
-TBitmap::TBitmap() { Creer(0, 0); }
-TBitmap::TBitmap(int AWidth, int AHeight) { Creer(AWidth, AHeight); }
+namespace
+{
+std::atomic<int> GNombreBitmaps{0};
+}
+
+int NombreSurfacesDessin() { return GNombreBitmaps.load(std::memory_order_relaxed); }
+
+TBitmap::TBitmap()
+{
+  Creer(0, 0);
+  ++GNombreBitmaps;
+}
+TBitmap::TBitmap(int AWidth, int AHeight)
+{
+  Creer(AWidth, AHeight);
+  ++GNombreBitmaps;
+}
 TBitmap::TBitmap(const TBitmap& ASource)
 {
   Creer(0, 0);
+  ++GNombreBitmaps;
   Assign(ASource);
 }
 TBitmap& TBitmap::operator=(const TBitmap& ASource)
@@ -24,6 +42,7 @@ TBitmap& TBitmap::operator=(const TBitmap& ASource)
 }
 TBitmap::~TBitmap()
 {
+  --GNombreBitmaps;
   FCanvas.reset();
   cairo_surface_destroy(FSurface);
 }

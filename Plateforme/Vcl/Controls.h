@@ -93,6 +93,9 @@ VN_ENUMERATION(TAlignment, taLeftJustify, taRightJustify, taCenter);
 VN_ENUMERATION(TBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
 // The steps of a drag over a control.
 VN_ENUMERATION(TDragState, dsDragEnter, dsDragLeave, dsDragMove);
+// The lengths a control read from a form resource has still to scale.
+VN_ENUMERATION(TScalingFlag, sfLeft, sfTop, sfWidth, sfHeight, sfFont, sfDesignSize);
+using TScalingFlags = TEnsemble<TScalingFlag>;
 
 // Cursors of the platform (negative: the standard ones).
 using TCursor = int16_t;
@@ -362,6 +365,13 @@ public:
   TBasicAction* GetAction() const { return FAction; }
   void SetAction(TBasicAction* AAction);
 
+  // Whether the control fits its size to its content; the controls that can override both.
+  virtual bool GetAutoSize() const { return FAutoSize; }
+  virtual void SetAutoSize(bool A) { FAutoSize = A; }
+  // Forms are built in code, never read from a resource: nothing is left to scale, as on the
+  // platform once a form is loaded. The inspector shows it.
+  TScalingFlags GetScalingFlags() const { return FScalingFlags; }
+
   // Pixels per inch the control is laid out for; ChangeScale multiplies every length by M / D.
   int GetCurrentPPI() const { return FCurrentPPI; }
   virtual void ChangeScale(int M, int D);
@@ -499,6 +509,8 @@ private:
   TPopupMenu* FPopupMenu = nullptr;  // weak, free-notified
   std::string FText;
   TBasicAction* FAction = nullptr;  // weak: the action tells its clients when it goes
+  bool FAutoSize = false;
+  TScalingFlags FScalingFlags;
   int FCurrentPPI = 96;
   // Distances kept by the anchors: to the parent's right and bottom edges, and the parent's
   // client size when they were taken.

@@ -26,8 +26,8 @@ public:
   void SetLayout(TTextLayout A);
   bool GetWordWrap() const { return FWordWrap; }
   void SetWordWrap(bool A);
-  bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool A);
+  bool GetAutoSize() const override { return FAutoSize; }
+  void SetAutoSize(bool A) override;
   bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool A);
   bool GetShowAccelChar() const { return FShowAccelChar; }

@@ -89,8 +89,8 @@ public:
   void SetTargetWidth(int A);
   int GetTargetHeight() const { return FLegende->TailleCible().GetHauteur(); }
   void SetTargetHeight(int A);
-  bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool A);
+  bool GetAutoSize() const override { return FAutoSize; }
+  void SetAutoSize(bool A) override;
   TLegendeCocheHtml& Legende() { return *FLegende; }
   const TRect& RectCoche() const { return FLegende->RectCoche(); }
   const TRect& RectCaption() const { return FLegende->RectCaption(); }
@@ -154,8 +154,8 @@ public:
   void SetTargetWidth(int A);
   int GetTargetHeight() const { return FLegende->TailleCible().GetHauteur(); }
   void SetTargetHeight(int A);
-  bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool A);
+  bool GetAutoSize() const override { return FAutoSize; }
+  void SetAutoSize(bool A) override;
   TLegendeCocheHtml& Legende() { return *FLegende; }
   const TRect& RectCoche() const { return FLegende->RectCoche(); }
   const TRect& RectCaption() const { return FLegende->RectCaption(); }

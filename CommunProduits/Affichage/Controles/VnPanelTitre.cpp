@@ -754,3 +754,19 @@ void TVnCustomPanelTitre::CMHintShow(TMessage& AMessage)
   if (LCoupee)
     LInfo->HintStr = FormaterTexteHTML("<div style=\"font-weight: bold\">" + LTexte + "</div>", 0);
 }
+
+bool TVnCustomPanelTitre::ControleGere(const TControl* AControl) const
+{
+  if (!AControl)
+    return false;
+  if (AControl == FBoutonExpand || AControl == FImageGauche)
+    return true;
+  if (std::find(FBoutons.begin(), FBoutons.end(), AControl) != FBoutons.end() ||
+      std::find(FBoutonsSupp.begin(), FBoutonsSupp.end(), AControl) != FBoutonsSupp.end())
+    return true;
+  for (const auto& LZone : FZones)
+    for (const auto& LRef : LZone)
+      if (LRef->FCtrl == AControl)
+        return true;
+  return false;
+}

@@ -113,6 +113,9 @@ public:
   int AjouterControle(TControl* AControl, int AZone, int AEspacement);
   TTitleSep* AjouterSeparateur(int AZone);
   const std::vector<std::unique_ptr<TCtrlRef>>& Zone(int AZone) const { return FZones.at(static_cast<size_t>(AZone)); }
+  // Whether the title lays the control out: one of its own title parts (buttons, expand button,
+  // left picture) or a control placed in one of its zones.
+  bool ControleGere(const TControl* AControl) const;
 
   // IPanelTitre
   TVnBoutonTitre* AjouterBouton(int AIndex, const std::string& ACle) override;

@@ -28,8 +28,8 @@ class TVnButton : public TButton
 public:
   explicit TVnButton(TComponent* AOwner = nullptr);
 
-  bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool A);
+  bool GetAutoSize() const override { return FAutoSize; }
+  void SetAutoSize(bool A) override;
   TLeftRight GetGroupeAlignement() const { return FGroupeAlignement; }
   // Copied to every other button of the group (nothing is packed).
   void SetGroupeAlignement(TLeftRight A);

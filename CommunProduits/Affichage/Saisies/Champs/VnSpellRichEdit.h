@@ -103,8 +103,8 @@ public:
   // The counter row (and the dictionary button in it).
   bool GetShowCharCount() const { return FShowCharCount; }
   void SetShowCharCount(bool A);
-  bool GetAutoSize() const { return FAutoSize; }
-  void SetAutoSize(bool A);
+  bool GetAutoSize() const override { return FAutoSize; }
+  void SetAutoSize(bool A) override;
   bool GetHideScrollBars() const { return FHideScrollBars; }
   void SetHideScrollBars(bool A) { FHideScrollBars = A; }
   bool GetPlainText() const { return FPlainText; }

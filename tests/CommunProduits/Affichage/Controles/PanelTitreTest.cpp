@@ -225,6 +225,30 @@ TEST_F(PanneauTitre, BoutonsSupplementaires)
   EXPECT_EQ(FTitre->BoutonsSupplementaires(), std::vector<TVnBoutonTitre*>{a});
 }
 
+// What the title lays out itself: its own buttons and the controls placed in its zones; a child
+// merely parented in it is not.
+TEST_F(PanneauTitre, ControlesGeresParLeTitre)
+{
+  FTitre->SetBouton(btAide, true);
+  TVnBoutonTitre* LSupplementaire = FTitre->AjouterBouton(-1, "a");
+  TPanel* LPlace = Controle(40);
+  ASSERT_EQ(FTitre->AjouterControle(LPlace, 1, 5), 0);
+  TPanel* LSeulementParente = Controle(40);
+  LSeulementParente->SetParent(FTitre);
+  struct Cas
+  {
+    const char* Nom;
+    const TControl* Controle;
+    bool Gere;
+  };
+  for (const Cas& c :
+       {Cas{"placé", LPlace, true}, Cas{"seulement parenté", LSeulementParente, false},
+        Cas{"bouton du titre", FTitre->Bouton(btAide), true}, Cas{"bouton ajouté", LSupplementaire, true}, Cas{"aucun", nullptr, false}}) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(FTitre->ControleGere(c.Controle), c.Gere);
+  }
+}
+
 namespace
 {
 class TFichesAideEssai : public TObjetInterfacable, public IMonsieurFiche

@@ -1,0 +1,188 @@
+#pragma once
+// The control-tree inspector: opened over any window of the console, it shows the tree of the
+// controls of the window under the mouse, selects the control that was under the cursor, marks
+// the controls that look wrong (cut off by their parent, left to a title panel that does not lay
+// them out, a container around one client-aligned child, a window out of step with its control)
+// and lays the overlay over the selected control.
+//
+//   TFicheEspionStructureF11* LFiche = Creer<TFicheEspionStructureF11>(LFabrique, LOptions, LSousCurseur, LFocus);
+//   LFiche->AfficherModal();
+//   LOptions = LFiche->GetOptions();
+//   LFiche->Free();
+//
+// Nodes hold weak handles of their controls: a control destroyed while the inspector is open
+// shows "[détruit]" and no action reaches it. Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/Affichage/Debogage/I_EspionStructure.h"
+#include "CommunProduits/Affichage/Fiches/VnForm.h"
+#include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
+#include "CommunProduits/Journal/InfosDebug.h"
+#include "Plateforme/Systeme/ChaineRessource.h"
+
+class TFlowPanel;
+class TPopupMenu;
+class TMenuItem;
+class TVnButton;
+class TVnCheckBox;
+class TVnComboBox;
+class TVnEdit;
+class TVnHTMLViewer;
+class TVnLabel;
+class TVnSkinPanel;
+class TPoigneeControle;
+class TWCtrlFrameRect;
+
+VN_RESOURCESTRING(FicheEspion_RS_Titre, "Emplacement contrôle sous le curseur");
+VN_RESOURCESTRING(FicheEspion_RS_HintFocus, "Aller au contrôle qui était focused au moment de l'apparition de cette fiche");
+VN_RESOURCESTRING(FicheEspion_RS_HintSousCurseur,
+                  "Cette fiche déploie et sélectionne automatiquement le contrôle placé sous le curseur lors de son apparition.\r\n"
+                  "Cliquer ici pour resélectionner ce contrôle.");
+VN_RESOURCESTRING(FicheEspion_RS_HintAnomalies,
+                  "Sélectionner tous les noeuds représentant des contrôles avec de potentielles anomalies détectées");
+VN_RESOURCESTRING(FicheEspion_RS_HintPlusProfond_D, "Afficher le noeud le plus profond dans l'arbre [%d]");
+VN_RESOURCESTRING(FicheEspion_RS_HintInvisibles, "Afficher/Masquer les invisibles");
+VN_RESOURCESTRING(FicheEspion_RS_AucunConseil, "Aucun conseil disponible dans cet arbre");
+VN_RESOURCESTRING(FicheEspion_RS_Suggestions, "Suggestions");
+VN_RESOURCESTRING(FicheEspion_RS_SansNom, "[PAS DE NOM]");
+VN_RESOURCESTRING(FicheEspion_RS_Detruit, "[détruit]");
+VN_RESOURCESTRING(FicheEspion_RS_Invisible, "INVISIBLE - ");
+VN_RESOURCESTRING(FicheEspion_RS_Masque, "MASQUE - ");
+VN_RESOURCESTRING(FicheEspion_RS_Delegate, "DELEGATE - ");
+VN_RESOURCESTRING(FicheEspion_RS_Comptes_DDD, " [ %d - %d/%d ]");
+VN_RESOURCESTRING(FicheEspion_RS_Ressources_FDDDD, " RAM: %.fMo - Handles: %d/%d - Handles GDI: %d/%d ");
+VN_RESOURCESTRING(FicheEspion_RS_FilsDirects, "Nombre de fils directs");
+VN_RESOURCESTRING(FicheEspion_RS_ControlesTotal, "Nombre de contrôles total sous ce père");
+VN_RESOURCESTRING(FicheEspion_RS_Profondeur, "Profondeur du contrôle dans sa branche");
+VN_RESOURCESTRING(FicheEspion_RS_ProfondeurMax, "Profondeur max de la branche");
+VN_RESOURCESTRING(
+  FicheEspion_RS_ConseilAlClient_SSSSSSSSS,
+  "<div style=\"font-weight: bold;\">%s%s ne contient que %s aligné alClient</div><ul><li>Vérifier si un autre contrôle est parfois "
+  "parenté en plus de <b>%s</b> dans <b>%s</b></li><li>Si oui, ces 2 conteneurs sont potentiellement utiles</li><li>Si non et que "
+  "<b>%s</b> a un DFM, peut-être que celui-ci ne sert à rien et que <b>%s</b> est utilisable directement</li></ul><ul "
+  "style=\"list-style-type: arrow\"><li>Pour tous les autres cas il devrait être possible de supprimer soit <b>%s</b>, soit <b>%s</b>, "
+  "pour accélerer les redimensionnements et la mise à l'échelle au DPI</li></ul>");
+
+// The private message by which a rebuild runs once the form is on screen.
+inline constexpr UINT MessageReconstruireArbre = 0x2400;
+// The usage quotas of the window and drawing objects, as the machine's settings give them.
+inline constexpr const char* CleQuotasHandles = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
+
+class TFicheEspionStructureF11 : public TVnSkinForm, public IFicheEspionStructureF11
+{
+  VN_CLASSE(TFicheEspionStructureF11, TVnSkinForm, IFicheEspionStructureF11)
+public:
+  // The marks of the nodes, by their position in the tree's images.
+  enum : int32_t { MarqueFiche = 0, MarqueSeulFilsAlClient = 1, MarqueMasque = 2, MarqueDelegate = 3 };
+  // The tree's buttons, by position.
+  enum : int32_t { BoutonFocus = 0, BoutonSousCurseur = 1, BoutonAnomalies = 2, BoutonPlusProfond = 3, BoutonInvisibles = 4 };
+
+  TFicheEspionStructureF11(IInstanciateurFicheEspionStructureF11* AFabrique, const TypeOptionsEspionF11& AOptions, TControl* ASousCurseur,
+                           TControl* AFocus);
+  ~TFicheEspionStructureF11() override;
+
+  // IFicheEspionStructureF11
+  TypeOptionsEspionF11 GetOptions() override { return FOptions; }
+  TModalResult AfficherModal() override { return ShowModal(); }
+
+  // The controls of the selected rows, in selection order (those gone left out); the last one.
+  std::vector<TControl*> ControlesSelectionnes() const;
+  TControl* ControleSelectionne() const;
+  void ConstruireArbre();
+  // The rebuild runs once the messages waiting are handled (the form is on screen first).
+  void RafraichirArbre();
+
+  TVnTreeviewListe* Arbre() const { return FTVControls; }
+  TVnSkinListeBoutonImage* Bouton(int32_t APosition) const { return FBoutons.at(static_cast<size_t>(APosition)); }
+  TWCtrlFrameRect* Surimpression() const { return FSurimpression; }
+  TVnLabel* LblInfos() const { return FLblInfos; }
+  TVnCheckBox* CaseGenre(TypeDebugGenerique AGenre) const { return FCasesGenres.at(static_cast<size_t>(AGenre)); }
+  // The node of a control, 0 when it is not in the tree.
+  uint32_t NoeudDe(const TControl* AControle) const;
+  TControl* ControleDuNoeud(uint32_t ANumero) const;
+  // What the tree's hint shows for a node (already marked as HTML), empty for none.
+  std::string HintNoeud(uint32_t ANumero) const;
+  // " RAM: ... " from the process's figures.
+  static std::string TexteRessources();
+
+  void WndProc(TMessage& AMessage) override;
+  void KeyDown(WPARAM& AKey, TShiftState AShift) override;
+  void BeforeDestruction() override;
+
+protected:
+  void ConstruireFiche() override;
+  void ApresCreation() override;
+  void DoShow() override;
+
+private:
+  void ConstruireBas();
+  void ConstruireFiltres();
+  void ConstruireMenu();
+  void AjouterBoutonsArbre();
+  void Reconstruire();
+  uint32_t AjouterNoeudControle(TControl* AControle, uint32_t APere);
+  void AjouterBranche(TControl* AControle, uint32_t APere);
+  void AnnoterComptes();
+  void ControleDetruit(TPoigneeControle* APoignee);
+  void SelectionnerControle(TControl* AControle);
+  void DisposerGrille(TObject* ASender);
+  void FiltresRedimensionnes(TObject* ASender);
+  void OuvrirMenuUses(TObject* ASender);
+
+  void ClicFocus(TObject* ASender);
+  void ClicSousCurseur(TObject* ASender);
+  void ClicAnomalies(TObject* ASender);
+  void ClicPlusProfond(TObject* ASender);
+  void ClicInvisibles(TObject* ASender);
+  void ClicCaseGenre(TObject* ASender);
+  void ClicImagesEfficience(TObject* ASender);
+  void ChangementSurimpression(TObject* ASender);
+  void NoeudChange(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud);
+  void AccederHint(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud, std::string& AHint);
+
+  IPtr<IInstanciateurFicheEspionStructureF11> FFabrique;
+  TypeOptionsEspionF11 FOptions;
+  uint8_t FModeSurimpression = 0;
+  std::unique_ptr<TPoigneeControle> FSousCurseur, FFocus, FSelectionAvant;
+  // The top ancestor of the control under the cursor when the form was made.
+  std::unique_ptr<TPoigneeControle> FRacine;
+  uint32_t FNoeudSousCurseur = 0, FNoeudFocus = 0, FNoeudSelectionAvant = 0;
+  // One per node, the nodes' data: owned, emptied with the tree.
+  std::vector<std::unique_ptr<TPoigneeControle>> FPoignees;
+  int FHauteurFiltres = 0;
+
+  TVnTreeviewListe* FTVControls = nullptr;
+  std::array<TVnSkinListeBoutonImage*, 5> FBoutons{};
+  TWCtrlFrameRect* FSurimpression = nullptr;
+  TVnSkinPanel* FPanelBottom = nullptr;
+  TVnSkinPanel* FGridNames = nullptr;
+  TVnSkinPanel* FPanelRight = nullptr;
+  TVnSkinPanel* FPanelFiltres = nullptr;
+  TFlowPanel* FPanelTitreInfosDebug = nullptr;
+  std::vector<std::pair<TVnLabel*, TVnEdit*>> FLignesGrille;
+  TVnEdit* FEdName = nullptr;
+  TVnEdit* FEdUnit = nullptr;
+  TVnEdit* FEdClassUnit = nullptr;
+  TVnEdit* FEdOwner = nullptr;
+  TVnEdit* FEdClassName = nullptr;
+  std::vector<TVnButton*> FBoutonsGrille;
+  TVnEdit* FEdCaption = nullptr;
+  TVnComboBox* FCBChangeString = nullptr;
+  TVnComboBox* FCBAlign = nullptr;
+  TVnComboBox* FCBSurimpression = nullptr;
+  TVnButton* FBtnAppliquerTexte = nullptr;
+  TVnHTMLViewer* FHVLog = nullptr;
+  TVnHTMLViewer* FHTMLViewer = nullptr;
+  TVnLabel* FLblInfos = nullptr;
+  TVnCheckBox* FCBPictures = nullptr;
+  TVnCheckBox* FCBEfficiency = nullptr;
+  std::array<TVnCheckBox*, NombreGenresDebug> FCasesGenres{};
+  TPopupMenu* FPopupMenu = nullptr;
+  TPopupMenu* FPopupMenuUses = nullptr;
+  TMenuItem* FCmdDebug = nullptr;
+};

@@ -1,0 +1,96 @@
+// The control-tree inspector over the main window connected to the demonstration server, in a
+// process of its own: with the structure inspection on, the inspector opened with the mouse over
+// the connected-users list selects that list's node in the tree of the main window, and Escape
+// closes it. Run in a child process: the services loop that carries the connection is stopped for
+// the rest of a process by the application-loop tests.
+#include <gtest/gtest.h>
+
+#include "AdminServeur/Application/ControleCollectionAffichage.h"
+#include "AdminServeur/Application/FrameUtilisateurConnecte.h"
+#include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
+#include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
+#include "CommunProduits/Affichage/Debogage/FicheEspionStructureF11.h"
+#include "CommunProduits/Affichage/Debogage/InstanciateurF11.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
+
+namespace
+{
+class TServeurDemoEspion : public TServeurSignaleEssai
+{
+  VN_CLASSE(TServeurDemoEspion, TServeurSignaleEssai)
+public:
+  using TServeurSignaleEssai::TServeurSignaleEssai;
+  IPtr<ICollectionAffichage> CreerCollectionAffichage() override
+  {
+    IPtr<TCollectionAffichage> L(Creer<TCollectionAffichage>(nullptr));
+    Page = Creer<TOngletAS>(L.get(), "UTILISATEURSCONNECTES", this);
+    Page->Libelle = "Utilisateurs connectés";
+    Page->Instanciateur = IPtr<IInstanciateurFrameAS>(
+      Creer<TInstanciateurUtilisateurConnectesAS>(this, IPtr<IGestionColonneApplication>(Creer<TGestionColonneApplicationHLV>())));
+    return IPtr<ICollectionAffichage>(L.get());
+  }
+  void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
+  TOngletAS* Page = nullptr;  // weak
+};
+
+class TScenarioEspion : public TScenarioServeurDemoEssai<TServeurDemoEspion>
+{
+public:
+  void Jouer()
+  {
+    ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
+    Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
+      IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
+    ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
+    const TGUID LSessionConsole = SeLoguerSansCompte(*Serveur);
+    ASSERT_NE(Serveur->GetGestionSessions(), nullptr);
+    InscrireQuiEtRemplisseursAdminServeur(*Serveur->GetGestionSessions());
+    (void)Serveur->GetGestionSessions()->OuvrirSessionClientExecutable(
+      PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion(), "", false, TGUID{}, false, LSessionConsole, TGUID::Nouveau(), TGUID{}, 0,
+      TypeIdentificationUtilisateurSession(3, 0, 0, 1, 0), ML_ModeAdministratif, true, 0);
+    Serveur->DefinirVerrouille(false);
+    Fenetre->ChangementPage(nullptr, Serveur->Page);
+    ASSERT_TRUE(PomperJusquaCe([&] { return Page() != nullptr; }, 10000));
+    TVnSkinListe* LListe = Page()->FrameListe()->ListeConnections();
+    ASSERT_NE(LListe, nullptr);
+    ASSERT_TRUE(PomperJusquaCe([&] { return LListe->Showing() && LListe->GetWidth() > 0; }, 10000));
+
+    GOptionsLibrairies.EspionStructureVarne = true;
+    InjecterSouris(WM_MOUSEMOVE, LListe->ClientToScreen({LListe->GetWidth() / 2, LListe->GetHeight() / 2}));
+    Application->ProcessMessages();
+    IPtr<TInstanciateurF11> LF11(Creer<TInstanciateurF11>());
+    bool LSurLaListe = false, LFormeEnRacine = false;
+    std::function<void()> LEtape = [&] {
+      auto* LEspion = dynamic_cast<TFicheEspionStructureF11*>(LF11->FicheOuverte());
+      if (!LEspion || LEspion->Arbre()->GetNombreNoeuds() == 0) {
+        Differer(LEtape);
+        return;
+      }
+      for (TControl* c = LEspion->ControleSelectionne(); c; c = c->GetParent())
+        LSurLaListe = LSurLaListe || c == LListe;
+      LFormeEnRacine = LEspion->ControleDuNoeud(LEspion->Arbre()->GetPremierNoeud()) == Fenetre;
+      InjecterTouche(WM_KEYDOWN, VK_ESCAPE);
+      InjecterTouche(WM_KEYUP, VK_ESCAPE);
+    };
+    Differer(LEtape);
+    EXPECT_TRUE(LF11->OuvrirFicheEspion());
+    EXPECT_TRUE(LSurLaListe) << "the node of the list under the mouse is selected";
+    EXPECT_TRUE(LFormeEnRacine);
+    EXPECT_EQ(LF11->FicheOuverte(), nullptr);
+    GOptionsLibrairies.EspionStructureVarne = false;
+  }
+
+private:
+  TFrameUtilisateursConnectesAS* Page() const { return dynamic_cast<TFrameUtilisateursConnectesAS*>(Fenetre->FramePage()); }
+};
+
+TEST(EspionStructureEtServeurDemoDeathTest, OuvertSurLaListeDesUtilisateursConnectes)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioEspion LScenario;
+    LScenario.Jouer();
+  });
+}
+}  // namespace
