@@ -125,9 +125,6 @@ bool TInfoColStat::GetInfosCell(uint32_t ANumero, TListKltDrawState&, TypeInfosC
   if (LIt == LResultats->end())
     return true;
   AInfosCell = LIt->second[LLigne->FFuncType];
-  // A minimum or maximum is the source cell itself: its grouping level belongs to the source
-  // list's rows, not to this grid's.
-  AInfosCell.Level = 0;
   if (FIndexColOrigine < 0) {
     const std::string LTexte = AInfosCell.ToString(iceStat);
     AInfosCell = TypeInfosCell{};

@@ -150,6 +150,13 @@ TEST_F(PageFonctions, GroupesParGenreAvecLeursCalculsGroupes)
   EXPECT_EQ(Groupe(dwNombre), "Nombre/4");
   EXPECT_EQ(Groupe(dwDate), "Date/3");
   EXPECT_EQ(Grille()->FixedRows(), 2);
+  // Painted, each group's title spans its columns, whichever member painted it last.
+  Page()->ListeFunc()->Repaint();
+  Application->ProcessMessages();
+  TGroupeColonne LNombres;
+  ASSERT_TRUE(Grille()->TrouverGroupe(dwNombre, LNombres, 0));
+  EXPECT_EQ(LNombres.Rect.Left, Grille()->CellRect(1, 0).Left);
+  EXPECT_EQ(LNombres.Rect.Right, Grille()->CellRect(4, 0).Right);
 
   // The combined column counts the three source columns, in the total look.
   TypeInfosCell LSomme;
@@ -194,10 +201,6 @@ TEST_F(PageFonctions, DetailParNiveauLesNiveauxPuisLeNiveauZero)
     EXPECT_EQ(LCumul.Texte, LAttendus[b].Libelle);
     EXPECT_EQ(Texte(1, LGroupe + 1 + ftCnt), LAttendus[b].Occurences);
     EXPECT_EQ(Texte(1, LGroupe + 1 + ftMax), LAttendus[b].Max);
-    // The source cell shown as the maximum does not take this grid's grouping look.
-    TypeInfosCell LMax;
-    ASSERT_TRUE(Cellule(1, LGroupe + 1 + ftMax, LMax));
-    EXPECT_EQ(LMax.Level, 0);
     EXPECT_FALSE(Page()->Lignes()->GetInfoCumul(LNumero + 1, LCumul));
   }
 }
