@@ -732,7 +732,8 @@ void TVarneListe::DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t A
   (void)AEtat;
   if (AvecGroupes()) {
     TRect LRect = ARect;
-    const int32_t LId = CalculerRectTitre(AColonne->Nom, ACol, LRect, ARow, true, true, AColonne);
+    // The rectangle is asked by the column's 1-based position.
+    const int32_t LId = CalculerRectTitre(AColonne->Nom, ACol + 1, LRect, ARow, true, true, AColonne);
     if (LId != 0) {
       if (TGroupeColonne* LGroupe = GroupeParId(LId, ARow)) {
         LGroupe->PeintureOk = true;

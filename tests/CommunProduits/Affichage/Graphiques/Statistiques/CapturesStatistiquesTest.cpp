@@ -1,6 +1,8 @@
 // The look of the statistics pages in a real window.
 #include <functional>
 
+#include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Graphiques/Statistiques/FicheFonctionsStats.h"
 #include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationGraphiquePointHisto.h"
 #include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationStatistiquesListe.h"
 #include "CommunProduits/Affichage/Graphiques/VnPieGraph.h"
@@ -94,6 +96,37 @@ TEST(CapturesStatistiquesDeathTest, CamembertAvecValeursDuSecteurChoisi)
         [](TCustomForm* APage) {
           auto* p = static_cast<TFormGenerationStatistiquesListe*>(APage);
           p->PieGraphValueClick(nullptr, p->PieGraph()->Serie()[0], 0, 0);
+        });
+    },
+    Tolerance);
+}
+
+TEST(CapturesStatistiquesDeathTest, FonctionsGroupeesParNiveau)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesFonctions",
+    []() -> HWND {
+      return FichePage(
+        [](TSourceStatistiquesEssai& s) {
+          std::vector<TypeInfosCell> LToutes;
+          const std::vector<std::pair<std::string, std::vector<double>>> LColonnes{
+            {"Maths", {12, 15.5, 8}}, {"Physique", {9, 14, 17}}, {"Anglais", {11, 13, 10}}};
+          for (size_t c = 0; c < LColonnes.size(); ++c) {
+            std::vector<TypeInfosCell> LCellules;
+            for (size_t i = 0; i < LColonnes[c].second.size(); ++i) {
+              LCellules.push_back(CelluleNombre(LColonnes[c].second[i], static_cast<int32_t>(i), static_cast<int32_t>(i % 2) + 1));
+              LCellules.back().FCellPos.X = static_cast<int32_t>(c);
+            }
+            LToutes.insert(LToutes.end(), LCellules.begin(), LCellules.end());
+            s.AjouterColonne(LColonnes[c].first, LCellules);
+          }
+          s.SetCells(-1, &LToutes);
+        },
+        [](TForm* AOwner, const IPtr<IDataSourceListe>& ASource) -> TCustomForm* { return Creer<TFormFonctionsStats>(AOwner, ASource); },
+        [](TCustomForm* APage) {
+          auto* p = static_cast<TFormFonctionsStats*>(APage);
+          p->CBSepLvl()->SetChecked(true);
+          p->CBSepColClick(nullptr);
         });
     },
     Tolerance);

@@ -16,11 +16,13 @@ class TSourceStatistiquesEssai : public TGenStatsObject
 public:
   TAbstractInfoColonneBase* AjouterColonne(const std::string& ATitre, std::vector<TypeInfosCell> ACellules, TypeDrawCell AType = dwNombre)
   {
+    // The cells' column is the position GetColonne answers for.
+    const auto LPosition = static_cast<int32_t>(FColonnes.size());
     auto& C = FColonnes.emplace_back(std::make_unique<TAbstractInfoColonneBase>());
-    C->Nom = "C" + std::to_string(FColonnes.size());
+    C->Nom = "C" + std::to_string(LPosition + 1);
     C->TitreLong = ATitre;
     for (TypeInfosCell& LCellule : ACellules)
-      LCellule.FCellPos.X = static_cast<int32_t>(FColonnes.size());
+      LCellule.FCellPos.X = LPosition;
     FCellules.emplace_back(std::move(ACellules), AType);
     return C.get();
   }
