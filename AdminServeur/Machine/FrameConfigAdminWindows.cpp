@@ -1,5 +1,7 @@
 #include "AdminServeur/Machine/FrameConfigAdminWindows.h"
 
+#include "AdminServeur/Machine/FicheDroitsReservation.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@ constexpr int LargeurColonne = 100;
 constexpr int Marge = 8;
 constexpr uint8_t GenreMessageErreur = 0;
 constexpr uint32_t CEtatServicePause = 7;
+constexpr int LongueurMaxPrefixe = 10000;
 constexpr TColor FondFiltreReservation = static_cast<TColor>(0xC0DCC0);  // red 192, green 220, blue 192 as BGR
 constexpr const char* NomsColonnes[] = {"PrefixeUrl", "Sddl",    "Hote", "PortTcp",        "Certificat",
                                         "Titre",      "Version", "Etat", "ModeDeDemarrage"};
@@ -210,7 +213,7 @@ bool TInfoColonneConfigAdminWindows::EditableAvecProcedureEdition()
   return FGenre == CCAW_PrefixeUrl || FGenre == CCAW_Sddl || FGenre == CCAW_Certificat;
 }
 
-void TInfoColonneConfigAdminWindows::AppliquerProcedureEdition(int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuerEdition)
+void TInfoColonneConfigAdminWindows::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation&, bool& AContinuerEdition)
 {
   AContinuerEdition = false;
   TVarneListe* LGrille = GetKltStringList();
@@ -221,7 +224,12 @@ void TInfoColonneConfigAdminWindows::AppliquerProcedureEdition(int32_t, int32_t 
     case CCAW_PrefixeUrl:
       if (LGrille->EstLigneCreation({0, ARow}) && FFrame->EstAdministrateur()) {
         std::string LPrefixe = CPrefixeNouvelleReservation;
-        if (FFrame->SaisiePrefixe ? FFrame->SaisiePrefixe(LPrefixe) : false)
+        TypeToucheDeValidation LTouche = tvAucune;
+        const bool LSaisi = FFrame->SaisiePrefixe
+          ? FFrame->SaisiePrefixe(LPrefixe)
+          : EditerTexteCelluleSurPlace(LGrille, LGrille->CellRect(ACol, ARow), LongueurMaxPrefixe, 0, nullptr, LTouche, LPrefixe) &&
+            LTouche == tvRetour;
+        if (LSaisi)
           FFrame->CreerReservation(LPrefixe);
       }
       break;
@@ -250,6 +258,7 @@ void TFrameConfigAdminWindows::BeforeDestruction()
 void TFrameConfigAdminWindows::ConstruireFrame()
 {
   FEstAdministrateur = EstProcessusEleve();
+  EditeurDroits = [this](const std::string& APrefixe, std::string& ASddl) { return ::EditerDroitsReservation(this, APrefixe, ASddl); };
   // The controls share their form's window: the frame's own message needs a window of its own.
   FFenetreMessages = AllouerFenetreMessages(
     [this](HWND, UINT AMessage, WPARAM, LPARAM) -> LRESULT {

@@ -210,9 +210,9 @@ class TFrameConfigAdminWindows : public TVnSkinFrame
   VN_CLASSE(TFrameConfigAdminWindows, TVnSkinFrame)
 public:
   // Edits a reservation's rights: the prefix and the descriptor (changed in place); False when
-  // the user changed nothing.
+  // the user changed nothing. The skinned rights editor unless a test puts its own.
   using TypeEditeurDroits = std::function<bool(const std::string& APrefixe, std::string& ASddl)>;
-  // The in-place entry of a new prefix; False when cancelled.
+  // The entry of a new prefix; False when cancelled. Nil: the list's in-place entry.
   using TypeSaisiePrefixe = std::function<bool(std::string& APrefixe)>;
 
   explicit TFrameConfigAdminWindows(TComponent* AOwner = nullptr);
