@@ -44,6 +44,12 @@ constexpr int Marge = 8;
 constexpr uint8_t GenreMessageErreur = 0;
 constexpr uint32_t CEtatServicePause = 7;
 constexpr int LongueurMaxPrefixe = 10000;
+// The width the groups are laid out at; their right-anchored controls follow them from there.
+constexpr int LargeurReference = 800;
+// The share of each column in its list's width, in percent.
+constexpr std::pair<TypeColonneConfigAdminWindows, int> PartsColonnes[] = {
+  {CCAW_PrefixeUrl, 40}, {CCAW_Sddl, 60},    {CCAW_Hote, 35}, {CCAW_PortTcp, 15},        {CCAW_Certificat, 50},
+  {CCAW_Titre, 46},      {CCAW_Version, 14}, {CCAW_Etat, 20}, {CCAW_ModeDeDemarrage, 20}};
 constexpr TColor FondFiltreReservation = static_cast<TColor>(0xC0DCC0);  // red 192, green 220, blue 192 as BGR
 constexpr const char* NomsColonnes[] = {"PrefixeUrl", "Sddl",    "Hote", "PortTcp",        "Certificat",
                                         "Titre",      "Version", "Etat", "ModeDeDemarrage"};
@@ -197,13 +203,20 @@ void TInfoColonneConfigAdminWindows::DessinerCellule(int32_t, int32_t ARow, TRec
   if (FGenre == CCAW_Etat && LRang >= 1 && static_cast<size_t>(LRang) <= FFrame->Services().size())
     LPolice = CouleurEtatServiceNT(FFrame->Services()[static_cast<size_t>(LRang - 1)].Etat);
   const TColor LFond = (FGenre == CCAW_PrefixeUrl || FGenre == CCAW_Sddl) ? FFrame->FondReservation(LRang) : clNone;
-  if (LFond != clNone && !AState.Contient(gdSelected)) {
-    LGrille->Canvas().Brush().SetColor(LFond);
-    LGrille->Canvas().FillRect(ARect);
+  if (LFond != clNone && !AState.Contient(gdSelected) && !LGrille->CanvasSansHandle()) {
+    LGrille->GetCanvas().Brush().SetStyle(bsSolid);
+    LGrille->GetCanvas().Brush().SetColor(LFond);
+    LGrille->GetCanvas().FillRect(ARect);
     (void)LGrille->DrawStdCell(ARect, LTexte, AState, LAlign, {}, LPolice, bsClear, taAlignTop);
     return;
   }
   (void)LGrille->DrawStdCell(ARect, LTexte, AState, LAlign, {}, LPolice, bsSolid, FGenre == CCAW_Sddl ? taAlignTop : taVerticalCenter);
+}
+
+void TInfoColonneConfigAdminWindows::DessinerCelluleTitre(int32_t, int32_t, TRect& ARect, TListKltDrawState AState)
+{
+  if (TVarneListe* LGrille = GetKltStringList())
+    (void)LGrille->DrawFixedCell(ARect, TitreColonne(FGenre), AState, taCenter, {fsBold});
 }
 
 bool TInfoColonneConfigAdminWindows::EditableAvecProcedureEdition()
@@ -271,14 +284,21 @@ void TFrameConfigAdminWindows::ConstruireFrame()
   if (!FAdminConfigHttp->IpV4Actif() && !FAdminConfigHttp->IpV6Actif())
     throw Exception(FrameConfigAdminWindows_RS_AucunProtocoleIp.Texte());
 
+  auto* LBas = Creer<TVnSkinPanel>(this);
+  LBas->SetName("PanelBoutons");
+  LBas->SetCaption("");
+  LBas->SetBevelOuter(bvNone);
+  LBas->SetHeight(26);
+  LBas->SetAlign(alBottom);
+  LBas->SetAlignWithMargins(true);
+  LBas->Margins().Definir(Marge, Marge / 2, Marge, Marge);
+  LBas->SetParent(this);
   FBtnFermer = Creer<TVnButton>(this);
   FBtnFermer->SetName("BtnFermer");
   FBtnFermer->SetCaption(FrameConfigAdminWindows_RS_Fermer.Texte());
-  FBtnFermer->SetBounds(0, 0, 100, 26);
-  FBtnFermer->SetAlign(alBottom);
-  FBtnFermer->SetAlignWithMargins(true);
-  FBtnFermer->Margins().Definir(Marge, Marge / 2, Marge, Marge);
-  FBtnFermer->SetParent(this);
+  FBtnFermer->SetWidth(100);
+  FBtnFermer->SetAlign(alRight);
+  FBtnFermer->SetParent(LBas);
   FBtnFermer->OnClick = TNotifyEvent(this, &TFrameConfigAdminWindows::BtnFermerClick);
 
   FOnglets = Creer<TVnPageControl>(this);
@@ -312,6 +332,25 @@ void TFrameConfigAdminWindows::ConstruireFrame()
   if (!FEstAdministrateur)
     RetirerDroitsEdition();
   CreerColonnes();
+  OnPostResize = TNotifyEvent(this, &TFrameConfigAdminWindows::FramePostResize);
+}
+
+void TFrameConfigAdminWindows::FramePostResize(TObject*) { AjusterColonnes(); }
+
+void TFrameConfigAdminWindows::AjusterColonnes()
+{
+  const auto LAjuster = [](TVnSkinListe* AListe, std::initializer_list<TypeColonneConfigAdminWindows> AGenres) {
+    const int32_t LLibre = AListe->GetWidth() - AListe->LargeurHorsColonnes();
+    if (LLibre <= 0)
+      return;
+    for (TypeColonneConfigAdminWindows G : AGenres)
+      for (const auto& [LGenre, LPart] : PartsColonnes)
+        if (LGenre == G)
+          AListe->SetLargeurColonneParNom(NomsColonnes[G], std::max(LargeurColonne / 2, LLibre * LPart / 100));
+  };
+  LAjuster(FListeReservations, {CCAW_PrefixeUrl, CCAW_Sddl});
+  LAjuster(FListeLiaisons, {CCAW_Hote, CCAW_PortTcp, CCAW_Certificat});
+  LAjuster(FListeServices, {CCAW_Titre, CCAW_Version, CCAW_Etat, CCAW_ModeDeDemarrage});
 }
 
 void TFrameConfigAdminWindows::ConstruireOngletReservations()
@@ -346,6 +385,7 @@ void TFrameConfigAdminWindows::ConstruireOngletLiaisons()
   FLabelExplicationLiaisons->SetAutoSize(false);
   FLabelExplicationLiaisons->SetWordWrap(true);
   FLabelExplicationLiaisons->SetHeight(64);
+  FLabelExplicationLiaisons->SetTop(0);
   FLabelExplicationLiaisons->SetAlign(alTop);
   FLabelExplicationLiaisons->SetAlignWithMargins(true);
   FLabelExplicationLiaisons->Margins().Definir(Marge, Marge, Marge, Marge / 2);
@@ -356,11 +396,12 @@ void TFrameConfigAdminWindows::ConstruireOngletLiaisons()
   FGroupBoxCreation = Creer<TVnGroupBox>(this);
   FGroupBoxCreation->SetName("GroupBoxCreation");
   FGroupBoxCreation->SetCaption(FrameConfigAdminWindows_RS_GroupBoxCreation.Texte());
-  FGroupBoxCreation->SetHeight(138);
+  FGroupBoxCreation->SetBounds(0, 100, LargeurReference, 138);
   FGroupBoxCreation->SetAlign(alTop);
+  // Given its parent once its controls are placed: the right-anchored ones keep their distance
+  // to the width they were placed at.
   FGroupBoxCreation->SetAlignWithMargins(true);
   FGroupBoxCreation->Margins().Definir(Marge, 0, Marge, Marge / 2);
-  FGroupBoxCreation->SetParent(FOngletLiaisons);
   const auto LLabel = [this](TWinControl* AParent, const char* ANom, const std::string& ACaption, int X, int Y) {
     auto* l = Creer<TVnLabel>(this);
     l->SetName(ANom);
@@ -396,28 +437,29 @@ void TFrameConfigAdminWindows::ConstruireOngletLiaisons()
   FBtnCreerLiaisons = Creer<TVnButton>(this);
   FBtnCreerLiaisons->SetName("BtnCreerLiaisons");
   FBtnCreerLiaisons->SetCaption(FrameConfigAdminWindows_RS_CreerLiaisons.Texte());
-  FBtnCreerLiaisons->SetBounds(600, 100, 160, 26);
+  FBtnCreerLiaisons->SetBounds(LargeurReference - 172, 100, 160, 26);
   FBtnCreerLiaisons->SetAnchors({akRight, akTop});
   FBtnCreerLiaisons->SetParent(FGroupBoxCreation);
   FBtnCreerLiaisons->OnClick = TNotifyEvent(this, &TFrameConfigAdminWindows::BtnCreerLiaisonsClick);
+  FGroupBoxCreation->SetParent(FOngletLiaisons);
 
   FGroupBoxImport = Creer<TVnGroupBox>(this);
   FGroupBoxImport->SetName("GroupBoxImport");
   FGroupBoxImport->SetCaption(FrameConfigAdminWindows_RS_GroupBoxImport.Texte());
-  FGroupBoxImport->SetHeight(62);
+  FGroupBoxImport->SetBounds(0, 300, LargeurReference, 62);
   FGroupBoxImport->SetAlign(alTop);
   FGroupBoxImport->SetAlignWithMargins(true);
   FGroupBoxImport->Margins().Definir(Marge, 0, Marge, Marge / 2);
-  FGroupBoxImport->SetParent(FOngletLiaisons);
   FLabelImportCertificats =
     LLabel(FGroupBoxImport, "LabelImportCertificats", FrameConfigAdminWindows_RS_LabelImportCertificats.Texte(), 12, 28);
   FBtnAssistantImportCertificats = Creer<TVnButton>(this);
   FBtnAssistantImportCertificats->SetName("BtnAssistantImportCertificats");
   FBtnAssistantImportCertificats->SetCaption(FrameConfigAdminWindows_RS_LancerAssistant.Texte());
-  FBtnAssistantImportCertificats->SetBounds(600, 22, 160, 26);
+  FBtnAssistantImportCertificats->SetBounds(LargeurReference - 172, 22, 160, 26);
   FBtnAssistantImportCertificats->SetAnchors({akRight, akTop});
   FBtnAssistantImportCertificats->SetParent(FGroupBoxImport);
   FBtnAssistantImportCertificats->OnClick = TNotifyEvent(this, &TFrameConfigAdminWindows::BtnAssistantImportCertificatsClick);
+  FGroupBoxImport->SetParent(FOngletLiaisons);
 
   FListeLiaisons = Creer<TVnSkinListe>(this);
   FListeLiaisons->SetName("ListeLiaisons");
@@ -460,11 +502,10 @@ void TFrameConfigAdminWindows::ConstruireOngletServices()
   FGroupBoxInfoService = Creer<TVnGroupBox>(this);
   FGroupBoxInfoService->SetName("VnSkinGroupBoxInfoService");
   FGroupBoxInfoService->SetCaption("  " + FrameConfigAdminWindows_RS_ProprietesService.Texte() + "  ");
-  FGroupBoxInfoService->SetHeight(96);
+  FGroupBoxInfoService->SetBounds(0, 0, LargeurReference, 96);
   FGroupBoxInfoService->SetAlign(alBottom);
   FGroupBoxInfoService->SetAlignWithMargins(true);
   FGroupBoxInfoService->Margins().Definir(Marge, 0, Marge, Marge);
-  FGroupBoxInfoService->SetParent(FOngletServices);
   FLabelDescription = Creer<TVnLabel>(this);
   FLabelDescription->SetName("LabelDescription");
   FLabelDescription->SetCaption(FrameConfigAdminWindows_RS_Description.Texte());
@@ -485,11 +526,12 @@ void TFrameConfigAdminWindows::ConstruireOngletServices()
   FLabelExecutable->SetParent(FGroupBoxInfoService);
   FEditExecutable = Creer<TVnEdit>(this);
   FEditExecutable->SetName("EditExecutable");
-  FEditExecutable->SetBounds(110, 56, 400, 22);
+  FEditExecutable->SetBounds(110, 56, LargeurReference - 110 - 24, 22);
   FEditExecutable->SetAnchors({akLeft, akTop, akRight});
   FEditExecutable->SetReadOnly(true);
   FEditExecutable->SetEnabled(false);
   FEditExecutable->SetParent(FGroupBoxInfoService);
+  FGroupBoxInfoService->SetParent(FOngletServices);
 
   FListeServices = Creer<TVnSkinListe>(this);
   FListeServices->SetName("ListeServices");
@@ -730,6 +772,7 @@ void TFrameConfigAdminWindows::Actualiser()
                                       LHauteur * static_cast<int32_t>(NombreLignes(FDroitsEnClair[i])));
   FListeLiaisons->DefinirNombreLignesEtLigneCourante(static_cast<int32_t>(FLiaisons.size()), 1, 0);
   ActualiserServices();
+  AjusterColonnes();
   for (TVnSkinListe* L : {FListeReservations, FListeLiaisons, FListeServices})
     L->Invalidate();
 }

@@ -182,6 +182,7 @@ public:
   TypeColonneConfigAdminWindows Genre() const { return FGenre; }
 
   void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
+  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AState) override;
   void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition) override;
   bool EditableAvecProcedureEdition() override;
 
@@ -292,6 +293,8 @@ protected:
 
 private:
   void AfficherMessageEnAttente();
+  void FramePostResize(TObject* ASender);
+  void AjusterColonnes();
   void ConstruireOngletReservations();
   void ConstruireOngletLiaisons();
   void ConstruireOngletServices();
