@@ -13,10 +13,6 @@
 
 namespace
 {
-// What pkexec answers when the user dismisses its prompt, and when he may not run the program.
-constexpr uint32_t CodePkexecRefuse = 126;
-constexpr uint32_t CodePkexecNonAutorise = 127;
-
 TypeLanceurEleve& LanceurEleve()
 {
   static TypeLanceurEleve GLanceur;
@@ -78,7 +74,10 @@ bool LancerEleveParPkexec(const std::string& AProgramme, const std::vector<std::
   uint32_t LCode = 0;
   if (!LancerEtAttendreFinProcessus(AProgramme, AParametres, "", "runas", true, SW_SHOWNORMAL, false, LCode, AAttente, 0))
     return false;
-  return LCode != CodePkexecRefuse && LCode != CodePkexecNonAutorise;
+  // The elevated mode ends with 0 whatever it showed. pkexec answers 126 to a dismissed prompt and
+  // 127 to a user who may not; a copy that got no display (no polkit action lets it keep one)
+  // ends with 1: the user then sees the screen here.
+  return LCode == 0;
 }
 
 void OuvrirConfigAdminWindows(TComponent* AProprietaire, const TypeParamConfigAdminWindows& AParam,

@@ -42,7 +42,7 @@ using TypeLanceurEleve =
   std::function<bool(const std::string& AProgramme, const std::vector<std::string>& AParametres, const IPtr<IAttente>& AAttente)>;
 // The process's launcher (tests install theirs; nil puts pkexec back).
 void DefinirLanceurEleve(TypeLanceurEleve ALanceur);
-// pkexec, which answers 126 when the user dismisses its prompt and 127 when he may not.
+// pkexec; True only when the elevated copy ended with 0.
 bool LancerEleveParPkexec(const std::string& AProgramme, const std::vector<std::string>& AParametres, const IPtr<IAttente>& AAttente);
 
 // AProprietaire may be nil; ASessions too.
