@@ -879,8 +879,14 @@ void TFrameConfigAdminWindows::EditerDroitsReservation(int32_t ARang)
     return;
   const TypeReservationUrl LAncienne = FReservations[static_cast<size_t>(ARang - 1)];
   std::string LSddl = Remplacer(LAncienne.Sddl, "GA", "GXGW", false);
-  if (!EditeurDroits(LAncienne.PrefixeUrl, LSddl))
+  try {
+    if (!EditeurDroits(LAncienne.PrefixeUrl, LSddl))
+      return;
+  } catch (const std::exception& e) {
+    // A descriptor the editor cannot read: the reservation stays as it is.
+    (void)AfficherInformation(e.what(), "");
     return;
+  }
   LSddl = Remplacer(Remplacer(LSddl, "GXGW", "GA", false), "D:AR", "D:", true);
   try {
     FAdminConfigHttp->SupprimerReservation(LAncienne);

@@ -288,6 +288,13 @@ TEST_F(FrameConfigAdminWindowsTest, EditingTheRightsOfAReservationMakesItAgainOr
   ASSERT_EQ(Messages->Textes.size(), 1u);
   EXPECT_EQ(Messages->Textes[0].rfind("0|La réservation du préfixe d'URL http://+:80/brevane/ a échoué", 0), 0u) << Messages->Textes[0];
 
+  // An editor that cannot read the rights changes nothing and says why.
+  Messages->Textes.clear();
+  Frame->EditeurDroits = [](const std::string&, std::string&) -> bool { throw Exception("illisible"); };
+  Frame->EditerDroitsReservation(1);
+  EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"0|illisible"}));
+  EXPECT_EQ(Frame->Reservations().size(), 1u);
+
   // Deleted on yes, after the question.
   Messages->Textes.clear();
   Messages->Reponse = mrYes;
