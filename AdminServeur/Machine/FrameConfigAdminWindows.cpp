@@ -2,6 +2,8 @@
 
 #include "AdminServeur/Machine/FicheDroitsReservation.h"
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,8 @@
 #include "Plateforme/Systeme/Unicode.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Services/ServicesMachine.h"
 
 namespace
 {
@@ -148,6 +152,26 @@ bool EstProcessusEleve()
   if (TServiceInscrit<IVerificationAdministrateur>::Courant())
     return EstAdministrateurLocal();
   return geteuid() == 0;
+}
+
+bool OuvrirCleAuxServeurs(ICertificat& ACertificat)
+{
+  TClefRegistre LClef;
+  std::string LGroupe;
+  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, CClefServicesMachine, false, LClef) != ERROR_SUCCESS ||
+      LClef.LireChaine(CValeurGroupeServeurs, LGroupe) != ERROR_SUCCESS || LGroupe.empty())
+    return false;
+  group LEntree;
+  group* LTrouve = nullptr;
+  char LTampon[4096];
+  if (getgrnam_r(LGroupe.c_str(), &LEntree, LTampon, sizeof(LTampon), &LTrouve) != 0 || !LTrouve)
+    return false;
+  IPtr<IMagasinCertificats> LMagasin = OuvrirMagasinCertificats(CMagasinLiaisons, true);
+  if (!LMagasin || LMagasin->Dossier().empty())
+    return false;
+  const std::string LFichier = LMagasin->Dossier() + "/" + EnHexadecimal(ACertificat.Empreinte(HandleAlgoSha1), true) + ".pem";
+  // The owner keeps the file; the group reads it; others never.
+  return chown(LFichier.c_str(), static_cast<uid_t>(-1), LTrouve->gr_gid) == 0 && chmod(LFichier.c_str(), 0640) == 0;
 }
 
 bool DossierConfigAutorise(const std::string& ADossier, const std::string& ADossierDonnees)
@@ -979,6 +1003,8 @@ void TFrameConfigAdminWindows::CreerLiaisonsAvecCertificat(uint16_t APort, const
   if (!LCertificat)
     return;
   VerifierCertificatServeurTLS(LCertificat);
+  // As the platform's key descriptor of a binding: a failure there does not stop the binding.
+  (void)OuvrirCleAuxServeurs(*LCertificat);
   TypeLiaisonCertificat LLiaison;
   LLiaison.EmpreinteCertificat = LCertificat->Empreinte(HandleAlgoSha1);
   LLiaison.NomMagasin = CMagasinLiaisons;

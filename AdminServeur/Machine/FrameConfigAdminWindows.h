@@ -155,6 +155,12 @@ bool EstProcessusEleve();
 // Whether the folder may be opened to every local user: the console's shared data folder, or a
 // folder under the maker's machine folder, links resolved.
 bool DossierConfigAutorise(const std::string& ADossier, const std::string& ADossierDonnees);
+// The setting (machine registry, key of the machine's services) naming the group of the
+// product's servers, which may read the private keys of the certificates bound to their ports.
+inline constexpr const char* CValeurGroupeServeurs = "GroupeServeurs";
+// The private key's file of a certificate of the machine's "MY" store: still its owner's, read
+// by the servers' group when the setting names one, by nobody else; False when nothing changed.
+bool OuvrirCleAuxServeurs(ICertificat& ACertificat);
 // The state colour of a service cell (BGR); clNone for the list's own.
 TColor CouleurEtatServiceNT(uint32_t AEtat);
 // Whether the reservation's path begins with the filter (case-sensitive); never for an empty filter.

@@ -4,6 +4,7 @@
 // repair, and the close check.
 #include "AdminServeur/Machine/FrameConfigAdminWindows.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
@@ -12,6 +13,8 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/Hexadecimal.h"
 #include "tests/AdminServeur/Machine/ConfigAdminWindowsEssai.h"
 
 namespace
@@ -140,8 +143,22 @@ TEST_F(FrameConfigAdminWindowsTest, TwoTickedBindingKindsGiveTwoBindingsOfTheCho
   Frame->SurChangementTypesLiaisons(nullptr);
   EXPECT_EQ(Frame->BtnCreerLiaisons()->GetCaption(), "Créer les liaisons ...");
   Frame->EdPortTcp()->SetValeur(8443);
+  // The servers' group named by the machine's setting: this process's own group.
+  const group* LGroupe = getgrgid(getegid());
+  ASSERT_NE(LGroupe, nullptr);
+  {
+    TClefRegistre LClef;
+    ASSERT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, CClefServicesMachine, LClef), ERROR_SUCCESS);
+    ASSERT_EQ(LClef.EcrireChaine(CValeurGroupeServeurs, LGroupe->gr_name), ERROR_SUCCESS);
+  }
   Frame->BtnCreerLiaisonsClick(nullptr);
   EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"0|Liaisons créées avec succès"}));
+  struct stat LEtat;
+  const std::string LFichierCle =
+    OuvrirMagasinCertificats("MY", true)->Dossier() + "/" + EnHexadecimal(Dialogues->Choix->Empreinte(HandleAlgoSha1), true) + ".pem";
+  ASSERT_EQ(stat(LFichierCle.c_str(), &LEtat), 0) << LFichierCle;
+  EXPECT_EQ(LEtat.st_mode & 0777, 0640u);
+  EXPECT_EQ(LEtat.st_gid, LGroupe->gr_gid);
   ASSERT_EQ(Frame->Liaisons().size(), 2u);
   std::vector<std::string> LHotes;
   for (const TypeLiaisonCertificat& L : Frame->Liaisons()) {
