@@ -1,5 +1,6 @@
 #include "AdminServeur/Machine/ConfigAdminWindows.h"
 
+#include <cctype>
 #include <utility>
 
 #include "AdminServeur/Application/I_ClientSvcMaj.h"
@@ -176,23 +177,26 @@ void TServicesConfigAdminWindows::InstallerEtDemarrerServiceWindows(TGestionServ
 {
   if (!AServeur)
     return;
-  InstallerServiceServeur(ParametresServiceNouveauServeur(*AServeur), AServeur->GetLibelle(), false, true, 1);
+  const std::string LTitre = AServeur->GetLibelle();
+  InstallerServiceServeur(ParametresServiceNouveauServeur(AServeur->GetIdentifiantServiceWindows(), AServeur->GetNomContexte(), LTitre,
+                                                          AServeur->GetCheminExecutable()),
+                          LTitre, false, true, 1);
 }
 
-IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(TGestionServeurAdministreSignale& AServeur)
+IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(const std::string& AIdentifiantService, const std::string& AContexte,
+                                                            const std::string& ATitre, const std::string& AExecutable)
 {
-  std::string LIdentifiant = AServeur.GetIdentifiantServiceWindows();
+  std::string LIdentifiant = AIdentifiantService;
   if (LIdentifiant.empty()) {
     // A service name takes letters, digits, "_", "-" and "." only: the context without its braces.
     LIdentifiant = "ServeurBrevaneService";
-    for (char c : AServeur.GetNomContexte())
+    for (char c : AContexte)
       if (std::isalnum(static_cast<unsigned char>(c)) || c == '-')
         LIdentifiant += c;
   }
-  const std::string LLigne = AServeur.GetNomContexte().empty() ? std::string() : " -Contexte \"" + AServeur.GetNomContexte() + "\"";
-  return IPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(nullptr, LIdentifiant, AServeur.GetLibelle(),
-                                                                    ConfigAdminServicesWindows_RS_DescriptionServiceServeur.Texte(),
-                                                                    AServeur.GetCheminExecutable(), LLigne));
+  const std::string LLigne = AContexte.empty() ? std::string() : " -Contexte \"" + AContexte + "\"";
+  return IPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(
+    nullptr, LIdentifiant, ATitre, ConfigAdminServicesWindows_RS_DescriptionServiceServeur.Texte(), AExecutable, LLigne));
 }
 
 void DeclarerConfigAdminWindows()

@@ -78,8 +78,10 @@ public:
   void InstallerEtDemarrerServiceWindows(TGestionServeurAdministreSignale* AServeur) override;
 };
 
-// The service of a new local server: its program, its title, and an identifier made of its context.
-IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(TGestionServeurAdministreSignale& AServeur);
+// The service of a new local server: its program and title, its service identifier or else one
+// made of its context, which its command line carries.
+IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(const std::string& AIdentifiantService, const std::string& AContexte,
+                                                            const std::string& ATitre, const std::string& AExecutable);
 
 // The registrations of the module list.
 void DeclarerConfigAdminWindows();

@@ -137,6 +137,26 @@ TEST_F(ConfigAdminWindowsTest, AnInstallationWithoutProgramRaisesBeforeAnythingS
   EXPECT_EQ(Requete(1).ServiceWindows.Action, GASW_Aucune);
 }
 
+TEST_F(ConfigAdminWindowsTest, ANewLocalServersServiceIsInstalledAndStartedThroughTheRequest)
+{
+  Administrateur.Definir(false);
+  const std::string LContexte = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+  InstallerServiceServeur(ParametresServiceNouveauServeur("", LContexte, "Lycée Jean Moulin", "/opt/brevane/serveur"), "Lycée Jean Moulin",
+                          false, true, 1);
+  InstallerServiceServeur(ParametresServiceNouveauServeur("ServeurKIRO20240Service1A2B3C4D", "", "Serveur KIRO", "/opt/brevane/serveur"),
+                          "Serveur KIRO", false, true, 1);
+  ASSERT_EQ(Lancements.size(), 2u);
+  const TypeParamGestionServiceWindows S = Requete(0).ServiceWindows;
+  EXPECT_EQ(S.Action, GASW_CreationDemarrage);
+  EXPECT_EQ(S.Identifiant, "ServeurBrevaneService6F9619FF-8B86-D011-B42D-00C04FC964FF");
+  EXPECT_EQ(S.Titre, "Lycée Jean Moulin");
+  EXPECT_EQ(S.Description, "Service du Serveur BREVANE");
+  EXPECT_EQ(S.Executable, "/opt/brevane/serveur");
+  EXPECT_EQ(S.LigneDeCommande, " -Contexte \"" + LContexte + "\"");
+  EXPECT_EQ(Requete(1).ServiceWindows.Identifiant, "ServeurKIRO20240Service1A2B3C4D");
+  EXPECT_EQ(Requete(1).ServiceWindows.LigneDeCommande, "");
+}
+
 TEST_F(ConfigAdminWindowsTest, TheRegisteredServicesReachTheRequests)
 {
   Administrateur.Definir(false);
