@@ -17,6 +17,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -342,10 +343,26 @@ void TFicheAssistantImportCertificat::ConstruireFiche()
   FLabelIntroduction = E.Libelle("LabelIntroduction", DialoguesCertificats_RS_Introduction.Texte(), E.D(Marge));
   FLabelIntroduction->SetWordWrap(true);
   (void)E.Libelle("LabelFichier", DialoguesCertificats_RS_Fichier.Texte(), E.D(8));
+  // The path is typed or chosen: the edit and its button share one line.
+  auto* LLigneFichier = Creer<TVnSkinPanel>(this);
+  LLigneFichier->SetName("PanelFichier");
+  LLigneFichier->SetCaption("");
+  LLigneFichier->SetBevelOuter(bvNone);
+  LLigneFichier->SetHeight(E.D(HauteurEdit));
+  E.Empiler(LLigneFichier);
+  FBtnParcourir = Creer<TVnButton>(this);
+  FBtnParcourir->SetName("BtnParcourir");
+  FBtnParcourir->SetCaption(DialoguesCertificats_RS_Parcourir.Texte());
+  FBtnParcourir->SetWidth(E.D(LargeurBouton));
+  FBtnParcourir->SetAlignWithMargins(true);
+  FBtnParcourir->Margins().Definir(E.D(3), 0, 0, 0);
+  FBtnParcourir->SetAlign(alRight);
+  FBtnParcourir->SetParent(LLigneFichier);
+  FBtnParcourir->OnClick = TNotifyEvent(this, &TFicheAssistantImportCertificat::BtnParcourirClick);
   FEditFichier = Creer<TVnEdit>(this);
   FEditFichier->SetName("EditFichier");
-  FEditFichier->SetHeight(E.D(HauteurEdit));
-  E.Empiler(FEditFichier);
+  FEditFichier->SetAlign(alClient);
+  FEditFichier->SetParent(LLigneFichier);
   FEditFichier->OnChange = TNotifyEvent(this, &TFicheAssistantImportCertificat::EditFichierChange);
   (void)E.Libelle("LabelMotDePasse", DialoguesCertificats_RS_MotDePasse.Texte(), E.D(8));
   FEditMotDePasse = Creer<TVnEdit>(this);
@@ -364,6 +381,17 @@ void TFicheAssistantImportCertificat::ConstruireFiche()
   FLabelErreur->SetFont(LFont);
   SetActiveControl(FEditFichier);
   EditFichierChange(nullptr);
+}
+
+void TFicheAssistantImportCertificat::BtnParcourirClick(TObject*)
+{
+  std::string LFichier = FEditFichier->GetText();
+  if (!TVnDialogueFichiers::ChoisirFichier(LFichier, DialoguesCertificats_RS_FiltreFichiers.Texte(), "", "",
+                                           DialoguesCertificats_RS_ChoixFichier.Texte(), DialoguesCertificats_RS_Ouvrir.Texte(),
+                                           TOpenOptions{ofFileMustExist}, this))
+    return;
+  FEditFichier->SetText(LFichier);
+  FocusControl(FEditMotDePasse);
 }
 
 void TFicheAssistantImportCertificat::EditFichierChange(TObject*)

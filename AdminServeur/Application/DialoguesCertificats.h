@@ -30,11 +30,16 @@ VN_RESOURCESTRING(DialoguesCertificats_RS_Introduction,
                   "Choisissez le fichier à importer : des certificats (PEM ou DER) ou un fichier PKCS#12 (.pfx, .p12) protégé "
                   "par son mot de passe.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_Fichier, "Fichier");
-VN_RESOURCESTRING(DialoguesCertificats_RS_MotDePasse, "Mot de passe (fichier PKCS#12)");
+VN_RESOURCESTRING(DialoguesCertificats_RS_MotDePasse, "Mot de passe (fichier PKCS#12 ou clé privée protégée)");
 VN_RESOURCESTRING(DialoguesCertificats_RS_DestinationOrdinateur_S, "Les certificats seront placés dans le magasin « %s » de l'ordinateur.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_DestinationUtilisateur_S,
                   "Les certificats seront placés dans le magasin « %s » de l'utilisateur.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_Importer, "&Importer");
+VN_RESOURCESTRING(DialoguesCertificats_RS_Parcourir, "Parcourir...");
+VN_RESOURCESTRING(DialoguesCertificats_RS_ChoixFichier, "Fichier de certificats à importer");
+VN_RESOURCESTRING(DialoguesCertificats_RS_Ouvrir, "Ouvrir");
+VN_RESOURCESTRING(DialoguesCertificats_RS_FiltreFichiers,
+                  "Certificats (*.pem, *.crt, *.cer, *.der, *.pfx, *.p12)|*.pem;*.crt;*.cer;*.der;*.pfx;*.p12|Tous les fichiers|*");
 VN_RESOURCESTRING(DialoguesCertificats_RS_FichierIllisible_S, "Le fichier « %s » ne peut pas être lu.");
 VN_RESOURCESTRING(DialoguesCertificats_RS_AucunCertificat_SS, "Le fichier « %s » ne contient aucun certificat lisible : %s");
 VN_RESOURCESTRING(DialoguesCertificats_RS_MotDePasseIncorrect_S, "Le mot de passe ne permet pas d'ouvrir le fichier « %s ».");
@@ -96,6 +101,9 @@ public:
   TVnLabel* LabelErreur() const { return FLabelErreur; }
   TVnButton* BtnAnnuler() const { return FBtnAnnuler; }
   TVnButton* BtnImporter() const { return FBtnImporter; }
+  TVnButton* BtnParcourir() const { return FBtnParcourir; }
+  // The file chooser, in the folder of the file typed; its choice replaces the path.
+  void BtnParcourirClick(TObject*);
 
 protected:
   void ConstruireFiche() override;
@@ -117,6 +125,7 @@ private:
   TVnLabel* FLabelErreur = nullptr;
   TVnButton* FBtnAnnuler = nullptr;
   TVnButton* FBtnImporter = nullptr;
+  TVnButton* FBtnParcourir = nullptr;
 };
 
 class TFicheVueCertificat : public TVnSkinForm

@@ -113,7 +113,9 @@ uint32_t AccorderControleTotalUtilisateurs(const std::string& ADossier, bool AFo
     return CodeWindowsDeErrno(errno, false);
   if (!S_ISDIR(LEtat.st_mode))
     return CErreurParametreIncorrect;
-  constexpr mode_t CTous = 077;
+  // The sticky bit keeps what every user may now write from being replaced or deleted by
+  // another user: a service's files stay the service's.
+  constexpr mode_t CTous = 077 | S_ISVTX;
   if (!AForcer && (LEtat.st_mode & CTous) == CTous)
     return CErreurSucces;
   if (chmod(ADossier.c_str(), (LEtat.st_mode & 07777) | CTous) != 0)

@@ -69,7 +69,7 @@ mode_t ModeFichierDroits(IDroitsWindows* ADroits);
 mode_t ModeFichierDeSddl(const TypeDescripteurSddl& ADescripteur);
 
 // Every local user gets full control of the folder and of what it will hold (group and others
-// read, write and search); a code of the platform's table, 0 when done or nothing to do.
+// read, write and search), each keeping his own files (the sticky bit); a code of the platform's table, 0 when done or nothing to do.
 // Without AForcer a folder that already grants it is left as it is.
 uint32_t AccorderControleTotalUtilisateurs(const std::string& ADossier, bool AForcer);
 // Who answers "is the user a local administrator?" for the whole program. Nothing is registered

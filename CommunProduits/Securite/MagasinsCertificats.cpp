@@ -56,16 +56,29 @@ bool LireFichier(const std::string& AChemin, std::vector<uint8_t>& AOctets)
   return !LFlux.bad();
 }
 
-// Every certificate of PEM bytes, each with the private key of the bytes when it matches.
-void LireCertificatsPem(const std::vector<uint8_t>& AOctets, std::vector<IPtr<ICertificat>>& ACertificats)
+// Whether PEM bytes hold a private key under a passphrase (PKCS#8 or the older header form).
+bool ClePemChiffree(const std::vector<uint8_t>& AOctets)
+{
+  const std::string_view LTexte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  return LTexte.find("-----BEGIN ENCRYPTED PRIVATE KEY-----") != std::string_view::npos ||
+    LTexte.find("Proc-Type: 4,ENCRYPTED") != std::string_view::npos;
+}
+
+// Every certificate of PEM bytes, each with the private key of the bytes when it matches; the
+// key is deciphered with APhrase (the store's own files hold theirs in clear). AClePresente
+// says whether a key could be read.
+void LireCertificatsPem(const std::vector<uint8_t>& AOctets, std::vector<IPtr<ICertificat>>& ACertificats, const char* APhrase = "",
+                        bool* AClePresente = nullptr)
 {
   if (AOctets.empty() || AOctets.size() > static_cast<size_t>(INT32_MAX))
     return;
   EVP_PKEY* LCle = nullptr;
   {
     TBio LBio(BIO_new_mem_buf(AOctets.data(), static_cast<int>(AOctets.size())));
-    LCle = PEM_read_bio_PrivateKey(LBio.get(), nullptr, nullptr, const_cast<char*>(""));
+    LCle = PEM_read_bio_PrivateKey(LBio.get(), nullptr, nullptr, const_cast<char*>(APhrase));
   }
+  if (AClePresente)
+    *AClePresente = LCle != nullptr;
   TBio LBio(BIO_new_mem_buf(AOctets.data(), static_cast<int>(AOctets.size())));
   while (X509* LX509 = PEM_read_bio_X509_AUX(LBio.get(), nullptr, nullptr, nullptr)) {
     EVP_PKEY* LSienne = nullptr;
@@ -359,7 +372,17 @@ std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint
                                                           const IPtr<IMagasinCertificats>& ADestination)
 {
   std::vector<IPtr<ICertificat>> LLus;
-  LireCertificatsPem(AOctets, LLus);
+  if (ClePemChiffree(AOctets)) {
+    // A key under a passphrase is read with the password given, or the import fails whole: a
+    // certificate imported without its key could not serve TLS.
+    std::string LClair = AMotDePasse.ValeurEnClair();
+    bool LCle = false;
+    LireCertificatsPem(AOctets, LLus, LClair.c_str(), &LCle);
+    OPENSSL_cleanse(LClair.data(), LClair.size());
+    if (!LCle)
+      throw Exception(MagasinsCertificats_RS_CleNonDechiffree.Texte());
+  } else
+    LireCertificatsPem(AOctets, LLus);
   if (LLus.empty()) {
     const unsigned char* p = AOctets.data();
     if (PKCS12* LPfx = AOctets.empty() ? nullptr : d2i_PKCS12(nullptr, &p, static_cast<long>(AOctets.size()))) {

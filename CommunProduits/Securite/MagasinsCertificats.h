@@ -99,8 +99,12 @@ struct IDialoguesCertificats : IInterface
   virtual IPtr<ICertificat> SelectionnerCertificatDansMagasin(const IPtr<IMagasinCertificats>& AMagasin, void* AParent) = 0;
 };
 
-// What the import wizard does with the file the user chose: PEM or DER certificates, or a
-// PKCS#12 file opened with the password; every certificate goes to the destination. Returns
-// the certificates imported.
+VN_RESOURCESTRING(MagasinsCertificats_RS_CleNonDechiffree,
+                  "La clé privée du fichier est protégée par un mot de passe qui ne permet pas de la déchiffrer : rien n'a été importé.");
+
+// What the import wizard does with the file the user chose: PEM or DER certificates (a private
+// key under a passphrase deciphered with the password, or nothing imported), or a PKCS#12 file
+// opened with the password; every certificate goes to the destination. Returns the
+// certificates imported.
 std::vector<IPtr<ICertificat>> ImporterFichierCertificats(const std::vector<uint8_t>& AOctets, const TypeMotDePasseOffusque& AMotDePasse,
                                                           const IPtr<IMagasinCertificats>& ADestination);

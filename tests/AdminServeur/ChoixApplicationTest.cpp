@@ -182,6 +182,7 @@ TEST(ChoixApplication, ModesDesApplicationsSecondaires)
 
 TEST(ChoixApplication, ConfigAdminWindowsRecoitLeSecondParametre)
 {
+  const TypeFabriquesConfigAdminWindows LAvant = FabriquesConfigAdminWindows();
   FabriquesConfigAdminWindows().Fiche = [](TApplicationConfigAdminWindows&) -> TCustomForm* { return nullptr; };
   struct
   {
@@ -198,13 +199,15 @@ TEST(ChoixApplication, ConfigAdminWindowsRecoitLeSecondParametre)
     ASSERT_NE(LConfig, nullptr) << C.Attendu;
     EXPECT_EQ(LConfig->GetParametre(), C.Attendu);
   }
-  FabriquesConfigAdminWindows() = {};
+  FabriquesConfigAdminWindows() = LAvant;
 }
 
 // A mode whose subsystem is not in this version: its message on the error output, exit code 3.
 TEST(ChoixApplication, ModeSansSonInterfaceDitQuilEstIndisponible)
 {
-  ASSERT_FALSE(FabriquesConfigAdminWindows().Fiche);
+  // The configuration form as in a program without the machine subsystem.
+  const TypeFabriquesConfigAdminWindows LAvant = FabriquesConfigAdminWindows();
+  FabriquesConfigAdminWindows().Fiche = nullptr;
   struct
   {
     std::vector<std::string> Parametres;
@@ -227,6 +230,7 @@ TEST(ChoixApplication, ModeSansSonInterfaceDitQuilEstIndisponible)
     EXPECT_EQ(CodeSortieApplication(), cCodeSortieModeIndisponible);
   }
   DefinirCodeSortieApplication(0);
+  FabriquesConfigAdminWindows() = LAvant;
 }
 
 // The registry goes with each application object (its early finalisation): each case registers

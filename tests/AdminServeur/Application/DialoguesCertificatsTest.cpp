@@ -16,6 +16,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Chiffrement/HandlesAlgorithmes.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -290,6 +291,47 @@ TEST_F(DialoguesCertificatsFiche, AssistantImport)
     EXPECT_EQ(C.NombreRelu, OuvrirMagasinCertificats("MY", false)->Certificats().size());
     EXPECT_FALSE(std::filesystem::exists(DossierMagasinsCertificats(true) + "/MY")) << "the destination is the one given";
   }
+}
+
+// The file chooser of the machine, played by the test: it records the request and answers its choice.
+class TDialoguesFichiersEssai : public TObjetInterfacable, public IDialoguesFichiersLocaux
+{
+  VN_CLASSE(TDialoguesFichiersEssai, TObjetInterfacable, IDialoguesFichiersLocaux)
+public:
+  bool Executer(const TypeDemandeDialogueFichiers& ADemande, std::vector<std::string>& AChoix) override
+  {
+    Demandes.push_back(ADemande);
+    if (Choix.empty())
+      return false;
+    AChoix = {Choix};
+    return true;
+  }
+  std::vector<TypeDemandeDialogueFichiers> Demandes;
+  std::string Choix;
+};
+
+TEST_F(DialoguesCertificatsFiche, ParcourirChoisitLeFichier)
+{
+  IPtr<TDialoguesFichiersEssai> LChoix(Creer<TDialoguesFichiersEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IDialoguesFichiersLocaux::IID},
+                                                      IPtr<IInterface>(static_cast<IDialoguesFichiersLocaux*>(LChoix.get())));
+  TObjetPossede<TFicheAssistantImportCertificat> LFiche =
+    CreerPossede<TFicheAssistantImportCertificat>(FFiche, "Import de certificats", CreerMagasinMemoire({}), "MY", true);
+  LFiche->EditFichier()->SetText("/srv/certificats/ancien.pem");
+  // Cancelled: the path typed stays.
+  LFiche->BtnParcourirClick(nullptr);
+  EXPECT_EQ(LFiche->EditFichier()->GetText(), "/srv/certificats/ancien.pem");
+  LChoix->Choix = "/srv/certificats/serveur.p12";
+  LFiche->BtnParcourirClick(nullptr);
+  EXPECT_EQ(LFiche->EditFichier()->GetText(), "/srv/certificats/serveur.p12");
+  EXPECT_TRUE(LFiche->BtnImporter()->GetEnabled());
+  ASSERT_EQ(LChoix->Demandes.size(), 2u);
+  EXPECT_EQ(LChoix->Demandes[0].Genre, gdfOuvrir);
+  EXPECT_EQ(LChoix->Demandes[0].RepertoireDefaut.rfind("/srv/certificats", 0), 0u) << LChoix->Demandes[0].RepertoireDefaut;
+  EXPECT_EQ(LChoix->Demandes[0].Titre, "Fichier de certificats à importer");
+  ASSERT_FALSE(LChoix->Demandes[0].TypesFichier.empty());
+  EXPECT_EQ(LChoix->Demandes[0].TypesFichier[0].Masque, "*.pem;*.crt;*.cer;*.der;*.pfx;*.p12");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesFichiersLocaux::IID);
 }
 
 TEST_F(DialoguesCertificatsFiche, Selection)

@@ -54,9 +54,14 @@ TEST(SecuriteWindows, ControleTotalUtilisateurs)
   struct stat LEtat;
   EXPECT_EQ(AccorderControleTotalUtilisateurs(LModele, false), 0u);
   stat(LModele, &LEtat);
-  EXPECT_EQ(LEtat.st_mode & 0777, 0777u);
+  EXPECT_EQ(LEtat.st_mode & 07777, 01777u);
   // Already granted: nothing changes, not even a mode bit outside the grant.
-  chmod(LModele, 01777);
+  chmod(LModele, 03777);
+  EXPECT_EQ(AccorderControleTotalUtilisateurs(LModele, false), 0u);
+  stat(LModele, &LEtat);
+  EXPECT_EQ(LEtat.st_mode & 07777, 03777u);
+  // Open to all but without the sticky bit: not granted yet.
+  chmod(LModele, 0777);
   EXPECT_EQ(AccorderControleTotalUtilisateurs(LModele, false), 0u);
   stat(LModele, &LEtat);
   EXPECT_EQ(LEtat.st_mode & 07777, 01777u);

@@ -150,6 +150,35 @@ TEST_F(MagasinsCertificatsTest, ImportDeFichiers)
   EXPECT_THROW(ImporterFichierCertificats(Octets("rien"), {}, LCa), Exception);
 }
 
+// A PEM file whose key is under a passphrase: imported with its key, or not at all.
+TEST_F(MagasinsCertificatsTest, ImportPemAvecCleChiffree)
+{
+  std::string LPem;
+  {
+    BIO* LBio = BIO_new(BIO_s_mem());
+    ASSERT_EQ(PEM_write_bio_X509(LBio, FServeur->Contexte(false)), 1);
+    ASSERT_EQ(
+      PEM_write_bio_PKCS8PrivateKey(LBio, FServeur->ClePrivee(), EVP_aes_256_cbc(), nullptr, 0, nullptr, const_cast<char*>("secret")), 1);
+    char* LDonnees = nullptr;
+    const long n = BIO_get_mem_data(LBio, &LDonnees);
+    LPem.assign(LDonnees, static_cast<size_t>(n));
+    BIO_free(LBio);
+  }
+  const std::vector<uint8_t> LOctets(LPem.begin(), LPem.end());
+  IPtr<IMagasinCertificats> LMy = OuvrirMagasinCertificats("MY", true);
+  for (const char* LFaux : {"", "autre"}) {
+    EXPECT_EQ(MessageDe([&] { ImporterFichierCertificats(LOctets, TypeMotDePasseOffusque::Create(LFaux), LMy); }),
+              "La clé privée du fichier est protégée par un mot de passe qui ne permet pas de la déchiffrer : rien n'a été importé.")
+      << LFaux;
+    EXPECT_TRUE(LMy->Certificats().empty()) << LFaux;
+  }
+  const std::vector<IPtr<ICertificat>> LImportes = ImporterFichierCertificats(LOctets, TypeMotDePasseOffusque::Create("secret"), LMy);
+  ASSERT_EQ(LImportes.size(), 1u);
+  EXPECT_TRUE(LImportes[0]->APourClePrivee());
+  ASSERT_EQ(LMy->Certificats().size(), 1u);
+  EXPECT_TRUE(LMy->Certificats()[0]->APourClePrivee());
+}
+
 TEST_F(MagasinsCertificatsTest, AidesSurCertificatAbsent)
 {
   EXPECT_FALSE(THlpCertificat::CertificatParEmpreinte({}));
