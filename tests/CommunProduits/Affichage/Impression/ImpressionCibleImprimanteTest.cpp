@@ -7,21 +7,13 @@
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "RapportEssai.h"
 #include "tests/Plateforme/Impression/ServiceImpressionFactice.h"
+#include "tests/Plateforme/Impression/SpouleurPrive.h"
 
 using namespace essai_rapport;
+using essai_spouleur::NombrePages;
 
 namespace
 {
-// Pages in a job's PDF.
-int NombrePages(const std::string& APdf)
-{
-  int n = 0;
-  for (size_t p = APdf.find("/Type /Page"); p != std::string::npos; p = APdf.find("/Type /Page", p + 1))
-    if (APdf.compare(p, 12, "/Type /Pages") != 0)
-      ++n;
-  return n;
-}
-
 // Stands for the spooler dropping the job while it is being written.
 class TProgressionAbandon : public TObjetInterfacable, public IProgression
 {
@@ -357,5 +349,45 @@ TEST_F(TCibleImprimante, UnTravailAbandonneOuEnEchec)
     Rapport->SetProgression(nullptr);
     Service().LimiteOctets = -1;
     Rapport->ViderSourcesImprimable();
+  }
+}
+
+namespace
+{
+struct TCibleImprimanteSpouleur : essai_spouleur::SpouleurPrive
+{};
+}  // namespace
+
+// Through the system's spooler: each document is a job of its own, whose PDF holds its pages.
+TEST_F(TCibleImprimanteSpouleur, DeuxDocumentsFontDeuxTravaux)
+{
+  using namespace essai_spouleur;
+  InitialiserFenetres(bfHeadless);
+  {
+    TObjetPossede<TRapport> LRapport = CreerPossede<TRapport>();
+    auto* LCible = Creer<TCibleRapportImprimante>(LRapport.get());
+    LRapport->ListeCibles()->AjouterCible(LCible, impCibleImprimante);
+    LRapport->SetCibleRapport(LCible, impCibleImprimante);
+    LRapport->Options()->NomDuJob = "Paie";
+    LCible->Options()->SetUnDocumentParRessource(true);
+    Creer<TImprimableEssai>(LRapport.get(), "Bulletin", 2);
+    for (const char* LNom : {"A", "B"})
+      LRapport->AjouterSourceImprimable(Creer<TSourceEssai>(LNom));
+    EXPECT_TRUE(LRapport->Lancer());
+  }
+  FinaliserFenetres();
+  for (int LTravail : {1, 2}) {
+    SCOPED_TRACE(LTravail);
+    ASSERT_TRUE(AttendreQue([&] { return EtatTravail(LTravail) >= IPP_JSTATE_CANCELED; }, 30000)) << Lire(FDossier / "log/error_log");
+    EXPECT_EQ(EtatTravail(LTravail), IPP_JSTATE_COMPLETED) << Lire(FDossier / "log/error_log");
+    ipp_t* LReponse = AttributsTravail(LTravail);
+    ASSERT_NE(LReponse, nullptr);
+    EXPECT_EQ(Texte(LReponse, "job-name"), LTravail == 1 ? "Paie_Bulletin A" : "Paie_Bulletin B");
+    ippDelete(LReponse);
+    char LNom[32];
+    std::snprintf(LNom, sizeof LNom, "spool/d%05d-001", LTravail);
+    const std::string LPdf = Lire(FDossier / LNom);
+    EXPECT_EQ(LPdf.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(NombrePages(LPdf), 1);
   }
 }
