@@ -223,7 +223,10 @@ void TCibleRapportImprimante::DessinerPage(const TSurfaceEnregistrement& APage, 
   }
   // The canvas sets its own transformation for each drawing: the page is first replayed upright
   // into a recording, which is then painted through the turned context.
-  cairo_surface_t* LDroite = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  const TRect LEtendue = APage.Etendue();
+  const cairo_rectangle_t LLimites{0, 0, static_cast<double>(std::max(0, LEtendue.Right)),
+                                   static_cast<double>(std::max(0, LEtendue.Bottom))};
+  cairo_surface_t* LDroite = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &LLimites);
   {
     TCanvasCairo LCanvas(LDroite);
     APage.Rejouer(LCanvas, 0, 0);

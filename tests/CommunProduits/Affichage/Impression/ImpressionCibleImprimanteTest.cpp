@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "../../../Commun/MessagesSimplesEssai.h"
 #include "CommunProduits/Affichage/Impression/ImpressionCibleRapportImprimante.h"
@@ -390,4 +395,59 @@ TEST_F(TCibleImprimanteSpouleur, DeuxDocumentsFontDeuxTravaux)
     EXPECT_EQ(LPdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(NombrePages(LPdf), 1);
   }
+}
+
+// The job itself: a landscape page sent to a printer in portrait lies on the portrait sheet where
+// its ink, turned a quarter, belongs (a shift short by a fraction of the page would move it by
+// several pixels at this resolution).
+TEST_F(TCibleImprimante, LaPageTourneeDuTravailEstALaPlaceExacte)
+{
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftoppm absent";
+  Service().ResolutionLue = {300, 300};
+  Imprimable->HauteurRangee = 300;
+  Imprimable->HauteurPolice = 120;
+  Imprimable->MarqueCoin = true;
+  Sources(1);
+  Rapport->Options()->Orientation = poLandscape;
+  Rapport->LancerApercu();
+  const TPage& LPage = Cible->Documents().DocumentUnique().Pages().GetElement(0);
+  ASSERT_EQ(LPage.FOrientation, poLandscape);
+  const TRect LEncre = Rapport->GetPageApercu(LPage.FNumeroPage)->Etendue();
+  Printer().SetOrientation(poPortrait);
+  const TSize LFeuille = Cible->GetTaillePage();
+  ASSERT_TRUE(Cible->ImprimerDocument(Cible->Documents().DocumentUnique(), 1, 1));
+  Rapport->LibererApercu();
+  ASSERT_EQ(Service().Travaux.size(), 1u);
+
+  const std::string LBase = testing::TempDir() + "travail-tourne-" + std::to_string(::getpid());
+  {
+    std::ofstream(LBase + ".pdf", std::ios::binary) << Service().Travaux[0]->Octets;
+  }
+  ASSERT_EQ(std::system(("pdftoppm -r 300 -singlefile -png " + LBase + ".pdf " + LBase).c_str()), 0);
+  cairo_surface_t* s = cairo_image_surface_create_from_png((LBase + ".png").c_str());
+  std::remove((LBase + ".pdf").c_str());
+  std::remove((LBase + ".png").c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  // The renderer rounds the sheet's points up to whole pixels.
+  EXPECT_NEAR(w, LFeuille.cx, 1);
+  EXPECT_NEAR(h, LFeuille.cy, 1);
+  TRect LTrouve{w, h, -1, -1};
+  for (int y = 0; y < h; ++y) {
+    const auto* LLigne = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+    for (int x = 0; x < w; ++x)
+      if (((LLigne[x] >> 8) & 0xFF) < 128) {
+        LTrouve.Left = std::min(LTrouve.Left, x);
+        LTrouve.Top = std::min(LTrouve.Top, y);
+        LTrouve.Right = std::max(LTrouve.Right, x + 1);
+        LTrouve.Bottom = std::max(LTrouve.Bottom, y + 1);
+      }
+  }
+  cairo_surface_destroy(s);
+  // Turned by -90 degrees: (x, y) of the page goes to (y, height - x) of the sheet.
+  EXPECT_NEAR(LTrouve.Left, LEncre.Top, 3);
+  EXPECT_NEAR(LTrouve.Right, LEncre.Bottom, 3);
+  EXPECT_NEAR(LTrouve.Top, LFeuille.cy - LEncre.Right, 3);
+  EXPECT_NEAR(LTrouve.Bottom, LFeuille.cy - LEncre.Left, 3);
 }
