@@ -1,11 +1,14 @@
-// The question a user is asked before a long print run, as the skinned handler of the message
-// stack shows it.
+// The boxes the report targets show, as the skinned handler of the message stack shows them: the
+// question before a long print run, the warning of a PDF file that cannot be written.
 #include "../../../Commun/ComparaisonCaptures.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
+#include "CommunProduits/Affichage/Impression/ImpressionCible.h"
 #include "CommunProduits/Affichage/Impression/ImpressionCibleRapportImprimante.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/Plateforme/Impression/ServiceImpressionFactice.h"
+
+#include <functional>
 
 namespace
 {
@@ -36,29 +39,44 @@ public:
   std::vector<TBoiteDemandee> Boites;
 };
 
-std::vector<TBoiteDemandee> QuestionOnzePages()
+// The boxes AAction asks for, kept rather than shown.
+std::vector<TBoiteDemandee> BoitesDe(const std::function<void()>& AAction)
 {
   IPtr<TBoitesRetenues> LRetenues(Creer<TBoitesRetenues>());
   IPtr<TPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LRetenues.get())));
   TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
                                                       IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(LPile.get())));
-  {
-    TImprimantesFactices LImprimantes({{"Accueil", true}});
-    TObjetPossede<TRapport> LRapport = CreerPossede<TRapport>();
-    auto* LCible = Creer<TCibleRapportImprimante>(LRapport.get());
-    LRapport->ListeCibles()->AjouterCible(LCible, impCibleImprimante);
-    LCible->Options()->DeclencherAlerteCible = true;
-    LCible->Options()->LimiteAlerteCible = 10;
-    (void)LCible->ConfirmerNombrePages(11);
-  }
+  AAction();
   TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
   return LRetenues->Boites;
 }
 
-HWND BoiteQuestion()
+void QuestionOnzePages()
 {
-  std::vector<TBoiteDemandee> LBoites = QuestionOnzePages();
-  if (LBoites.size() != 1 || LBoites[0].Titre != "Attention !")
+  TImprimantesFactices LImprimantes({{"Accueil", true}});
+  TObjetPossede<TRapport> LRapport = CreerPossede<TRapport>();
+  auto* LCible = Creer<TCibleRapportImprimante>(LRapport.get());
+  LRapport->ListeCibles()->AjouterCible(LCible, impCibleImprimante);
+  LCible->Options()->DeclencherAlerteCible = true;
+  LCible->Options()->LimiteAlerteCible = 10;
+  (void)LCible->ConfirmerNombrePages(11);
+}
+
+void FichierPdfNonEcrit()
+{
+  TObjetPossede<TRapport> LRapport = CreerPossede<TRapport>();
+  auto* LCible = Creer<TCibleRapportPDF>(LRapport.get());
+  LRapport->ListeCibles()->AjouterCible(LCible, impCiblePDF);
+  LCible->CreerExportateur(true);
+  LCible->Exportateur()->SetFilename("/home/secretariat/Bulletins.pdf");
+  (void)LCible->GererErreurExport(EExceptionExportPDF("écriture refusée"));
+}
+
+// The one box AAction asks for, titled ATitre, shown by the skinned handler.
+HWND BoiteUnique(const std::function<void()>& AAction, const std::string& ATitre)
+{
+  std::vector<TBoiteDemandee> LBoites = BoitesDe(AAction);
+  if (LBoites.size() != 1 || LBoites[0].Titre != ATitre)
     return 0;
   IPtr<IGestionMessageSimple> LSkin(Creer<TGestionMessageSimpleSkin>(true));
   const TBoiteDemandee& B = LBoites.front();
@@ -72,8 +90,16 @@ HWND BoiteQuestion()
 }
 }  // namespace
 
-TEST(CapturesCibleImprimanteDeathTest, QuestionDuNombreDePages)
+TEST(CapturesCiblesDeathTest, QuestionDuNombreDePages)
 {
   VN_COMPARER_CAPTURE(
-    "Impression/QuestionNombrePages", []() -> HWND { return BoiteQuestion(); }, (TToleranceCapture{24, 0.002}));
+    "Impression/QuestionNombrePages", []() -> HWND { return BoiteUnique(QuestionOnzePages, "Attention !"); },
+    (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesCiblesDeathTest, FichierPdfNonEcrit)
+{
+  VN_COMPARER_CAPTURE(
+    "Impression/FichierPdfNonEcrit", []() -> HWND { return BoiteUnique(FichierPdfNonEcrit, "Création de \"Bulletins.pdf\" impossible !"); },
+    (TToleranceCapture{24, 0.002}));
 }
