@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "CommunProduits/Affichage/Impression/ImpressionUtil.h"
 #include "Plateforme/Impression/Printer.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 
@@ -17,7 +18,6 @@ VN_RESOURCESTRING(Utilitaire_GestionImprimante_RS_AucuneImprimanteDisponible, "A
 VN_RESOURCESTRING(Utilitaire_GestionImprimante_RS_AucuneImprimanteParDefaut, "Aucune imprimante par défaut");
 VN_RESOURCESTRING(Utilitaire_GestionImprimante_RS_ProblemeDriverImprimante, "Erreur à la récupération du driver d'imprimante");
 VN_RESOURCESTRING(Utilitaire_GestionImprimante_RS_ReglagesIllisibles, "les réglages de l'imprimante n'ont pas pu être lus");
-VN_RESOURCESTRING(ChainesImpression_RS_ImpressionImpossible, "Impression impossible !");
 
 // The settings of a job on the current printer, shared by whoever holds them; empty when they
 // could not be read.
