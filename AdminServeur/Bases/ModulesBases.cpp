@@ -1,8 +1,13 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
+#include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
+#include "AdminServeur/Application/OuvertureFichierTrouve.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/UtilitaireParametresSauvegarde.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
@@ -45,11 +50,33 @@ void InscrireChoixFichierArchive()
 
 void RetirerChoixFichierArchive() { TSingletonDictionnaireExtensions::SupprimerExtension(IChoixFichierParametresSauvegarde::IID); }
 
+// The family banner's "Rechercher une base ..." searches the console's disks for the server. The
+// slot is shared: what others set stays.
+void InscrireRechercheBase()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.RechercherBase = [](TGestionServeurAdministre& AServeur) {
+    IPtr<IActionFichierTrouve> LAction(Creer<TGestionOuvertureFichierTrouveAdminServeur>(&AServeur));
+    (void)TRechercheFichiers::Rechercher(CExtensionsRechercheBase, LAction,
+                                         TSingletonDictionnaireExtensions::Get<IVerrouillageAdministrationAuthentification>(true),
+                                         AServeur.CreerChoixRepertoireServeur(false, {}));
+  };
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
+void RetirerRechercheBase()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.RechercherBase = nullptr;
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
   {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
   {"ChoixFichierArchive", &InscrireChoixFichierArchive, &RetirerChoixFichierArchive},
+  {"RechercheBase", &InscrireRechercheBase, &RetirerRechercheBase},
 };
 }  // namespace
 
