@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -465,6 +466,8 @@ void TRechercheFichiers::ConstruireFiche()
   FPanelTrouve->SetBounds(D(Marge) + D(76), D(5), D(480), D(16));
   FPanelTrouve->SetAnchors({akLeft, akTop, akRight});
   FPanelTrouve->SetParent(LResultats);
+
+  (void)OrdonnerControlesAlignes({LHaut, LResultats});
 
   FPanelBoutons = CreerPanneauBoutons(this, this, D(HauteurBande), D(Marge));
   FBtnAnnuler = AjouterBoutonDialogue(this, FPanelBoutons, "BtnAnnuler", RechercheFichiers_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
