@@ -20,6 +20,8 @@
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
 
@@ -470,6 +472,33 @@ TEST_F(DialogueRechercheTest, LesReglagesSontEcritsALaFermeture)
   TRechercheFichiers* d2 = Dialogue();
   EXPECT_EQ(30, d2->GetLeft());
   EXPECT_EQ("*.sauv", d2->ComboRech()->GetText());
+}
+
+namespace
+{
+class TVerrouillageCompte : public TVerrouillageEssai
+{
+  VN_CLASSE(TVerrouillageCompte, TVerrouillageEssai)
+public:
+  void ActiverSurveillance(bool AActive) override { Appels.push_back(AActive); }
+  std::vector<bool> Appels;
+};
+}  // namespace
+
+TEST_F(DialogueRechercheTest, LaSurveillanceDInactiviteSArretePendantLeDialogue)
+{
+  IPtr<TVerrouillageCompte> LVerrou(Creer<TVerrouillageCompte>());
+  std::vector<bool> LPendant;
+  PendantDialogueModal<TRechercheFichiers>([&](TRechercheFichiers* f) {
+    LPendant = LVerrou->Appels;
+    EXPECT_EQ("Rechercher un fichier", f->GetCaption());
+    f->BtnAnnuler()->Click();
+  });
+  EXPECT_EQ(mrCancel,
+            TRechercheFichiers::Rechercher(CExtensionsBandeau, IPtr<IActionFichierTrouve>(FAction.get()),
+                                           IPtr<IVerrouillageAdministrationAuthentification>(LVerrou.get()), {}, "Rechercher un fichier"));
+  EXPECT_EQ((std::vector<bool>{false}), LPendant);
+  EXPECT_EQ((std::vector<bool>{false, true}), LVerrou->Appels);
 }
 
 TEST(BandeauRechercheBaseTest, LActionSuitLeServiceInscrit)
