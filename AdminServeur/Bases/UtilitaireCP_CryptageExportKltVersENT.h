@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Parametres/Types_FichiersServeur.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 VN_RESOURCESTRING(UtilitaireCP_CryptageExportKltVersENT_RS_SocleEntAfficheAucun, "Aucun");
 
 // The code that means no platform.
 inline constexpr const char* CSocleEntAucun = "Aucun";
-
-// The format of the export files.
-VN_ENUMERATION(TypeModeExportTables, MET_XMLV2);
 
 // One entry of a choice list of platforms or partners.
 struct TypeInfosPartenaireENT
