@@ -186,12 +186,14 @@ VN_RECORD(TypeParametresLectureAutoKlt, VN_CHAMP(FrequenceDActivation), VN_CHAMP
           VN_CHAMP_TYPE(DateTimeProchainImportAutoKlt, TTypeInfoDateTime), VN_CHAMP(ImportAutomatiqueDe), VN_CHAMP(IgnorerGAEV),
           VN_CHAMP(ForcerAffectationRessources), VN_CHAMP(MisEnPause));
 
-VN_ENUMERATION(TypeExportGenre, Aucune, ImportENT, ExportENT, ImportAscii, ExportAscii, ImportSql, ExportSql, ImportLDAP, ImportICal,
-               ExportICal, Brevane, BrevaneHeberge, SocleENTPayant, ExportIdBV, ExportMEN, ImportSSO);
-// The task a platform is looked up for. Its first value would be the export kind's "Aucune" in the
-// one scope both share: the three values carry a prefix, the ordinals travel.
+// The kinds of export, the destinations and the task's values carry a prefix: this header reaches
+// the whole program, whose scope cannot hold "Aucune", "Chemin" or "URL" alone. The ordinals travel.
+VN_ENUMERATION(TypeExportGenre, EG_Aucune, EG_ImportENT, EG_ExportENT, EG_ImportAscii, EG_ExportAscii, EG_ImportSql, EG_ExportSql,
+               EG_ImportLDAP, EG_ImportICal, EG_ExportICal, EG_Brevane, EG_BrevaneHeberge, EG_SocleENTPayant, EG_ExportIdBV, EG_ExportMEN,
+               EG_ImportSSO);
+// The task a platform is looked up for.
 VN_ENUMERATION(TypeExportTache, ETA_Aucune, ETA_Manuel, ETA_Automatique);
-VN_ENUMERATION(TypeExportDestination, Chemin, URL, VoirEtabPrincipal);
+VN_ENUMERATION(TypeExportDestination, ED_Chemin, ED_URL, ED_VoirEtabPrincipal);
 VN_ENUMERATION(TypeFrequenceImportExport, FE_Fermeture, FE_Enregistrement, FE_HeureFixe, FE_IntervalleRegulier);
 // Forty filters; the server's set is eight bytes, which the reserved values make it.
 VN_ENUMERATION(TypeFiltreImportExport, Modif_Klt, Modif_Abs, Modif_Gaev, Modif_Ress, Std_KltAnnuel, Imp_SansCreationEleve,

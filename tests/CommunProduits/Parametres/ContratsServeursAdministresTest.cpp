@@ -559,7 +559,7 @@ TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesExports)
                                       "3C000000"
                                       "00000000"
                                       "00");
-  const TypeDeclencheurTacheAuto LDeclencheur = LService->LireDeclencheurAuto(7, ExportENT, "s");
+  const TypeDeclencheurTacheAuto LDeclencheur = LService->LireDeclencheurAuto(7, EG_ExportENT, "s");
   EXPECT_EQ(Invocateur().Indice, 4);
   EXPECT_EQ(Hexa(Invocateur().Parametres),
             "07000000"
@@ -568,7 +568,7 @@ TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesExports)
   EXPECT_EQ(LDeclencheur.Frequence, FE_HeureFixe);
   EXPECT_EQ(LDeclencheur.Intervalle, 60);
 
-  LService->ModifierDeclencheurAuto(7, Brevane, "s", TypeDeclencheurTacheAuto{true, FE_IntervalleRegulier, 0.5, 30, "", false});
+  LService->ModifierDeclencheurAuto(7, EG_Brevane, "s", TypeDeclencheurTacheAuto{true, FE_IntervalleRegulier, 0.5, 30, "", false});
   EXPECT_EQ(Invocateur().Indice, 5);
   EXPECT_EQ(Hexa(Invocateur().Parametres),
             "07000000"
@@ -599,7 +599,7 @@ TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesExports)
                                      "0000000000000000"
                                      "0000000000000000";
   Invocateur().Reponse = OctetsDeHexa(LEtablissement);
-  TypeInfoEtablissementPourExportAuto LInfo = LService->LireInfosEtablissementBaseNumero(7, ExportENT, "Aucun");
+  TypeInfoEtablissementPourExportAuto LInfo = LService->LireInfosEtablissementBaseNumero(7, EG_ExportENT, "Aucun");
   EXPECT_EQ(Invocateur().Indice, 6);
   EXPECT_EQ(Hexa(Invocateur().Parametres),
             "07000000"
@@ -608,12 +608,12 @@ TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesExports)
             "6E");
   EXPECT_EQ(LInfo.NomEtRNE, "L");
   EXPECT_EQ(LInfo.SocleENT.Partenaire, "KOSMOS");
-  EXPECT_EQ(LInfo.SocleENT.Destination, URL);
+  EXPECT_EQ(LInfo.SocleENT.Destination, ED_URL);
   EXPECT_TRUE(LInfo.SocleENT.GenreFiltres.Contient(Modif_Klt));
   EXPECT_TRUE(LInfo.SocleENT.GenreFiltres.Contient(Modif_Ress));
 
   Invocateur().Reponse = {1};
-  EXPECT_TRUE(LService->ModifierInfosEtablissementBaseNumero(7, ExportENT, LInfo));
+  EXPECT_TRUE(LService->ModifierInfosEtablissementBaseNumero(7, EG_ExportENT, LInfo));
   EXPECT_EQ(Invocateur().Indice, 7);
   EXPECT_EQ(Hexa(Invocateur().Parametres),
             "07000000"
