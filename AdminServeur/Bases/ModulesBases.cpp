@@ -1,14 +1,17 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
 #include "AdminServeur/Application/OuvertureFichierTrouve.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
+#include "AdminServeur/Bases/FicheImportAutoKlt.h"
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/UtilitaireParametresSauvegarde.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
@@ -71,12 +74,38 @@ void RetirerRechercheBase()
   DefinirServicesBandeauServeurHlv(LServices);
 }
 
+// The product banner's "Récupération automatique des données ..." opens the import dialog over the
+// server's settings; a server that cannot give them says why. The slot is shared.
+void InscrireImportAutoKlt()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.AfficherImportAutoKlt = [](TGestionServeurAdministre& AServeur, const IPtr<IGUIChoixRepertoire>& AChoixRepertoire) {
+    IPtr<IConfigurationImportAutoKlt> LConfiguration;
+    try {
+      LConfiguration = IPtr<IConfigurationImportAutoKlt>(Creer<TConfigurationImportAutoKltAS>(&AServeur));
+    } catch (const std::exception& E) {
+      (void)AfficherInformation(E.what(), FicheImportAutoKlt_RS_Titre.Texte());
+      return;
+    }
+    (void)ConfigurerImportAutoKlt(true, LConfiguration, AChoixRepertoire, false);
+  };
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
+void RetirerImportAutoKlt()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.AfficherImportAutoKlt = nullptr;
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
   {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
   {"ChoixFichierArchive", &InscrireChoixFichierArchive, &RetirerChoixFichierArchive},
   {"RechercheBase", &InscrireRechercheBase, &RetirerRechercheBase},
+  {"ImportAutoKlt", &InscrireImportAutoKlt, &RetirerImportAutoKlt},
 };
 }  // namespace
 
