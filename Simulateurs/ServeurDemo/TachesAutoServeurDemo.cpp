@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,8 @@ std::string CheminDocument(const std::string& ADossier) { return (std::filesyste
 
 double Nombre(const json& AValeur)
 {
-  if (!AValeur.is_number())
+  // A number too large for a double reads as infinite, which no document can write back.
+  if (!AValeur.is_number() || !std::isfinite(AValeur.get<double>()))
     throw Exception("nombre attendu");
   return AValeur.get<double>();
 }
