@@ -44,6 +44,8 @@ bool TConfigurationImportAutoKltAS::ModifierParametres(const TypeParametresLectu
   }
 }
 
+bool TConfigurationImportAutoKltAS::DossiersDuPoste() { return FServeur->GetLocal(); }
+
 TDateTime ProchainImportQuotidien(TDateTime AHeure, TDateTime AMaintenant)
 {
   const TDateTime LMoment = std::floor(AMaintenant) + AHeure;
@@ -328,7 +330,7 @@ void TFicheImportAutoKlt::BtnParcourirClick(TObject*)
   bool LExiste = false;
   if (!LDossier.empty()) {
     std::error_code e;
-    LExiste = std::filesystem::is_directory(LDossier, e) || CreerDossierSiAbsent(LDossier);
+    LExiste = std::filesystem::is_directory(LDossier, e) || (FConfiguration->DossiersDuPoste() && CreerDossierSiAbsent(LDossier));
   }
   if (!LExiste)
     LDossier = DossierExecutableCourant();

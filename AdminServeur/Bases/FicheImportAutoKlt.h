@@ -68,6 +68,9 @@ struct IConfigurationImportAutoKlt : IInterface
   [[nodiscard]] virtual bool ModifierParametres(const TypeParametresLectureAutoKlt& AParametres,
                                                 TypeImportAutomatique ALogicielEmetteur) = 0;
   virtual bool NecessiteConfirmationActivation() = 0;
+  // Whether the server's folders are the console's (a local server): only then may the dialog
+  // create the folder it starts the chooser in.
+  virtual bool DossiersDuPoste() = 0;
 };
 
 // Reads the server's settings once, at creation (a failure, the missing service included, raises
@@ -80,6 +83,7 @@ public:
   TypeParametresLectureAutoKlt GetParametres() override { return FParametres; }
   [[nodiscard]] bool ModifierParametres(const TypeParametresLectureAutoKlt& AParametres, TypeImportAutomatique ALogicielEmetteur) override;
   bool NecessiteConfirmationActivation() override { return FNecessiteConfirmationActivation; }
+  bool DossiersDuPoste() override;
 
 private:
   TGestionServeurAdministre* FServeur;  // weak: the banner's server outlives the dialog

@@ -21,6 +21,7 @@ public:
   TypeParametresLectureAutoKlt GetParametres() override { return FParametres; }
   bool ModifierParametres(const TypeParametresLectureAutoKlt&, TypeImportAutomatique) override { return true; }
   bool NecessiteConfirmationActivation() override { return false; }
+  bool DossiersDuPoste() override { return true; }
 
 private:
   TypeParametresLectureAutoKlt FParametres;

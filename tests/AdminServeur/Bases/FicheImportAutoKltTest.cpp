@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
@@ -39,7 +40,9 @@ public:
     return Accepte;
   }
   bool NecessiteConfirmationActivation() override { return Confirmation; }
+  bool DossiersDuPoste() override { return Local; }
   TypeParametresLectureAutoKlt Lus;
+  bool Local = true;
   bool Confirmation = false;
   bool Accepte = true;
   std::vector<TypeParametresLectureAutoKlt> Envois;
@@ -261,6 +264,24 @@ TEST_F(FicheImportAutoKltTest, LeDossierChoisiPrendSaFormeUniverselle)
   d->BtnParcourirClick(nullptr);
   EXPECT_EQ("/srv/klt/export", FChoix->Depart);
   EXPECT_EQ("/srv/klt/export", d->Parametres().RepertoireDeLecture);
+}
+
+TEST_F(FicheImportAutoKltTest, LeDossierNEstCreeQuePourUnServeurDuPoste)
+{
+  std::string LModele = (std::filesystem::temp_directory_path() / "ImportAutoXXXXXX").string();
+  const std::string LRacine = ::mkdtemp(LModele.data());
+  const std::string LDossier = LRacine + "/Klt/Export";
+  FConfiguration->Lus.RepertoireDeLecture = LDossier;
+  for (bool LLocal : {false, true}) {
+    SCOPED_TRACE(LLocal ? "local" : "distant");
+    FConfiguration->Local = LLocal;
+    TFicheImportAutoKlt* d = Dialogue();
+    d->BtnParcourirClick(nullptr);
+    EXPECT_EQ(LLocal, std::filesystem::is_directory(LDossier));
+    EXPECT_EQ(LLocal, FChoix->Depart == LDossier) << FChoix->Depart;
+    FDialogue.reset();
+  }
+  std::filesystem::remove_all(LRacine);
 }
 
 TEST_F(FicheImportAutoKltTest, ValiderEnvoieLesReglagesEtUnRefusGardeLaFicheOuverte)
