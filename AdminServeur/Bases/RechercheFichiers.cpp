@@ -678,10 +678,16 @@ void TRechercheFichiers::AjouterUnFichierALaListe(const std::string& ADossier, c
   ++FNbFichiers;
   const uint32_t LNumero = FResultats->AjouterArticle(L);
   // While files arrive the list keeps itself in name order.
-  int LRang = 0;
-  while (LRang < FListeRecherche->Items().Count() &&
-         Comparaison(&ComparerTexteSansCasse, FListeRecherche->Items()[LRang].Caption, ANom) <= 0)
-    ++LRang;
+  // After the equal names already there, found by halves: a search may list many thousands.
+  int LBas = 0, LHaut = FListeRecherche->Items().Count();
+  while (LBas < LHaut) {
+    const int LMilieu = (LBas + LHaut) / 2;
+    if (Comparaison(&ComparerTexteSansCasse, FListeRecherche->Items()[LMilieu].Caption, ANom) <= 0)
+      LBas = LMilieu + 1;
+    else
+      LHaut = LMilieu;
+  }
+  const int LRang = LBas;
   TListItem& LItem = FListeRecherche->Items().Insert(LRang, ANom);
   LItem.SubItems = {ADossier, TailleEnChaine(L.Taille), FormatDateTime("c", L.DateModif)};
   LItem.ImageIndex = IndexImage(ANom);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
@@ -501,7 +502,7 @@ TEST_F(DialogueRechercheTest, LaSurveillanceDInactiviteSArretePendantLeDialogue)
   EXPECT_EQ((std::vector<bool>{false, true}), LVerrou->Appels);
 }
 
-TEST(BandeauRechercheBaseTest, LActionSuitLeServiceInscrit)
+TEST(BandeauRechercheBaseTest, LesActionsSuiventLesServicesInscrits)
 {
   InitialiserFenetres(bfHeadless);
   {
@@ -515,6 +516,13 @@ TEST(BandeauRechercheBaseTest, LActionSuitLeServiceInscrit)
     EXPECT_FALSE(LBandeau->ActionRechercherBase->GetEnabled());
     EXPECT_FALSE(LBandeau->ActionRechercherBase->GetVisible()) << "no local server";
     DefinirServicesBandeauServeurHlv(LInscrits);
+  }
+  // The product banner's import command, registered by the same list.
+  {
+    TObjetPossede<TFrameBandeauServeurDonneesBrevane> LBandeau(Creer<TFrameBandeauServeurDonneesBrevane>(nullptr));
+    ASSERT_TRUE(static_cast<bool>(ServicesBandeauServeurBrevane().AfficherImportAutoKlt));
+    LBandeau->ActionRecuperationAutoKlt->Update();
+    EXPECT_TRUE(LBandeau->ActionRecuperationAutoKlt->GetEnabled());
   }
   FinaliserFenetres();
 }
