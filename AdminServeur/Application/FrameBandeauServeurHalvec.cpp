@@ -19,6 +19,7 @@
 
 namespace
 {
+TypeServicesBandeauServeurHlv GServicesHlv;
 // The action and its menu item bound to it, searched through the whole menu tree.
 TMenuItem* ChercherMenuDAction(TMenuItem* AMenu, const TBasicAction* AAction)
 {
@@ -49,6 +50,10 @@ void AppliquerPolice(TControl* AControle, int ATaille, bool AGras, TColor ACoule
   AControle->SetFont(LPolice);
 }
 }  // namespace
+
+void DefinirServicesBandeauServeurHlv(const TypeServicesBandeauServeurHlv& AServices) { GServicesHlv = AServices; }
+
+const TypeServicesBandeauServeurHlv& ServicesBandeauServeurHlv() { return GServicesHlv; }
 
 TFrameBandeauServeurDonneesHlv::TFrameBandeauServeurDonneesHlv(TComponent* AOwner) : TVnSkinFrame(AOwner) {}
 
@@ -240,7 +245,8 @@ void TFrameBandeauServeurDonneesHlv::CreerActions()
     CreerAction(LChiffreeArchive, 10, &F::FabriquerArchiveBaseChiffreeExecute, &F::FabriquerArchiveUpdate);
   // The file search dialog and the automated export come with their own forms: until then the
   // two commands are shown as the rules say but stay disabled.
-  ActionRechercherBase = CreerAction(FrameBandeauServeurHalvec_RS_RechercherBase.Texte(), 1, &F::SansExecution, &F::RechercherBaseUpdate);
+  ActionRechercherBase =
+    CreerAction(FrameBandeauServeurHalvec_RS_RechercherBase.Texte(), 1, &F::RechercherBaseExecute, &F::RechercherBaseUpdate);
   ActionExportAutoSocleENT =
     CreerAction(FrameBandeauServeurHalvec_RS_ExportAutomatise.Texte(), 0, &F::SansExecution, &F::ExportAutoSocleENTUpdate);
 }
@@ -556,7 +562,13 @@ void TFrameBandeauServeurDonneesHlv::RechercherBaseUpdate(TObject* ASender)
 {
   TAction* LAction = ActionDe(ASender);
   LAction->SetVisible(FServeur && FServeur->GetLocal());
-  LAction->SetEnabled(false);
+  LAction->SetEnabled(static_cast<bool>(GServicesHlv.RechercherBase));
+}
+
+void TFrameBandeauServeurDonneesHlv::RechercherBaseExecute(TObject*)
+{
+  if (GServicesHlv.RechercherBase && FServeur)
+    GServicesHlv.RechercherBase(*FServeur);
 }
 
 void TFrameBandeauServeurDonneesHlv::ExportAutoSocleENTUpdate(TObject* ASender)

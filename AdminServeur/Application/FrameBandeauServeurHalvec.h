@@ -84,6 +84,15 @@ struct TypeEtatBandeauServeur
   bool GestionFichiersPermise() const { return Connecte && !EnService(); }
 };
 
+// What later parts of the console register for the family banner; an empty member means not
+// offered. "Rechercher une base ..." searches the console's disks for a file to open on the server.
+struct TypeServicesBandeauServeurHlv
+{
+  std::function<void(TGestionServeurAdministre& AServeur)> RechercherBase;
+};
+void DefinirServicesBandeauServeurHlv(const TypeServicesBandeauServeurHlv& AServices);
+const TypeServicesBandeauServeurHlv& ServicesBandeauServeurHlv();
+
 class TFrameBandeauServeurDonneesHlv : public TVnSkinFrame, public IActualisable, public IAbonneGestionServeurAdministre
 {
   VN_CLASSE(TFrameBandeauServeurDonneesHlv, TVnSkinFrame, IActualisable, IAbonneGestionServeurAdministre)
@@ -205,6 +214,7 @@ private:
   void FabriquerArchiveBaseCompresseeExecute(TObject*);
   void FabriquerArchiveBaseChiffreeExecute(TObject*);
   void SansExecution(TObject*) {}
+  void RechercherBaseExecute(TObject*);
   // A recent database chosen in a reopen menu.
   void ReouvrirClick(TObject* ASender);
 

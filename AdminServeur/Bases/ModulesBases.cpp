@@ -1,9 +1,17 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
+#include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
+#include "AdminServeur/Application/OuvertureFichierTrouve.h"
+#include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
+#include "AdminServeur/Bases/FicheImportAutoKlt.h"
 #include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/UtilitaireParametresSauvegarde.h"
+#include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
@@ -45,11 +53,59 @@ void InscrireChoixFichierArchive()
 
 void RetirerChoixFichierArchive() { TSingletonDictionnaireExtensions::SupprimerExtension(IChoixFichierParametresSauvegarde::IID); }
 
+// The family banner's "Rechercher une base ..." searches the console's disks for the server. The
+// slot is shared: what others set stays.
+void InscrireRechercheBase()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.RechercherBase = [](TGestionServeurAdministre& AServeur) {
+    IPtr<IActionFichierTrouve> LAction(Creer<TGestionOuvertureFichierTrouveAdminServeur>(&AServeur));
+    (void)TRechercheFichiers::Rechercher(CExtensionsRechercheBase, LAction,
+                                         TSingletonDictionnaireExtensions::Get<IVerrouillageAdministrationAuthentification>(true),
+                                         AServeur.CreerChoixRepertoireServeur(false, {}));
+  };
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
+void RetirerRechercheBase()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.RechercherBase = nullptr;
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
+// The product banner's "Récupération automatique des données ..." opens the import dialog over the
+// server's settings; a server that cannot give them says why. The slot is shared.
+void InscrireImportAutoKlt()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.AfficherImportAutoKlt = [](TGestionServeurAdministre& AServeur, const IPtr<IGUIChoixRepertoire>& AChoixRepertoire) {
+    IPtr<IConfigurationImportAutoKlt> LConfiguration;
+    try {
+      LConfiguration = IPtr<IConfigurationImportAutoKlt>(Creer<TConfigurationImportAutoKltAS>(&AServeur));
+    } catch (const std::exception& E) {
+      (void)AfficherInformation(E.what(), FicheImportAutoKlt_RS_Titre.Texte());
+      return;
+    }
+    (void)ConfigurerImportAutoKlt(true, LConfiguration, AChoixRepertoire, false);
+  };
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
+void RetirerImportAutoKlt()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.AfficherImportAutoKlt = nullptr;
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
   {"ParametrageGrille", &InscrireParametrageGrille, &RetirerParametrageGrille},
   {"ChoixFichierArchive", &InscrireChoixFichierArchive, &RetirerChoixFichierArchive},
+  {"RechercheBase", &InscrireRechercheBase, &RetirerRechercheBase},
+  {"ImportAutoKlt", &InscrireImportAutoKlt, &RetirerImportAutoKlt},
 };
 }  // namespace
 

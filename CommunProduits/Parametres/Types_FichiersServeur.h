@@ -18,6 +18,7 @@
 #include "CommunProduits/Fondation/Type_CritereMeilleurePlace.h"
 #include "CommunProduits/Fondation/Version.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/DateHeure.h"
 #include "Plateforme/Systeme/Ensemble.h"
@@ -149,3 +150,150 @@ VN_RECORD(TypeDetailFichierGenereH, VN_CHAMP(NomFichier), VN_CHAMP(NombreElement
 using TArrayDetailFichierGenereH = std::array<TypeDetailFichierGenereH, 5>;
 
 VN_ENUMERATION(TypeStatutRetourGeneration, SRG_OK, SRG_FichiersExistants);
+
+// ---- the server's automated tasks: the automatic timetable import and the automated exports ----
+
+VN_ENUMERATION(TypeFrequenceDActivation, FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente);
+// The source whose files are read: the timetable product, or the other source.
+VN_ENUMERATION(TypeImportAutomatique, TI_Klt, TI_QX);
+// The alerts of the last import, which the server keeps and the console sends back as read; only
+// their two-byte set matters here, the server names them.
+VN_ENUMERATION(TypeMessageAlerteImportAutoKlt, MAIK_Alerte0, MAIK_Alerte1, MAIK_Alerte2, MAIK_Alerte3, MAIK_Alerte4, MAIK_Alerte5,
+               MAIK_Alerte6, MAIK_Alerte7, MAIK_Alerte8, MAIK_Alerte9, MAIK_Alerte10, MAIK_Alerte11, MAIK_Alerte12, MAIK_Alerte13,
+               MAIK_Alerte14, MAIK_Alerte15);
+using TypeEnsembleMessagesDAlerte = TEnsemble<TypeMessageAlerteImportAutoKlt>;
+// The generation dates of the last files read.
+using TypeDatesGenerationKlt = std::array<double, 9>;
+
+struct TypeParametresLectureAutoKlt
+{
+  TypeFrequenceDActivation FrequenceDActivation = FA_Aucune;
+  TDateTime HeureImport = 0;  // its time of day is shown
+  uint32_t IntervalleDImport = 1;  // hours, 1 to 12, for FA_NHeure
+  std::string RepertoireDeLecture;
+  TypeDatesGenerationKlt DateGenerationKlt{};
+  TypeEnsembleMessagesDAlerte MessagesDAlerte;
+  TDateTime DateTimeProchainImportAutoKlt = 0;  // 0 for FA_Permanente
+  TypeImportAutomatique ImportAutomatiqueDe = TI_Klt;
+  bool IgnorerGAEV = false;
+  bool ForcerAffectationRessources = false;  // the students' classes and groups come from the files
+  bool MisEnPause = false;
+
+  friend bool operator==(const TypeParametresLectureAutoKlt&, const TypeParametresLectureAutoKlt&) = default;
+};
+VN_RECORD(TypeParametresLectureAutoKlt, VN_CHAMP(FrequenceDActivation), VN_CHAMP_TYPE(HeureImport, TTypeInfoDateTime),
+          VN_CHAMP(IntervalleDImport), VN_CHAMP(RepertoireDeLecture), VN_CHAMP(DateGenerationKlt), VN_CHAMP(MessagesDAlerte),
+          VN_CHAMP_TYPE(DateTimeProchainImportAutoKlt, TTypeInfoDateTime), VN_CHAMP(ImportAutomatiqueDe), VN_CHAMP(IgnorerGAEV),
+          VN_CHAMP(ForcerAffectationRessources), VN_CHAMP(MisEnPause));
+
+// The kinds of export, the destinations and the task's values carry a prefix: this header reaches
+// the whole program, whose scope cannot hold "Aucune", "Chemin" or "URL" alone. The ordinals travel.
+VN_ENUMERATION(TypeExportGenre, EG_Aucune, EG_ImportENT, EG_ExportENT, EG_ImportAscii, EG_ExportAscii, EG_ImportSql, EG_ExportSql,
+               EG_ImportLDAP, EG_ImportICal, EG_ExportICal, EG_Brevane, EG_BrevaneHeberge, EG_SocleENTPayant, EG_ExportIdBV, EG_ExportMEN,
+               EG_ImportSSO);
+// The task a platform is looked up for.
+VN_ENUMERATION(TypeExportTache, ETA_Aucune, ETA_Manuel, ETA_Automatique);
+VN_ENUMERATION(TypeExportDestination, ED_Chemin, ED_URL, ED_VoirEtabPrincipal);
+VN_ENUMERATION(TypeFrequenceImportExport, FE_Fermeture, FE_Enregistrement, FE_HeureFixe, FE_IntervalleRegulier);
+// Forty filters; the server's set is eight bytes, which the reserved values make it.
+VN_ENUMERATION(TypeFiltreImportExport, Modif_Klt, Modif_Abs, Modif_Gaev, Modif_Ress, Std_KltAnnuel, Imp_SansCreationEleve,
+               ExpStd_CoursDuJour, ExpStd_CoursAnnule, ExpStd_DepuisDate, ExpStd_DepuisDernierExport, ExpStd_CoursPeriode,
+               ExpStd_Extraction, ExpStd_ElevePartenaire, ExpStd_AvecNomPartition, Imp_SansCreationSite, Imp_SansCreationMatiere,
+               Imp_SansCreationEnseignant, Imp_SansCreationPersonnel, Imp_SansCreationClasse, Imp_SansCreationGroupe,
+               Imp_SansCreationPartie, Imp_SansCreationSalle, Imp_SansCreationResponsable, Imp_SansCreationMateriel, ExpStd_KltOperationnel,
+               ExpStd_AbsencesEnseignant, ExpStd_LiensRemplacement, ExpStd_PersonnalisationEleve, ExpStd_Matieres, ExpStd_Professeurs,
+               ExpStd_Eleves, ExpStd_Responsables, ExpStd_Personnels, ExpStd_Structures, ExpStd_InscriptionsEleves, ExpStd_Salles,
+               ExpStd_MotifsAbsences, tfie_Optionnel_1, tfie_Optionnel_2, tfie_Optionnel_3, tfie_Reserve40, tfie_Reserve41, tfie_Reserve42,
+               tfie_Reserve43, tfie_Reserve44, tfie_Reserve45, tfie_Reserve46, tfie_Reserve47, tfie_Reserve48, tfie_Reserve49,
+               tfie_Reserve50, tfie_Reserve51, tfie_Reserve52, tfie_Reserve53, tfie_Reserve54, tfie_Reserve55, tfie_Reserve56,
+               tfie_Reserve57, tfie_Reserve58, tfie_Reserve59, tfie_Reserve60, tfie_Reserve61, tfie_Reserve62, tfie_Reserve63);
+using TypeFiltresImportExport = TEnsemble<TypeFiltreImportExport>;
+// The format of the export files.
+VN_ENUMERATION(TypeModeExportTables, MET_XMLV2);
+
+struct TypeInfosBasePourExportAuto
+{
+  bool AvecGestionSite = false;
+  bool AvecGestionEleves = false;
+  uint32_t NumeroEtablissementPrincipal = 0;
+  std::string RNEEtablissementPrincipal;
+};
+VN_RECORD(TypeInfosBasePourExportAuto, VN_CHAMP(AvecGestionSite), VN_CHAMP(AvecGestionEleves), VN_CHAMP(NumeroEtablissementPrincipal),
+          VN_CHAMP(RNEEtablissementPrincipal));
+
+// The export of one establishment to one platform or partner.
+struct TypeExportationNewPourENT
+{
+  bool Automatique = false;
+  uint32_t NumeroEtablissement = 0;
+  std::string Partenaire;
+  bool ExportActif = false;
+  bool TousEtabsEnsembles = false;
+  TypeExportDestination Destination{};
+  std::string Chemin;
+  std::string URL;
+  TypeFiltresImportExport GenreFiltres;
+  TDateTime FiltreSurDateModif = 0;
+  TDateTime FiltreSurPeriodeDebut = 0;
+  TDateTime FiltreSurPeriodeFin = 0;
+};
+VN_RECORD(TypeExportationNewPourENT, VN_CHAMP(Automatique), VN_CHAMP(NumeroEtablissement), VN_CHAMP(Partenaire), VN_CHAMP(ExportActif),
+          VN_CHAMP(TousEtabsEnsembles), VN_CHAMP(Destination), VN_CHAMP(Chemin), VN_CHAMP(URL), VN_CHAMP(GenreFiltres),
+          VN_CHAMP_TYPE(FiltreSurDateModif, TTypeInfoDateTime), VN_CHAMP_TYPE(FiltreSurPeriodeDebut, TTypeInfoDateTime),
+          VN_CHAMP_TYPE(FiltreSurPeriodeFin, TTypeInfoDateTime));
+
+struct TypeInfoEtablissementPourExportAuto
+{
+  uint32_t Numero = 0;
+  std::string NomEtRNE;
+  std::string Hebergement;
+  std::string PathExport;
+  TypeExportationNewPourENT SocleENT;
+};
+VN_RECORD(TypeInfoEtablissementPourExportAuto, VN_CHAMP(Numero), VN_CHAMP(NomEtRNE), VN_CHAMP(Hebergement), VN_CHAMP(PathExport),
+          VN_CHAMP(SocleENT));
+
+// What the server knows of a platform.
+struct TypeInformationsSocleENT
+{
+  bool Autorisation = false;
+  TypeModeExportTables FormatSortie = MET_XMLV2;
+  bool URLModifiable = false;
+  std::string URLParDefaut;
+  std::vector<std::string> Restrictions;
+};
+VN_RECORD(TypeInformationsSocleENT, VN_CHAMP(Autorisation), VN_CHAMP(FormatSortie), VN_CHAMP(URLModifiable), VN_CHAMP(URLParDefaut),
+          VN_CHAMP(Restrictions));
+
+// The trigger of an automated task.
+struct TypeDeclencheurTacheAuto
+{
+  bool Actif = false;
+  TypeFrequenceImportExport Frequence = FE_Fermeture;
+  TDateTime DateOuHeure = 0;
+  int32_t Intervalle = 0;  // minutes
+  std::string IDServiceExecution;
+  bool DeclenchementForce = false;
+};
+VN_RECORD(TypeDeclencheurTacheAuto, VN_CHAMP(Actif), VN_CHAMP(Frequence), VN_CHAMP_TYPE(DateOuHeure, TTypeInfoDateTime),
+          VN_CHAMP(Intervalle), VN_CHAMP(IDServiceExecution), VN_CHAMP(DeclenchementForce));
+
+// The export of the product's single sign-on identifiers: the automated exports of a later part of
+// the console say its fields; until then it carries none.
+struct TypeInfoExportCasIdProduit
+{};
+VN_RECORD(TypeInfoExportCasIdProduit);
+
+// The server's answer about a platform travels as its ordinal; 5 is reserved.
+template <>
+struct TTypeInfoDe<TypeErreurExportENT>
+{
+  static const TTypeInfo* Get()
+  {
+    static const TTypeInfo LInfo_ = TTypeInfo::AvecOperations<TypeErreurExportENT>(
+      TTypeInfo::Enumeration("TypeErreurExportENT", sizeof(TypeErreurExportENT),
+                             "EEE_OK, EEE_ENTAucun, EEE_ErreurInterneXml, EEE_ClientNonRenseigne, EEE_RNENonRenseigne, EEE_Reserve5, "
+                             "EEE_EchecCommunicationSweb, EEE_MauvaiseReponseSweb, EEE_ENTNonAutorise, EEE_RestrictionDepartement"));
+    return &LInfo_;
+  }
+};

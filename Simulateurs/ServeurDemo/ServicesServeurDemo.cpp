@@ -11,6 +11,7 @@
 #include "Simulateurs/ServeurDemo/OptionsDynamiquesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/SauvegardesServeurDemo.h"
 #include "Simulateurs/ServeurDemo/SystemeFichiersServeurDemo.h"
+#include "Simulateurs/ServeurDemo/TachesAutoServeurDemo.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1040,6 +1041,7 @@ void TServeurDemo::Servir(TInterlocuteur* AInterlocuteur, TypeTransportServeurDe
   ServirAdministrationDistance(*this, AInterlocuteur);
   ServirSystemeFichiers(*this, AInterlocuteur);
   ServirDelegations(*this, AInterlocuteur);
+  ServirTachesAuto(*this, AInterlocuteur);
   FAbonnes.push_back(IPtr<TAbonnePairs>(Creer<TAbonnePairs>(this, AInterlocuteur)));
   AInterlocuteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(FAbonnes.back().get())), false);
 }

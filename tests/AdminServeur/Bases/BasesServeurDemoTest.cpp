@@ -13,6 +13,14 @@
 #include "AdminServeur/Bases/FicheRestaurationBase.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/InformationBase.h"
+#include "AdminServeur/Bases/RechercheFichiers.h"
+#include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
+#include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "Plateforme/Systeme/Flux.h"
+#include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
+#include "AdminServeur/Application/OuvertureFichierTrouve.h"
 #include "AdminServeur/Application/FicheAProposBase.h"
 #include "AdminServeur/Application/GestionAProposBaseAS.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
@@ -339,6 +347,176 @@ void JouerParametres()
   LServeur = nullptr;
   LTraitements->Vider();
   LDemo.reset();
+}
+
+// The search walks the server's data folder of the console's machine, finds the backup just made
+// and opens it: the server then has it loaded.
+void JouerRecherche()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionTraitementDiffere::IID},
+                                                      IPtr<IInterface>(static_cast<IGestionTraitementDiffere*>(LTraitements.get())));
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  auto* LBases =
+    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
+  LArchivage->Actualiser();
+  LArchivage->SauvegarderManuellement();
+  std::string LSauvegarde;
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+    if (E.path().extension() == ".sauv")
+      LSauvegarde = E.path().string();
+  ASSERT_FALSE(LSauvegarde.empty());
+
+  bool LVue = false;
+  PendantDialogueModal<TRechercheFichiers>([&](TRechercheFichiers* f) {
+    LVue = true;
+    f->ComboPath()->SetText(LDemo->Dossier());
+    f->ComboPathChange(nullptr);
+    f->ComboRech()->SetItemIndex(f->ComboRech()->Count() - 1);
+    f->ComboRechChange(nullptr);
+    f->BtnRechercherClick(nullptr);
+    int LLigne = -1;
+    for (int i = 0; i < f->ListeRecherche()->Items().Count(); ++i)
+      if (f->ListeRecherche()->Items()[i].SubItems[0] + f->ListeRecherche()->Items()[i].Caption == LSauvegarde)
+        LLigne = i;
+    ASSERT_GE(LLigne, 0) << f->PanelTrouve()->GetCaption();
+    f->ListeRecherche()->SetItemIndex(LLigne);
+    f->BtnOuvrirFichierClick(nullptr);
+  });
+  IPtr<IActionFichierTrouve> LAction(Creer<TGestionOuvertureFichierTrouveAdminServeur>(LServeur.get()));
+  EXPECT_EQ(mrOk, TRechercheFichiers::Rechercher(CExtensionsRechercheBase, LAction, nullptr, nullptr));
+  EXPECT_TRUE(LVue);
+  // The opening waits for the dialog to be gone, then the server loads the backup.
+  ASSERT_EQ(LTraitements->FIdle.size(), 1u);
+  IPtr<TTraitementDiffere> LOuverture = LTraitements->FIdle.front();
+  LTraitements->FIdle.clear();
+  ASSERT_EQ(LOuverture->GetEtat(false), etdExecuter);
+  EXPECT_TRUE(LOuverture->Executer());
+  EXPECT_TRUE(static_cast<TTraitementOuvertureBase*>(LOuverture.get())->GetResultat());
+  IPtr<IServiceInfosFichiersServeur> LFichiers = LServeur->GetService<IServiceInfosFichiersServeur>();
+  EXPECT_EQ(LFichiers->NomCompletBaseEnMemoire(), LSauvegarde);
+  for (const auto& B : LMessages.Boites())
+    ADD_FAILURE() << B.Genre << ": " << B.Texte;
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+// The folder chooser of the import dialog, played: the folder it answers.
+class TChoixDossierImportEssai : public TObjetInterfacable, public IGUIChoixRepertoire
+{
+  VN_CLASSE(TChoixDossierImportEssai, TObjetInterfacable, IGUIChoixRepertoire)
+public:
+  TChoixDossierImportEssai() : TObjetInterfacable(true) {}
+  bool ChoisirRepertoire(std::string& ARepertoire, bool, const std::string&, const std::string&) override
+  {
+    ARepertoire = Choix;
+    return true;
+  }
+  bool TesterAcces(const std::string&, bool) override { return true; }
+  void OuvrirExplorateur(const std::string&) override {}
+  std::string Choix;
+};
+
+// The import switched on from the product banner's dialog: a folder the server cannot read is
+// refused and the dialog stays open; the readable one is taken, read back by a new dialog and
+// told in the server's journal.
+void JouerImportAuto()
+{
+  Application->Reinitialiser();
+  AttenteConsoleDeTest();
+  DefinirClePartageeCommunication(CleCommunicationEssai());
+  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+  TMessagesConsoleInstalles LMessages;
+  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
+  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
+  auto LDemo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
+  auto* LFiche = Creer<TForm>(Application);
+  LFiche->SetBounds(0, 0, 800, 600);
+  Application->SetMainForm(LFiche);
+  LFiche->Show();
+  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
+  (void)SeLoguerSansCompte(*LServeur);
+  const std::string LDossier = (fs::path(LDemo->Dossier()) / "Klt").string();
+  fs::create_directories(LDossier);
+  IPtr<TChoixDossierImportEssai> LChoix(Creer<TChoixDossierImportEssai>());
+  LChoix->Choix = (fs::path(LDemo->Dossier()) / "Absent").string();
+
+  const auto& LAfficher = ServicesBandeauServeurBrevane().AfficherImportAutoKlt;
+  ASSERT_TRUE(static_cast<bool>(LAfficher)) << "registered by the database module list";
+  bool LVue = false;
+  PendantDialogueModal<TFicheImportAutoKlt>([&](TFicheImportAutoKlt* f) {
+    LVue = true;
+    EXPECT_FALSE(f->GBParametreImportAutoKlt()->GetCBChecked());
+    f->GBParametreImportAutoKlt()->SetCBCheckedSansEvenement(true);
+    f->CBActivationImportAutoClick(nullptr);
+    f->BtnParcourirClick(nullptr);
+    f->BtnValiderClick(nullptr);
+    EXPECT_EQ(f->GetModalResult(), mrNone) << "refused: the dialog stays";
+    ASSERT_EQ(LMessages.Boites().size(), 1u);
+    EXPECT_NE(LMessages.Boites()[0].Texte.find("ne peut pas être lu"), std::string::npos) << LMessages.Boites()[0].Texte;
+    LChoix->Choix = LDossier;
+    f->BtnParcourirClick(nullptr);
+    f->BtnValiderClick(nullptr);
+    EXPECT_EQ(f->GetModalResult(), mrOk);
+  });
+  LAfficher(*LServeur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
+  EXPECT_TRUE(LVue);
+
+  bool LRelue = false;
+  PendantDialogueModal<TFicheImportAutoKlt>([&](TFicheImportAutoKlt* f) {
+    LRelue = true;
+    EXPECT_TRUE(f->GBParametreImportAutoKlt()->GetCBChecked());
+    EXPECT_EQ(f->Parametres().FrequenceDActivation, FA_Jour);
+    EXPECT_EQ(f->EditPath()->GetText(), LDossier);
+    f->BtnAnnuler()->Click();
+  });
+  LAfficher(*LServeur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
+  EXPECT_TRUE(LRelue);
+  const std::vector<uint8_t> LJournal = LireFichier((fs::path(LDemo->Dossier()) / "Journal" / "JournalOperations.xml").string());
+  EXPECT_NE(std::string(LJournal.begin(), LJournal.end()).find("L'import automatique des emplois du temps est activé (tous les jours à "),
+            std::string::npos);
+  EXPECT_EQ(LMessages.Boites().size(), 1u);
+
+  Application->SetMainForm(nullptr);
+  LFiche->Free();
+  Application->ProcessMessages();
+  LServeur = nullptr;
+  LTraitements->Vider();
+  LDemo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, LImportAutomatiqueActiveSeRelitEtSeJournalise)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerImportAuto(); });
+}
+
+TEST(BasesServeurDemoDeathTest, LaRechercheOuvreUneSauvegardeSurLeServeur)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerRecherche(); });
 }
 
 TEST(BasesServeurDemoDeathTest, LesParametresChangesDansLaFicheSontRelus)

@@ -61,6 +61,11 @@ TEST_F(ContratsServeursAdministresTest, NumerotationDesMethodes)
       "Initialiser", "InitialiserArchivage", "InitialiserSauvegarde", "ModifierParametresArchivage", "ModifierParametresSauvegarde",
       "SauvegarderManuellement", "ArchiverManuellement", "LancerArchivageSpecial"}},
     {DecrireService<IServiceASGestionHebergement>(), {"GenererFichiers"}},
+    {DecrireService<IServiceASParametresTacheAuto>(),
+     {"LireInfosBasePourExportAuto", "LireDeclencheurAuto", "ModifierDeclencheurAuto", "LireInfosEtablissementBaseNumero",
+      "ModifierInfosEtablissementBaseNumero", "LireInfoExportCasIdProduit", "ModifierInfoExportCasIdProduit", "GetParametresLectureAutoKlt",
+      "ModifierParametresLectureAutoKlt", "LireListeNumeroEtablissementsBase", "RechercherSocleENTActif", "RechercherAutresPartenaires",
+      "LireInformationSoclePourEtablissements", "ActivationExportPossible", "EstUneBaseClient"}},
     {DecrireService<IServiceASConfigMaj>(),
      {"GetInformations", "SetParam", "SetMeilleureVersion", "ChercherDerniereVersionEx", "VersionDisponible", "TelechargerVersion",
       "NombreAutresClientsDeMemeExecutable", "InstallerVersion", "ServiceTelechargementAccessible", "DroitDEcrireDans", "GetJournal",
@@ -479,4 +484,199 @@ TEST_F(ContratsServeursAdministresTest, FournisseurDuJournal)
             "0C000000"
             "06000000447572616E64"
             "0000000000000000");
+}
+
+TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesImport)
+{
+  IPtr<IServiceASParametresTacheAuto> LService = Appels.Service<IServiceASParametresTacheAuto>();
+  // The outs come back from the last to the first: the confirmation flag, then the settings.
+  Invocateur().Reponse = OctetsDeHexa("01"
+                                      "02"
+                                      "000000000000E03F"
+                                      "03000000"
+                                      "0100000064" +
+                                      std::string(9 * 16, '0') +
+                                      "0500"
+                                      "0000000000000840"
+                                      "01"
+                                      "00"
+                                      "01"
+                                      "00");
+  TypeParametresLectureAutoKlt P;
+  bool LConfirmation = false;
+  LService->GetParametresLectureAutoKlt(P, LConfirmation);
+  EXPECT_EQ(Invocateur().Guid, IServiceASParametresTacheAuto::IID);
+  EXPECT_EQ(Invocateur().Indice, 10);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "");
+  EXPECT_TRUE(LConfirmation);
+  EXPECT_EQ(P.FrequenceDActivation, FA_NHeure);
+  EXPECT_EQ(P.HeureImport, 0.5);
+  EXPECT_EQ(P.IntervalleDImport, 3u);
+  EXPECT_EQ(P.RepertoireDeLecture, "d");
+  EXPECT_TRUE(P.MessagesDAlerte.Contient(MAIK_Alerte0));
+  EXPECT_TRUE(P.MessagesDAlerte.Contient(MAIK_Alerte2));
+  EXPECT_EQ(P.DateTimeProchainImportAutoKlt, 3.0);
+  EXPECT_EQ(P.ImportAutomatiqueDe, TI_QX);
+  EXPECT_TRUE(P.ForcerAffectationRessources);
+
+  P.DateGenerationKlt[8] = 2.0;
+  P.MessagesDAlerte = {MAIK_Alerte15};
+  LService->ModifierParametresLectureAutoKlt(P, TI_Klt);
+  EXPECT_EQ(Invocateur().Indice, 11);
+  // Field by field; the nine dates without a count, the alerts' two bytes, then the sender.
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "02"
+            "000000000000E03F"
+            "03000000"
+            "0100000064" +
+              std::string(8 * 16, '0') +
+              "0000000000000040"
+              "0080"
+              "0000000000000840"
+              "01"
+              "00"
+              "01"
+              "00"
+              "00");
+}
+
+TEST_F(ContratsServeursAdministresTest, TachesAutomatiquesExports)
+{
+  IPtr<IServiceASParametresTacheAuto> LService = Appels.Service<IServiceASParametresTacheAuto>();
+  Invocateur().Reponse = OctetsDeHexa("01"
+                                      "00"
+                                      "07000000"
+                                      "020000003031");
+  const TypeInfosBasePourExportAuto LBase = LService->LireInfosBasePourExportAuto();
+  EXPECT_EQ(Invocateur().Indice, 3);
+  EXPECT_TRUE(LBase.AvecGestionSite);
+  EXPECT_EQ(LBase.NumeroEtablissementPrincipal, 7u);
+  EXPECT_EQ(LBase.RNEEtablissementPrincipal, "01");
+
+  Invocateur().Reponse = OctetsDeHexa("01"
+                                      "02"
+                                      "000000000000E03F"
+                                      "3C000000"
+                                      "00000000"
+                                      "00");
+  const TypeDeclencheurTacheAuto LDeclencheur = LService->LireDeclencheurAuto(7, EG_ExportENT, "s");
+  EXPECT_EQ(Invocateur().Indice, 4);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "07000000"
+            "02"
+            "0100000073");
+  EXPECT_EQ(LDeclencheur.Frequence, FE_HeureFixe);
+  EXPECT_EQ(LDeclencheur.Intervalle, 60);
+
+  LService->ModifierDeclencheurAuto(7, EG_Brevane, "s", TypeDeclencheurTacheAuto{true, FE_IntervalleRegulier, 0.5, 30, "", false});
+  EXPECT_EQ(Invocateur().Indice, 5);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "07000000"
+            "0A"
+            "0100000073"
+            "01"
+            "03"
+            "000000000000E03F"
+            "1E000000"
+            "00000000"
+            "00");
+
+  // An establishment's record: four fields, then its export field by field, the filters' 8 bytes.
+  const std::string LEtablissement = "07000000"
+                                     "010000004C"
+                                     "00000000"
+                                     "00000000"
+                                     "01"
+                                     "07000000"
+                                     "060000004B4F534D4F53"
+                                     "01"
+                                     "00"
+                                     "01"
+                                     "00000000"
+                                     "0100000075"
+                                     "0900000000000000"
+                                     "0000000000000000"
+                                     "0000000000000000"
+                                     "0000000000000000";
+  Invocateur().Reponse = OctetsDeHexa(LEtablissement);
+  TypeInfoEtablissementPourExportAuto LInfo = LService->LireInfosEtablissementBaseNumero(7, EG_ExportENT, "Aucun");
+  EXPECT_EQ(Invocateur().Indice, 6);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "07000000"
+            "02"
+            "0500000041756375"
+            "6E");
+  EXPECT_EQ(LInfo.NomEtRNE, "L");
+  EXPECT_EQ(LInfo.SocleENT.Partenaire, "KOSMOS");
+  EXPECT_EQ(LInfo.SocleENT.Destination, ED_URL);
+  EXPECT_TRUE(LInfo.SocleENT.GenreFiltres.Contient(Modif_Klt));
+  EXPECT_TRUE(LInfo.SocleENT.GenreFiltres.Contient(Modif_Ress));
+
+  Invocateur().Reponse = {1};
+  EXPECT_TRUE(LService->ModifierInfosEtablissementBaseNumero(7, EG_ExportENT, LInfo));
+  EXPECT_EQ(Invocateur().Indice, 7);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "07000000"
+            "02" +
+              LEtablissement);
+
+  Invocateur().Reponse = {};
+  (void)LService->LireInfoExportCasIdProduit();
+  EXPECT_EQ(Invocateur().Indice, 8);
+  LService->ModifierInfoExportCasIdProduit({});
+  EXPECT_EQ(Invocateur().Indice, 9);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "");
+
+  Invocateur().Reponse = OctetsDeHexa("02000000"
+                                      "01000000"
+                                      "05000000");
+  EXPECT_EQ(LService->LireListeNumeroEtablissementsBase(), (std::vector<uint32_t>{1, 5}));
+  EXPECT_EQ(Invocateur().Indice, 12);
+
+  Invocateur().Reponse = OctetsDeHexa("060000004B4F534D4F53");
+  EXPECT_EQ(LService->RechercherSocleENTActif(ETA_Automatique), "KOSMOS");
+  EXPECT_EQ(Invocateur().Indice, 13);
+  EXPECT_EQ(Hexa(Invocateur().Parametres), "02");
+
+  Invocateur().Reponse = OctetsDeHexa("01000000"
+                                      "0100000041");
+  EXPECT_EQ(LService->RechercherAutresPartenaires(ETA_Manuel, true), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(Invocateur().Indice, 14);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "01"
+            "01");
+
+  // The message, then the platform's record, then the result.
+  Invocateur().Reponse = OctetsDeHexa("020000006F6B"
+                                      "01"
+                                      "00"
+                                      "01"
+                                      "0100000075"
+                                      "00000000"
+                                      "08");
+  TypeInformationsSocleENT LSocle;
+  std::string LMessage;
+  EXPECT_EQ(LService->LireInformationSoclePourEtablissements("K", {1, 5}, LSocle, LMessage), EEE_ENTNonAutorise);
+  EXPECT_EQ(Invocateur().Indice, 15);
+  EXPECT_EQ(Hexa(Invocateur().Parametres),
+            "010000004B"
+            "02000000"
+            "01000000"
+            "05000000");
+  EXPECT_EQ(LMessage, "ok");
+  EXPECT_TRUE(LSocle.Autorisation);
+  EXPECT_EQ(LSocle.URLParDefaut, "u");
+
+  Invocateur().Reponse = OctetsDeHexa("010000006D"
+                                      "0100000074"
+                                      "01");
+  std::string LTitre;
+  EXPECT_TRUE(LService->ActivationExportPossible(LTitre, LMessage));
+  EXPECT_EQ(Invocateur().Indice, 16);
+  EXPECT_EQ(LTitre, "t");
+  EXPECT_EQ(LMessage, "m");
+
+  Invocateur().Reponse = {0};
+  EXPECT_FALSE(LService->EstUneBaseClient());
+  EXPECT_EQ(Invocateur().Indice, 17);
 }
