@@ -1,15 +1,48 @@
 // The delegations adapter and its providers against the demonstration server in a process of its
 // own, over TCP: configurations created, listed, switched, assigned, changed and deleted, kept
-// across a restart, and the server's refusals and faults as the adapter shows them.
+// across a restart, the server's refusals and faults as the adapter shows them, and the SAML
+// metadata that the server downloads from a provider and writes for it.
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Serveurs/GestionASDelegationsAuthentification.h"
+#include "Plateforme/Xml/Xml.h"
+#include "tests/CommunProduits/Securite/ServeurHttpTests.h"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
 #include "tests/AdminServeur/Serveurs/ServeurSignaleDemoEssai.h"
 
 namespace
 {
+// What the console hears of its SAML checks: the call, the login address or the message, the status.
+class TNotifSamlEssai : public TObjetInterfacable, public INotifASIntegrationSaml
+{
+  VN_CLASSE(TNotifSamlEssai, TObjetInterfacable, INotifASIntegrationSaml)
+public:
+  struct TRecue
+  {
+    TGUID IdAppel;
+    std::string Texte;
+    TypeStatutContactServeur Statut = scs_Inconnu;
+  };
+  void SurErreurVerificationMetadata(const TGUID& AIdAppel, const std::string& AMessage, TypeStatutContactServeur AStatut) override
+  {
+    Recues.push_back({AIdAppel, AMessage, AStatut});
+  }
+  void SurReussiteVerificationMetadata(const TGUID& AIdAppel, const std::string& AUrlLogin, const std::vector<TypeClaim>& AClaims,
+                                       TypeStatutContactServeur AStatut) override
+  {
+    Recues.push_back({AIdAppel, AUrlLogin + " (" + std::to_string(AClaims.size()) + " attribut)", AStatut});
+  }
+  std::vector<TRecue> Recues;
+};
+
+// An identity provider's metadata: its redirect login address and one attribute.
+const char* const CMetadataIdp =
+  "<md:EntityDescriptor xmlns:md=\"urn:oasis:names:tc:SAML:2.0:metadata\" xmlns:saml=\"urn:oasis:names:tc:SAML:2.0:assertion\""
+  " entityID=\"https://idp.test\"><md:IDPSSODescriptor protocolSupportEnumeration=\"urn:oasis:names:tc:SAML:2.0:protocol\">"
+  "<md:SingleSignOnService Binding=\"urn:oasis:names:tc:SAML:2.0:bindings:HTTP-Redirect\" Location=\"https://idp.test/sso\"/>"
+  "<saml:Attribute Name=\"uid\" FriendlyName=\"Identifiant\"/></md:IDPSSODescriptor></md:EntityDescriptor>";
+
 class DelegationsServeurDemo : public ::testing::Test
 {
 protected:
@@ -153,4 +186,91 @@ TEST_F(DelegationsServeurDemo, LesConfigurationsSurviventAuRedemarrage)
   EXPECT_THROW(Delegations->Actualiser(), Exception);
   EXPECT_EQ(Delegations->Parametres.size(), 2u);
   Demo->RetirerPannes();
+}
+
+TEST_F(DelegationsServeurDemo, UneConfigurationSamlLitLesMetadataDuFournisseurEtPublieLesSiennes)
+{
+  httptest::TServeurHttp LIdp([](const httptest::TRequeteRecue& R) {
+    if (R.Cible == "/metadata")
+      return httptest::Reponse(200, CMetadataIdp, "Content-Type: application/xml\r\n");
+    if (R.Cible == "/page")
+      return httptest::Reponse(200, "<html><body>Portail</body></html>", "Content-Type: text/html\r\n");
+    return httptest::Reponse(404, "", "", "Not Found");
+  });
+  const std::string LRacine = "http://127.0.0.1:" + std::to_string(LIdp.Port());
+  auto* LNotif = Creer<TNotifSamlEssai>();
+  IPtr<IInterface> LAbonne(static_cast<INotifASIntegrationSaml*>(LNotif));
+  IPtr<TObjInvocateurMultipleInterface> LNotifications =
+    Serveur->GetInterlocuteur()->GetGestionnaireInvocateursCS().GetInvocateur<INotifASIntegrationSaml>();
+  LNotifications->Abonner(LAbonne, false);
+
+  // Made through the service: the adapter's own creation waits on the console's clock, which
+  // this test holds still.
+  TypeParametresSaml P;
+  P.Nom = "SAML académie";
+  P.UrlDeService = "https://brevane.exemple.fr/saml/";
+  P.URLMetadataServeur = LRacine + "/metadata";
+  IPtr<IServiceASGestionDelegationsAuthentifications> LService;
+  ASSERT_TRUE(Serveur->TryGetServiceType(LService));
+  (void)LService->CreerParametresSaml(P);
+  Delegations->Actualiser();
+  ASSERT_EQ(Noms(), (std::vector<std::string>{"daSAML SAML académie"}));
+  // The server read the provider's document as it kept the settings.
+  IPtr<IFournisseurInformationSaml> LSaml;
+  ASSERT_TRUE(Supports(Delegations->Parametres[0].FournisseurInformation, LSaml));
+  TypeParametresSaml LLu;
+  LSaml->GetParametres(LLu);
+  EXPECT_EQ(LLu.URLMetadataServeur, LRacine + "/metadata");
+  EXPECT_EQ(LLu.ServeurContacte, scs_Contacte);
+
+  // No connection mode uses SAML yet: nothing is published. Then the document names the service.
+  EXPECT_EQ(LSaml->GetMetadata(), "");
+  TParProtocoleDelegation<TypeModesDeLogin> LModes;
+  LModes[daSAML] = {ML_ModeEnseignant};
+  Delegations->AffecterAffectations(LModes, {});
+  const std::string LTexte = LSaml->GetMetadata();
+  TDocumentXml LDocument = LireXmlTexte(LTexte);
+  const std::vector<TEspaceNomsXml> LEspaces = {{"md", "urn:oasis:names:tc:SAML:2.0:metadata"}};
+  std::string LEntite, LConsommateur;
+  ASSERT_TRUE(LireAttribut(LDocument.Racine(), "entityID", LEntite)) << LTexte;
+  xmlNode* LConsommation =
+    SelectionnerPremierXPath(LDocument.Racine(), "/md:EntityDescriptor/md:SPSSODescriptor/md:AssertionConsumerService", LEspaces);
+  ASSERT_NE(LConsommation, nullptr) << LTexte;
+  ASSERT_TRUE(LireAttribut(LConsommation, "Location", LConsommateur));
+  EXPECT_EQ(LEntite, "https://brevane.exemple.fr/saml/");
+  EXPECT_EQ(LConsommateur, LEntite);
+
+  // Each check ends in one notification to this console, with its own call identifier.
+  const struct
+  {
+    std::string Url, Texte;
+    TypeStatutContactServeur Statut;
+  } CCas[] = {
+    {LRacine + "/metadata", "https://idp.test/sso (1 attribut)", scs_Contacte},
+    {"http://127.0.0.1:1/metadata", "Les métadonnées n'ont pas pu être téléchargées depuis « http://127.0.0.1:1/metadata » : ", scs_Erreur},
+    {LRacine + "/absent", "L'adresse des métadonnées « " + LRacine + "/absent » a répondu « 404 Not Found ».", scs_Erreur},
+    {LRacine + "/page", "Le document téléchargé depuis « " + LRacine + "/page » n'est pas un document de métadonnées lisible.", scs_Erreur},
+    {"ftp://127.0.0.1/metadata", "L'adresse des métadonnées « ftp://127.0.0.1/metadata » n'est pas une adresse http ou https.", scs_Erreur},
+  };
+  for (const auto& C : CCas) {
+    LNotif->Recues.clear();
+    const TGUID LAppel = TGUID::Nouveau();
+    LSaml->VerifierUrlMetadata(LAppel, C.Url);
+    ASSERT_TRUE(PomperJusqua([&] { return !LNotif->Recues.empty(); }, 20000)) << C.Url;
+    ASSERT_EQ(LNotif->Recues.size(), 1u) << C.Url;
+    EXPECT_EQ(LNotif->Recues[0].IdAppel, LAppel) << C.Url;
+    EXPECT_EQ(LNotif->Recues[0].Texte.substr(0, C.Texte.size()), C.Texte) << C.Url;
+    EXPECT_EQ(LNotif->Recues[0].Statut, C.Statut) << C.Url;
+  }
+  EXPECT_TRUE(Messages.Boites().empty());
+
+  // The check of a configuration deleted meanwhile is refused, and the console shows why.
+  const TGUID LId = Delegations->Parametres[0].IdParametres;
+  Delegations->SupprimerConfiguration(daSAML, LId);
+  LNotif->Recues.clear();
+  LSaml->VerifierUrlMetadata(TGUID::Nouveau(), LRacine + "/metadata");
+  ASSERT_EQ(Messages.Boites().size(), 1u);
+  EXPECT_EQ(Messages.Boites()[0].Texte, "La configuration de délégation " + LId.Texte() + " n'existe pas.");
+  EXPECT_TRUE(LNotif->Recues.empty());
+  LNotifications->Desabonner(LAbonne);
 }
