@@ -2,6 +2,8 @@
 // first byte picks one of the offered services, the second the method number, the rest are the
 // parameters as the wire carries them. The caller counts as logged in, so that the protected
 // operations are reached too. Whatever comes in, the server answers or refuses; it never stops.
+// The metadata checks stay off the network: one address gives a provider's document, any other
+// is unreachable.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Delegation/ContratsDelegationServeur.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
+#include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
@@ -30,6 +33,14 @@ struct TBanc
     RelierInterlocuteurs(Client.get(), Interlocuteur.get());
     Serveur->Servir(Interlocuteur.get());
     Serveur->NoterConnexion(Client->GetIdentifiant(), true);
+    DefinirTelechargementMetadataDelegation([](const std::string& AUrl) -> std::string {
+      if (AUrl != "http://idp.test/metadata")
+        throw Exception("hors ligne");
+      return "<md:EntityDescriptor xmlns:md=\"urn:oasis:names:tc:SAML:2.0:metadata\" entityID=\"https://idp.test\">"
+             "<md:IDPSSODescriptor protocolSupportEnumeration=\"urn:oasis:names:tc:SAML:2.0:protocol\">"
+             "<md:SingleSignOnService Binding=\"urn:oasis:names:tc:SAML:2.0:bindings:HTTP-Redirect\" Location=\"https://idp.test/sso\"/>"
+             "</md:IDPSSODescriptor></md:EntityDescriptor>";
+    });
   }
   ~TBanc()
   {
@@ -47,7 +58,7 @@ const TGUID CServices[] = {
   IServiceASAuthentification::IID,   IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
   IServiceInfosServeur::IID,         IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
   IServiceSecuriteServeurTCP::IID,   IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
-  IServiceASModelesDelegations::IID,
+  IServiceASModelesDelegations::IID, IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
 };
 
 }  // namespace

@@ -1,12 +1,24 @@
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "CommunProduits/Communication/InterlocuteurServiceCommunication.h"
+#include "CommunProduits/Delegation/InterpreteurMetadataSaml.h"
+#include "CommunProduits/Delegation/ParamAuthWsFed.h"
+#include "CommunProduits/Delegation/ParametresDelegationSaml.h"
+#include "CommunProduits/Delegation/ParametresDelegationWsFed.h"
 #include "CommunProduits/Fondation/Hexa.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
+#include "CommunProduits/Securite/ClientHttp.h"
+#include "CommunProduits/Securite/UtilitairesUrl.h"
+#include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
+#include "CommunProduits/Serialisation/DeclProxyNotification.h"
 #include "CommunProduits/Serialisation/FSTout.h"
+#include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/SerialisateurParametre.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
@@ -14,6 +26,8 @@
 #include "Plateforme/Systeme/Base64.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/Unicode.h"
+#include "Plateforme/Xml/Xml.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
@@ -137,8 +151,154 @@ std::string DelegationsEnTexte(const TDelegationsDemo& A)
     "\n";
 }
 
+std::string TelechargerMetadataDelegation(const std::string& AUrl)
+{
+  TypeUrlDecomposee LUrl;
+  const std::string LSchema = MinusculesInvariantes(AUrl.substr(0, AUrl.find(':')));
+  if ((LSchema != "http" && LSchema != "https") || !LUrl.TrySetUrlComplete(AUrl) || LUrl.NomServeur.empty())
+    throw Exception(Format(DelegationsServeurDemo_RS_AdresseNonHttp_S, {AUrl}));
+  TypeInfoCreationSessionClientsHttp LInfo;
+  LInfo.UserAgent = "ServeurDemo";
+  LInfo.UtiliserVersionsTLSDuSysteme = true;
+  IPtr<TClientHttp> LClient = Creer<TClientHttp>(Creer<TSessionClientsHttp>(LInfo), LUrl.NomServeur, LUrl.PortTcp);
+  IPtr<TRequeteHttp> LRequete = Creer<TRequeteHttp>(LClient, IPtr<IAttente>(Creer<TAttenteBloquante>()), "GET",
+                                                    LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, "HTTP/1.1");
+  constexpr int32_t CDelai = 10000;
+  LRequete->AffecterTimeOuts(CDelai, CDelai, CDelai, CDelai);
+  try {
+    LRequete->Executer({}, "", false, 0u, nullptr);
+  } catch (const Exception& E) {
+    throw Exception(Format(DelegationsServeurDemo_RS_AdresseInjoignable_SS, {AUrl, E.Message}));
+  }
+  const std::string LStatut = LRequete->StatutReponse();
+  if (LStatut != "200")
+    throw Exception(Format(DelegationsServeurDemo_RS_StatutHttp_SS, {AUrl, LStatut + " " + LRequete->StrStatutReponse()}));
+  constexpr size_t CTailleMax = 1024 * 1024;
+  if (LRequete->Reponse().size() > CTailleMax)
+    throw Exception(Format(DelegationsServeurDemo_RS_TropVolumineux_S, {AUrl}));
+  return std::string(LRequete->Reponse().begin(), LRequete->Reponse().end());
+}
+
 namespace
 {
+std::function<std::string(const std::string&)> GTelechargement;
+}  // namespace
+
+void DefinirTelechargementMetadataDelegation(std::function<std::string(const std::string&)> ATelechargement)
+{
+  GTelechargement = std::move(ATelechargement);
+}
+
+namespace
+{
+// The downloaded document in a file of its own for the readers, removed with this object.
+struct TFichierTelecharge
+{
+  explicit TFichierTelecharge(const std::string& AContenu)
+      : Chemin((std::filesystem::temp_directory_path() / ("metadata-" + TGUID::Nouveau().Texte() + ".xml")).string())
+  {
+    std::ofstream(Chemin, std::ios::binary) << AContenu;
+  }
+  ~TFichierTelecharge()
+  {
+    std::error_code e;
+    std::filesystem::remove(Chemin, e);
+  }
+  TFichierTelecharge(const TFichierTelecharge&) = delete;
+  TFichierTelecharge& operator=(const TFichierTelecharge&) = delete;
+  std::string Chemin;
+};
+
+// What a reader (the SAML or WS-Federation interpreter) makes of the document at AUrl; a failed
+// download raises with its reason.
+template <class F>
+auto LireMetadataDistantes(const std::string& AUrl, F AInterpreter)
+{
+  TFichierTelecharge LFichier(GTelechargement ? GTelechargement(AUrl) : TelechargerMetadataDelegation(AUrl));
+  return AInterpreter(LFichier.Chemin, AUrl);
+}
+
+// A document without login address, such as a portal's page, tells nothing of a provider.
+const std::string& UrlLoginLue(const TResultatInterpretation& A) { return A.UrlLogin; }
+const std::string& UrlLoginLue(const TInterpreteurMetadataWsFed::TResultatInterpretation& A) { return A.ParamAuthWsFed.UrlLogin; }
+template <class R>
+bool MetadataLisibles(const R& ALu)
+{
+  return ALu.ServeurWsFedContacte == scs_Contacte && !UrlLoginLue(ALu).empty();
+}
+
+// What the server knows of a provider once it has tried its metadata address.
+template <class R>
+TypeStatutContactServeur StatutMetadata(const std::string& AUrl, R (*AInterpreter)(const std::string&, const std::string&))
+{
+  if (AUrl.empty())
+    return scs_Inconnu;
+  try {
+    return MetadataLisibles(LireMetadataDistantes(AUrl, AInterpreter)) ? scs_Contacte : scs_Erreur;
+  } catch (const Exception&) {
+    return scs_Erreur;
+  }
+}
+
+TDelegationsDemo LireDelegationsDemo(const TServeurDemo& AServeur)
+{
+  const std::string LChemin = (std::filesystem::path(AServeur.Dossier()) / NomFichierDelegations).string();
+  if (!std::filesystem::exists(LChemin))
+    return {};
+  const std::vector<uint8_t> LOctets = LireFichier(LChemin);
+  return LireDelegations(std::string(LOctets.begin(), LOctets.end()), LChemin);
+}
+
+// The service-provider documents are published only for a protocol that some connection mode or
+// user space uses.
+bool ProtocoleAffecte(const TDelegationsDemo& L, TypeDelegationAuthentification P)
+{
+  for (const TypeAffectationsProtocole& A : L.Affectations)
+    if (A.Protocole == P && (!A.ModesDeLogin.EstVide() || A.Espaces != TypeOrdinauxEspaces{}))
+      return true;
+  return false;
+}
+
+// The service address of a configuration, as the metadata writers publish it.
+class TUrlPubliee : public TObjetInterfacable, public IFournisseurUrlSecondaires
+{
+  VN_CLASSE(TUrlPubliee, TObjetInterfacable, IFournisseurUrlSecondaires)
+public:
+  explicit TUrlPubliee(std::string AUrl) : FUrl(std::move(AUrl)) {}
+  std::vector<std::string> GetUrlSecondaires() override
+  {
+    return FUrl.empty() ? std::vector<std::string>{} : std::vector<std::string>{FUrl};
+  }
+
+private:
+  std::string FUrl;
+};
+
+IPtr<IFournisseurUrlSecondaires> UrlPubliee(const std::string& AUrl) { return IPtr<IFournisseurUrlSecondaires>(Creer<TUrlPubliee>(AUrl)); }
+
+IPtr<IInterface> DelegationWsFed(const TConfigurationDelegationDemo& C, const TypeParametresWsFed& P, const std::string& AUrl)
+{
+  IPtr<IParametresDelegationAuthentificationWsFed> L(static_cast<IParametresDelegationAuthentificationWsFed*>(
+    Creer<TParametresDelegationWsFed>(C.Id, C.Nom, TGUID{}, nullptr, nullptr, nullptr, UrlPubliee(AUrl))));
+  L->SetParamAuthWsFed(P.ParamAuthWsFed);
+  return IPtr<IInterface>(L);
+}
+
+// An entity descriptor that the delegations fill in.
+std::string DocumentMetadata(const std::string& AEntityId, const std::vector<IPtr<IInterface>>& ADelegations)
+{
+  TDocumentXml LDocument = TXMLUtils::NouveauDocumentAvecRacine("EntityDescriptor");
+  xmlNode* LRacine = LDocument.Racine();
+  xmlSetNs(LRacine, xmlNewNs(LRacine, reinterpret_cast<const xmlChar*>(EspaceNomsMetadataSaml), nullptr));
+  TXMLUtils::AffecterAttribut(LRacine, "entityID", AEntityId);
+  for (const IPtr<IInterface>& D : ADelegations) {
+    IPtr<IAlimentationMetadata> LAlimentation;
+    if (Supports(D, LAlimentation))
+      LAlimentation->AlimenterMetadata(LRacine, nullptr);
+  }
+  return SerialiserXml(LDocument.Get());
+}
+
 class TServiceDelegationsDemo : public TServiceInvocable, public IServiceASGestionDelegationsAuthentifications
 {
   VN_CLASSE(TServiceDelegationsDemo, TServiceInvocable, IServiceASGestionDelegationsAuthentifications)
@@ -221,25 +381,28 @@ public:
   TGUID CreerParametresWsFed(const std::string& ANom, const std::string& AUrl, const TypeParamAuthWsFed& AParametres) override
   {
     return Ajouter(daWsFed, ANom, [&](const TGUID& AId) {
-      return EnOctets(TypeParametresWsFed{AParametres, ANom, AUrl, false, AId, scs_Inconnu});
+      return EnOctets(TypeParametresWsFed{AParametres, ANom, AUrl, false, AId, StatutWsFed(AParametres)});
     });
   }
   void ModifierParametresWsFed(const TGUID& AId, const std::string& ANom, const std::string& AUrl, const TypeParamAuthWsFed& AParametres,
                                bool AEstEntityIdForce) override
   {
-    Remplacer(daWsFed, AId, ANom, EnOctets(TypeParametresWsFed{AParametres, ANom, AUrl, AEstEntityIdForce, AId, scs_Inconnu}));
+    Remplacer(daWsFed, AId, ANom, EnOctets(TypeParametresWsFed{AParametres, ANom, AUrl, AEstEntityIdForce, AId, StatutWsFed(AParametres)}));
   }
   TGUID CreerParametresSaml(const TypeParametresSaml& AParametres) override
   {
     return Ajouter(daSAML, AParametres.Nom, [&](const TGUID& AId) {
       TypeParametresSaml P = AParametres;
       P.IdParametres = AId;
+      P.ServeurContacte = StatutMetadata(P.URLMetadataServeur, &TInterpreteurMetadataSaml::Interpreter);
       return EnOctets(P);
     });
   }
   void ModifierParametresSaml(const TypeParametresSaml& AParametres) override
   {
-    Remplacer(daSAML, AParametres.IdParametres, AParametres.Nom, EnOctets(AParametres));
+    TypeParametresSaml P = AParametres;
+    P.ServeurContacte = StatutMetadata(P.URLMetadataServeur, &TInterpreteurMetadataSaml::Interpreter);
+    Remplacer(daSAML, P.IdParametres, P.Nom, EnOctets(P));
   }
   TGUID CreerParametresOidc(const TypeParametresOidc& AParametres) override
   {
@@ -279,11 +442,30 @@ public:
     std::erase_if(L.Configurations, [&](const TConfigurationDelegationDemo& C) { return C.Protocole == AProtocole && C.Id == AId; });
     Ecrire(L, Format(DelegationsServeurDemo_RS_JournalSupprimee_S, {LNom}));
   }
-  // The demonstration server publishes no federation metadata of its own.
+  // The service-provider document of the SAML and WS-Federation configurations of the protocols in
+  // use, named after the first one's service address.
   std::string GetFederationMetadata() override
   {
-    VerifierConnecte();
-    return {};
+    const TDelegationsDemo L = Lire();
+    std::string LEntityId;
+    std::vector<IPtr<IInterface>> LDelegations;
+    for (const TConfigurationDelegationDemo& C : L.Configurations) {
+      if ((C.Protocole != daSAML && C.Protocole != daWsFed) || !ProtocoleAffecte(L, C.Protocole))
+        continue;
+      std::string LUrl;
+      if (C.Protocole == daSAML) {
+        LUrl = AdresseService(DepuisOctets<TypeParametresSaml>(C.Reglages).UrlDeService);
+        LDelegations.push_back(IPtr<IInterface>(static_cast<IParametresDelegationAuthentificationSaml*>(
+          Creer<TParametresDelegationSaml>(C.Id, C.Nom, TGUID{}, nullptr, nullptr, nullptr, UrlPubliee(LUrl)))));
+      } else {
+        const TypeParametresWsFed P = DepuisOctets<TypeParametresWsFed>(C.Reglages);
+        LUrl = AdresseService(P.UrlDeService);
+        LDelegations.push_back(DelegationWsFed(C, P, LUrl));
+      }
+      if (LEntityId.empty())
+        LEntityId = LUrl;
+    }
+    return LDelegations.empty() ? std::string() : DocumentMetadata(LEntityId, LDelegations);
   }
 
 private:
@@ -292,14 +474,15 @@ private:
     if (!FServeur.EstConnecte(FInterlocuteur->GetIdAppelantEnCours()))
       throw ESANonAutorise();
   }
-  std::string Chemin() const { return (std::filesystem::path(FServeur.Dossier()) / NomFichierDelegations).string(); }
+  // The provider's metadata are read as the settings are kept: a refresh shows whether it was reached.
+  static TypeStatutContactServeur StatutWsFed(const TypeParamAuthWsFed& AParametres)
+  {
+    return StatutMetadata(AParametres.URLMetadataServeur, &TInterpreteurMetadataWsFed::Interpreter);
+  }
   TDelegationsDemo Lire() const
   {
     VerifierConnecte();
-    if (!std::filesystem::exists(Chemin()))
-      return {};
-    const std::vector<uint8_t> LOctets = LireFichier(Chemin());
-    return LireDelegations(std::string(LOctets.begin(), LOctets.end()), Chemin());
+    return LireDelegationsDemo(FServeur);
   }
   // The document, then its event; a failed event puts the previous document back.
   void Ecrire(const TDelegationsDemo& A, const std::string& AEvenement)
@@ -367,6 +550,8 @@ private:
     C.Reglages = std::move(AReglages);
     Ecrire(L, Format(DelegationsServeurDemo_RS_JournalModifiee_S, {ANom}));
   }
+  // A configuration without service address is published at the server's own.
+  std::string AdresseService(const std::string& AUrl) const { return AUrl.empty() ? "https://" + FServeur.NomPosteLocal() + "/" : AUrl; }
   TServeurDemo& FServeur;
   TInterlocuteur* FInterlocuteur;  // weak
 };
@@ -441,10 +626,167 @@ private:
   TServeurDemo& FServeur;
   TInterlocuteur* FInterlocuteur;  // weak
 };
+// The ends of the metadata checks go to the console that asked, after its answer.
+class TDeclNotifIntegrationDemo : public TDeclProxyNotification
+{
+public:
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override
+  {
+    DeclarerProxy(
+      IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotifASIntegrationSaml>(), -1, true, nullptr)));
+    DeclarerProxy(
+      IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<INotifASIntegrationWsFed>(), -1, true, nullptr)));
+  }
+};
+
+// What the two check services share: the caller, the configuration checked, the notification.
+class TVerificationMetadataDemo
+{
+public:
+  TVerificationMetadataDemo(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur) : FServeur(AServeur), FInterlocuteur(AInterlocuteur) {}
+  TDelegationsDemo Lire() const
+  {
+    if (!FServeur.EstConnecte(FInterlocuteur->GetIdAppelantEnCours()))
+      throw ESANonAutorise();
+    return LireDelegationsDemo(FServeur);
+  }
+  // A null identifier is a configuration that the console has not created yet.
+  void VerifierIdentifiant(TypeDelegationAuthentification AProtocole, const TGUID& AId) const
+  {
+    const TDelegationsDemo L = Lire();
+    if (AId == TGUID{})
+      return;
+    for (const TConfigurationDelegationDemo& C : L.Configurations)
+      if (C.Protocole == AProtocole && C.Id == AId)
+        return;
+    throw EExceptionSerialisable(Format(DelegationsServeurDemo_RS_ConfigurationInconnue_S, {AId.Texte()}));
+  }
+  // AEnvoi tells the caller alone, once the answer of the call in progress has left: a console
+  // hears the end of a check only after the check was taken.
+  void NotifierApresReponse(std::function<void(TInterlocuteur*)> AEnvoi) const
+  {
+    const TGUID LAppelant = FInterlocuteur->GetIdAppelantEnCours();
+    uint64_t LCanal = 0;
+    TypeInfoRoutageInterlocuteur LRoute;
+    if (FInterlocuteur->TryGetRoute(LAppelant, LRoute))
+      if (auto* LIntermediaire = dynamic_cast<TIntermediaireServiceCommunication*>(LRoute.Intermediaire.get()))
+        LCanal = LIntermediaire->GetCanal();
+    TInterlocuteur* LInterlocuteur = FInterlocuteur;
+    FServeur.ApresReponse(LCanal, FInterlocuteur->GetNumeroAppelEnCours(), [LInterlocuteur, LAppelant, AEnvoi] {
+      LInterlocuteur->SetIdCibleNotificationExclusive(LAppelant);
+      try {
+        AEnvoi(LInterlocuteur);
+      } catch (const std::exception&) {
+        // A console gone meanwhile learns nothing; it checks again when it comes back.
+      }
+      LInterlocuteur->SetIdCibleNotificationExclusive(TGUID{});
+    });
+  }
+
+private:
+  TServeurDemo& FServeur;
+  TInterlocuteur* FInterlocuteur;  // weak
+};
+
+class TServiceIntegrationSamlDemo : public TServiceInvocable, public IServiceASIntegrationSaml
+{
+  VN_CLASSE(TServiceIntegrationSamlDemo, TServiceInvocable, IServiceASIntegrationSaml)
+public:
+  TServiceIntegrationSamlDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur)
+      : TServiceInvocable(AInterlocuteur->GetListeProxies()), FVerification(*AServeur, AInterlocuteur)
+  {}
+  void DeclarerProxies() override
+  {
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceASIntegrationSaml>(), 128, false, nullptr));
+  }
+  void VerifierUrlMetadata(const TGUID& AIdAppel, const TGUID& AId, const std::string&, const std::string& AUrl) override
+  {
+    FVerification.VerifierIdentifiant(daSAML, AId);
+    std::string LErreur;
+    TResultatInterpretation LLu;
+    try {
+      LLu = LireMetadataDistantes(AUrl, &TInterpreteurMetadataSaml::Interpreter);
+      if (!MetadataLisibles(LLu))
+        LErreur = Format(DelegationsServeurDemo_RS_MetadataIllisibles_S, {AUrl});
+    } catch (const Exception& E) {
+      LErreur = E.Message;
+    }
+    FVerification.NotifierApresReponse([AIdAppel, LErreur, LUrlLogin = LLu.UrlLogin, LClaims = LLu.Claims](TInterlocuteur* I) {
+      IPtr<INotifASIntegrationSaml> LNotif =
+        I->GetGestionnaireInvocateursCS().GetInvocateur<INotifASIntegrationSaml>()->Invocateur<INotifASIntegrationSaml>();
+      if (LErreur.empty())
+        LNotif->SurReussiteVerificationMetadata(AIdAppel, LUrlLogin, LClaims, scs_Contacte);
+      else
+        LNotif->SurErreurVerificationMetadata(AIdAppel, LErreur, scs_Erreur);
+    });
+  }
+
+private:
+  TVerificationMetadataDemo FVerification;
+};
+
+class TServiceIntegrationWsFedDemo : public TServiceInvocable, public IServiceASIntegrationWsFed
+{
+  VN_CLASSE(TServiceIntegrationWsFedDemo, TServiceInvocable, IServiceASIntegrationWsFed)
+public:
+  TServiceIntegrationWsFedDemo(TServeurDemo* AServeur, TInterlocuteur* AInterlocuteur)
+      : TServiceInvocable(AInterlocuteur->GetListeProxies()), FVerification(*AServeur, AInterlocuteur)
+  {}
+  void DeclarerProxies() override
+  {
+    AjouterProxy(Creer<TProxyGeneriqueServiceInvocable>(DecrireService<IServiceASIntegrationWsFed>(), 128, false, nullptr));
+  }
+  // The configuration's own federation document, named by its forced entity id when it has one.
+  std::string GetFederationMetadata(const TGUID& AId, const std::string&) override
+  {
+    const TDelegationsDemo L = FVerification.Lire();
+    for (const TConfigurationDelegationDemo& C : L.Configurations)
+      if (C.Protocole == daWsFed && C.Id == AId) {
+        if (!ProtocoleAffecte(L, daWsFed))
+          return {};
+        const TypeParametresWsFed P = DepuisOctets<TypeParametresWsFed>(C.Reglages);
+        return DocumentMetadata(P.ParamAuthWsFed.FEntityId.empty() ? P.UrlDeService : P.ParamAuthWsFed.FEntityId,
+                                {DelegationWsFed(C, P, P.UrlDeService)});
+      }
+    throw EExceptionSerialisable(Format(DelegationsServeurDemo_RS_ConfigurationInconnue_S, {AId.Texte()}));
+  }
+  void VerifierUrlMetadata(const TGUID& AIdAppel, const TGUID& AId, const std::string&, const std::string& AUrl) override
+  {
+    FVerification.VerifierIdentifiant(daWsFed, AId);
+    std::string LErreur;
+    TInterpreteurMetadataWsFed::TResultatInterpretation LLu;
+    try {
+      LLu = LireMetadataDistantes(AUrl, &TInterpreteurMetadataWsFed::Interpreter);
+      if (!MetadataLisibles(LLu))
+        LErreur = Format(DelegationsServeurDemo_RS_MetadataIllisibles_S, {AUrl});
+    } catch (const Exception& E) {
+      LErreur = E.Message;
+    }
+    FVerification.NotifierApresReponse([AIdAppel, LErreur, LParam = LLu.ParamAuthWsFed](TInterlocuteur* I) {
+      IPtr<INotifASIntegrationWsFed> LNotif =
+        I->GetGestionnaireInvocateursCS().GetInvocateur<INotifASIntegrationWsFed>()->Invocateur<INotifASIntegrationWsFed>();
+      if (LErreur.empty())
+        LNotif->SurReussiteVerificationMetadata(AIdAppel, LParam, scs_Contacte);
+      else
+        LNotif->SurErreurVerificationMetadata(AIdAppel, LErreur, scs_Erreur);
+    });
+  }
+
+private:
+  TVerificationMetadataDemo FVerification;
+};
 }  // namespace
 
 void ServirDelegations(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur)
 {
   Creer<TServiceDelegationsDemo>(&AServeur, AInterlocuteur);
   Creer<TServiceModelesDelegationsDemo>(&AServeur, AInterlocuteur);
+  Creer<TServiceIntegrationSamlDemo>(&AServeur, AInterlocuteur);
+  Creer<TServiceIntegrationWsFedDemo>(&AServeur, AInterlocuteur);
+  TDeclProxyNotification::Declarer<TDeclNotifIntegrationDemo>(&AInterlocuteur->GetGestionnaireInvocateursCS(),
+                                                              IPtr<IInvocateurService>(Creer<TInvocateurNotificationInterlocuteur>(
+                                                                IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(AInterlocuteur)), -1)));
 }

@@ -7,10 +7,14 @@
 //   { "empreinte": "AB12…", "affectations": "<base64>",
 //     "configurations": [{"protocole": 1, "id": "{…}", "nom": "ENT", "actif": true, "reglages": "<base64>"}] }
 //
-// A few workspace models are offered, the second one "customised". The metadata checks of SAML
-// and WS-Federation providers are not served.
+// A few workspace models are offered, the second one "customised". A metadata check downloads the
+// provider's address (http or https, 10 s, 1 MB at most) while the call runs, and its result goes
+// to the caller once the answer has left, as a notification carrying the caller's call identifier.
+// The service-provider documents are written only for a protocol given to a connection mode or a
+// user space.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,12 @@ VN_RESOURCESTRING(DelegationsServeurDemo_RS_ConfigurationInconnue_S, "La configu
 VN_RESOURCESTRING(DelegationsServeurDemo_RS_UneSeuleConfiguration_S,
                   "Une seule configuration de délégation %s est possible sur ce serveur.");
 VN_RESOURCESTRING(DelegationsServeurDemo_RS_ModeleInconnu_D, "Le modèle de configuration %d n'existe pas.");
+VN_RESOURCESTRING(DelegationsServeurDemo_RS_AdresseNonHttp_S, "L'adresse des métadonnées « %s » n'est pas une adresse http ou https.");
+VN_RESOURCESTRING(DelegationsServeurDemo_RS_AdresseInjoignable_SS, "Les métadonnées n'ont pas pu être téléchargées depuis « %s » : %s");
+VN_RESOURCESTRING(DelegationsServeurDemo_RS_StatutHttp_SS, "L'adresse des métadonnées « %s » a répondu « %s ».");
+VN_RESOURCESTRING(DelegationsServeurDemo_RS_TropVolumineux_S, "Le document des métadonnées de « %s » dépasse 1 Mo.");
+VN_RESOURCESTRING(DelegationsServeurDemo_RS_MetadataIllisibles_S,
+                  "Le document téléchargé depuis « %s » n'est pas un document de métadonnées lisible.");
 VN_RESOURCESTRING(DelegationsServeurDemo_RS_JournalCreee_S, "La délégation « %s » a été créée.");
 VN_RESOURCESTRING(DelegationsServeurDemo_RS_JournalModifiee_S, "La délégation « %s » a été modifiée.");
 VN_RESOURCESTRING(DelegationsServeurDemo_RS_JournalActivee_S, "La délégation « %s » a été activée.");
@@ -55,7 +65,14 @@ struct TDelegationsDemo
 TDelegationsDemo LireDelegations(const std::string& ATexte, const std::string& ANom);
 std::string DelegationsEnTexte(const TDelegationsDemo& ADelegations);
 
+// The document at AUrl as the metadata checks fetch it; raises Exception with the French reason
+// (not http or https, unreachable, an answer other than 200, more than 1 MB).
+std::string TelechargerMetadataDelegation(const std::string& AUrl);
+// What the server uses instead of the HTTP client, for a fuzzer that must stay off the network;
+// nil puts the client back.
+void DefinirTelechargementMetadataDelegation(std::function<std::string(const std::string&)> ATelechargement);
+
 class TServeurDemo;
-// Registers the delegation and model services into the interlocutor's registry. Weak: the
+// Registers the delegation, model and metadata-check services into the interlocutor's registry. Weak: the
 // interlocutor must not outlive the server.
 void ServirDelegations(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur);
