@@ -228,12 +228,12 @@ bool TCibleRapportMailEva::Lancer()
       if (!LSansMessage) {
         const std::string LTexte = NombreRefuses() < 1 ? ImpressionCibleMaileva_RS_AucunDestinataire.Texte() : GetChaineRefuses() + Saut;
         FRapport->MasquerProgression();
-        (void)AfficherInformation(LTexte, ImpressionCibleMaileva_RS_AucunCourrier.Texte());
+        (void)AfficherInformation(LTexte, ImpressionCibleMaileva_RS_AucunCourrier.Texte(), {omHtml});
       }
     } else {
       const std::string LTexte = TexteConfirmation(FRapport->NumeroDernierePage() - LPagesRefusees, LAffranchissement);
       FRapport->MasquerProgression();
-      LResultat = DemanderConfirmation(LTexte, ImpressionCibleMaileva_RS_TitreConfirmation.Texte()) == ReponseOui;
+      LResultat = DemanderConfirmation(LTexte, ImpressionCibleMaileva_RS_TitreConfirmation.Texte(), {omHtml}) == ReponseOui;
       if (LResultat) {
         FRapport->AfficherProgression();
         LResultat = ValiderEnvoi();
