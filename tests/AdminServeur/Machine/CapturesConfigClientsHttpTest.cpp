@@ -1,0 +1,80 @@
+// The look of the HTTP configuration's test windows in a real window: the results of a test with
+// the four states and the search button, and the proposals of the search.
+#include "tests/Commun/ComparaisonCaptures.h"
+
+#include "AdminServeur/Machine/FicheConfigClientsHttp.h"
+#include "CommunProduits/Securite/ConfigClientsHttpEssais.h"
+#include "tests/Commun/CacheImagesEssai.h"
+#include "tests/CommunProduits/Securite/ProxyConfigTests.h"
+
+namespace
+{
+IPtr<IConfigClientsHttp> Config()
+{
+  // The child process ends without freeing them.
+  static proxytest::TDossierConfig LDossier;
+  static TCacheImagesEssai LImages;
+  DefinirUrlTestIntegree("https://www.brevane.test/test");
+  DefinirUrlsTestParDefaut({"http://www.exemple.test/", "https://mises-a-jour.brevane.test/", "http://intranet.lycee.test/"});
+  static IPtr<TSessionsClientsHttp> LConfig(
+    Creer<TSessionsClientsHttp>(LDossier.Commun(), "Test/1.0", nullptr, LDossier.Racine() + "ia.bin", LDossier.Racine() + "cle.bin"));
+  return IPtr<IConfigClientsHttp>(static_cast<IConfigClientsHttp*>(LConfig.get()));
+}
+
+TypeResultatTestConfigClientsHttp Resultat(const char* AUrl, TypeEtatTestConfigClientsHttp AEtat, const char* AInfo, const char* AProxy)
+{
+  TypeResultatTestConfigClientsHttp R;
+  R.UrlTest = AUrl;
+  R.Etat = AEtat;
+  R.InfoCompl = AInfo;
+  R.Proxy = AProxy;
+  return R;
+}
+
+HWND Resultats()
+{
+  auto* s = CreerFenetreResultats("Test de la configuration courante", true, true);
+  auto* c =
+    new TContenuSelecResultat(Config(),
+                              {Resultat("https://www.brevane.test/test", etcSucces, "Code HTTP 200 (OK)", "proxy.lycee.test:3128"),
+                               Resultat("http://www.exemple.test/", etcAuthProxyNecessaire, "Code HTTP 407", "proxy.lycee.test:3128"),
+                               Resultat("https://mises-a-jour.brevane.test/", etcErreurServeur, "Code HTTP 404 (Not Found)", ""),
+                               Resultat("http://intranet.lycee.test/", etcErreurComm, "Délai dépassé", "")});
+  (void)s->Executer(c, {cSelecAutodetruire, cSelecResterSurPerteFocus, cSelecDetruireContenu, cSelecAvecBoutonFermer},
+                    OptionsListeResultats());
+  s->SetLeft(40);
+  s->SetTop(40);
+  return s->Handle();
+}
+
+HWND Propositions()
+{
+  TypePropositionModifConfigClientsHttp LPerso;
+  LPerso.GenreConfigProxy = gcpConfigVarne;
+  LPerso.ProxyHttpVarne = "proxy.lycee.test:3128";
+  LPerso.TabExceptionsProxiesVarne = {"intranet.lycee.test", "*.local"};
+  TypePropositionModifConfigClientsHttp LPac;
+  LPac.GenreConfigProxy = gcpUrlConfig;
+  LPac.UrlConfigProxies = "http://wpad.lycee.test/proxy.pac";
+  TypePropositionModifConfigClientsHttp LWpad;
+  LWpad.GenreConfigProxy = gcpWpad;
+  auto* s = CreerFenetrePropositions();
+  auto* c = new TContenuSelecProposition(Config(), {TypePropositionModifConfigClientsHttp{}, LPerso, LPac, LWpad});
+  (void)s->Executer(c, {cSelecAutodetruire, cSelecResterSurPerteFocus, cSelecDetruireContenu}, {cSelecAdapterHauteurLignes});
+  s->SetLeft(40);
+  s->SetTop(40);
+  return s->Handle();
+}
+
+TEST(CapturesConfigClientsHttpDeathTest, Resultats)
+{
+  VN_COMPARER_CAPTURE(
+    "Machine/ResultatsTestConfigHttp", []() -> HWND { return Resultats(); }, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesConfigClientsHttpDeathTest, Propositions)
+{
+  VN_COMPARER_CAPTURE(
+    "Machine/PropositionsConfigHttp", []() -> HWND { return Propositions(); }, (TToleranceCapture{24, 0.002}));
+}
+}  // namespace
