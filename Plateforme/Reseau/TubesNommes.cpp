@@ -429,6 +429,7 @@ uint32_t DeconnecterTube(uint64_t AInstance)
 uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& ACode)
 {
   (void)AAccesDesire;  // a socket reads and writes; the desired access restricts nothing here
+  RaisonRefus().clear();
   std::string LChemin;
   ACode = CheminTubeNomme(ANom, LChemin);
   if (ACode != CErreurSucces)
