@@ -18,6 +18,7 @@
 #include "Simulateurs/ServiceMiseAJourDemo/ServiceMiseAJourDemo.h"
 #include "tests/Commun/AttendreQue.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/LancementServiceMiseAJourDemo.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 
 namespace
@@ -230,6 +231,24 @@ TEST_F(ClientBasNiveauSvcMajTest, ArretPourMajAnnonceAuxAbonnes)
   EXPECT_TRUE(Client->GetArretPourMajDemande());
   EXPECT_FALSE(Client->GetConnecte());
   EXPECT_NE(Service->Etat()["journal"].dump().find("relancé ensuite"), std::string::npos);
+}
+
+// The program, as the demonstration and the other tests start it: the same service in a process
+// of its own, an error of the service crossing back to the caller in French.
+TEST_F(ClientBasNiveauSvcMajTest, ProgrammeDuServiceDansUnAutreProcessus)
+{
+  TServiceMiseAJourDemoLance LProgramme(nlohmann::json{{"derniereVersion", "2026.1.0.0"}});
+  CreerClient();
+  Client->Demarrer();
+  ASSERT_TRUE(Pomper([&] { return Client->GetConnecte(); }));
+  EXPECT_EQ(Client->ChercherDerniereVersion(false), (TypeVersion{2026, 1, 0, 0}));
+  try {
+    Client->InstallerVersion(TypeVersion{2026, 1, 0, 0});
+    ADD_FAILURE() << "the stand-in installs nothing";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message, "Le service de mise à jour de démonstration n'installe rien : la version 2026.1.0.0 a été notée.");
+  }
+  EXPECT_EQ(LProgramme.Etat()["clients"][std::to_string(getpid())].value("composant", ""), "adminserveur");
 }
 
 }  // namespace
