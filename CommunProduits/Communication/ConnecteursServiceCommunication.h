@@ -9,6 +9,8 @@
 //   LConnecteur->SetAdresse(LAutreAdresse);   // the previous service is stopped and replaced
 
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
+// NomTubeServiceMiseAJour, the update service's pipe.
+#include "Plateforme/Reseau/TubesNommes.h"
 
 // The console's announcement pipe server and the pipe clients.
 inline constexpr uint32_t NbInstancesTubeServeurConsole = 255;
@@ -20,7 +22,6 @@ inline constexpr uint32_t ModeOuvertureTubeServeurConsole = 0x40080003;
 inline constexpr uint32_t AccesTubeClient = 0xC0000000;
 inline constexpr uint32_t ModeTubeClientFlux = 0;
 inline constexpr uint32_t ModeTubeClientMessages = 2;
-inline constexpr const char* NomTubeServiceMiseAJour = "\\\\.\\pipe\\Varneth\\ServiceMiseAJour\\v1.0";
 
 class TConnecteurClientSocket : public TConnecteurServiceCommunication, public IConnecteurSockets
 {

@@ -1,5 +1,6 @@
 #include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
 
+#include "CommunProduits/Fondation/TraceSimple.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 
 std::string DescripteurCanalTubeNomme(const char* ARole, const std::string& ANom, uint64_t ACanal)
@@ -70,8 +71,13 @@ uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(uint64_t APortTerminaison, T
     return CErreurSucces;
   uint32_t LCode;
   uint64_t LCanal = OuvrirTube(FNom, FAccesDesire, LCode);
-  if (LCanal == CHandleInvalide)
+  if (LCanal == CHandleInvalide) {
+    // A server end of the wrong account looks like an absent service to the caller, which tries
+    // again later; the trace keeps why.
+    if (LCode == CErreurAccesRefuse && !RaisonRefusServeurTube().empty())
+      TTraceSimple::Tracer(NomTraceMisesAJour, "Connexion au service de mise à jour refusée : " + RaisonRefusServeurTube() + ".", 1);
     return LCode;
+  }
   ACanal = LCanal;
   LCode = AttacherAuPort(LCanal, APortTerminaison, 0);
   if (LCode == CErreurSucces)

@@ -1,6 +1,7 @@
 #include "Plateforme/Reseau/TubesNommes.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -12,11 +13,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
-#include "Plateforme/Reseau/ObjetsES.h"
-#include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Reseau/AdresseUnix.h"
+#include "Plateforme/Reseau/ObjetsES.h"
+#include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/DossiersSysteme.h"
 
 struct TEcouteurTube
 {
@@ -73,14 +76,83 @@ bool AssurerDossiersParents(const std::string& AChemin)
 
 uint32_t CodeFichier(int AErrno) { return CodeWindowsDeErrno(AErrno, false); }
 
-std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AModeMessage, uint32_t AModeFichier, uint32_t& ACode)
+bool EstTubeServiceMiseAJour(const std::string& ANom)
+{
+  const std::string_view LNom = NomTubeServiceMiseAJour;
+  return ANom.size() == LNom.size() && std::equal(LNom.begin(), LNom.end(), ANom.begin(), [](char A, char B) {
+           return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
+         });
+}
+
+std::string ParametreServiceMiseAJour(const char* ANom)
+{
+  TClefRegistre LClef;
+  std::string LValeur;
+  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, ClefServiceMiseAJour, false, LClef) != ERROR_SUCCESS ||
+      LClef.LireChaine(ANom, LValeur) != ERROR_SUCCESS)
+    return {};
+  return LValeur;
+}
+
+std::string CheminTubeServiceMiseAJour()
+{
+  if (const char* LChemin = std::getenv(VariableTubeServiceMiseAJour); LChemin && *LChemin)
+    return LChemin;
+  const std::string LChemin = ParametreServiceMiseAJour("CheminTube");
+  return LChemin.empty() ? CheminTubeServiceMiseAJourParDefaut : LChemin;
+}
+
+std::string& RaisonRefus()
+{
+  thread_local std::string GRaison;
+  return GRaison;
+}
+
+// The service's folder, made when absent (it serves every user of the machine): ours, and
+// nobody else may put a socket of his there.
+bool AssurerDossierTubeMachine(const std::string& AChemin)
+{
+  const std::string LDossier = std::filesystem::path(AChemin).parent_path().string();
+  if (CreerDossiers(LDossier, 0755) != 0)
+    return false;
+  struct stat LEtat;
+  return lstat(LDossier.c_str(), &LEtat) == 0 && S_ISDIR(LEtat.st_mode) && LEtat.st_uid == geteuid() && (LEtat.st_mode & 022) == 0;
+}
+
+// Checked on the connected socket itself: a name checked before connecting could have changed
+// hands in between.
+bool ServeurDuCompteServiceMiseAJour(int AFd, const std::string& AChemin)
+{
+  uid_t LCompte;
+  if (!UidCompteServiceMiseAJour(LCompte)) {
+    RaisonRefus() = "le compte du service de mise à jour « " + ParametreServiceMiseAJour("Compte") + " » est inconnu";
+    return false;
+  }
+  ucred LPair{};
+  socklen_t LTaille = sizeof(LPair);
+  if (getsockopt(AFd, SOL_SOCKET, SO_PEERCRED, &LPair, &LTaille) != 0 || LPair.uid != LCompte) {
+    RaisonRefus() = "le processus à l'autre bout de " + AChemin + " (uid " + std::to_string(LPair.uid) +
+      ") n'est pas celui du compte du service de mise à jour (uid " + std::to_string(LCompte) + ")";
+    return false;
+  }
+  const std::string LDossier = std::filesystem::path(AChemin).parent_path().string();
+  struct stat LEtat;
+  if (lstat(LDossier.c_str(), &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) || LEtat.st_uid != LCompte || (LEtat.st_mode & 022) != 0) {
+    RaisonRefus() = "le dossier " + LDossier + " n'appartient pas au compte du service de mise à jour ou d'autres comptes peuvent y écrire";
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<TEcouteurTube> CreerEcouteur(const std::string& AChemin, bool AMachine, bool AModeMessage, uint32_t AModeFichier,
+                                             uint32_t& ACode)
 {
   sockaddr_un LAdresse;
   if (!AdresseUnix(AChemin, LAdresse)) {
     ACode = CErreurNomTropLong;
     return nullptr;
   }
-  if (!AssurerDossiersParents(AChemin)) {
+  if (!(AMachine ? AssurerDossierTubeMachine(AChemin) : AssurerDossiersParents(AChemin))) {
     ACode = CErreurAccesRefuse;
     return nullptr;
   }
@@ -146,6 +218,26 @@ void Raccorder(TObjetES& AInstance, int AFd)
 
 }  // namespace
 
+bool UidCompteServiceMiseAJour(uid_t& AUid)
+{
+  std::string LCompte = ParametreServiceMiseAJour("Compte");
+  if (LCompte.empty())
+    LCompte = CompteServiceMiseAJourParDefaut;
+  if (std::all_of(LCompte.begin(), LCompte.end(), [](char C) { return C >= '0' && C <= '9'; }) && LCompte.size() <= 9) {
+    AUid = static_cast<uid_t>(std::stoul(LCompte));
+    return true;
+  }
+  passwd LEntree;
+  passwd* LTrouvee = nullptr;
+  std::vector<char> LTampon(16384);
+  if (getpwnam_r(LCompte.c_str(), &LEntree, LTampon.data(), LTampon.size(), &LTrouvee) != 0 || !LTrouvee)
+    return false;
+  AUid = LTrouvee->pw_uid;
+  return true;
+}
+
+const std::string& RaisonRefusServeurTube() { return RaisonRefus(); }
+
 std::string DossierTubesNommes()
 {
   try {
@@ -163,6 +255,12 @@ uint32_t CheminTubeNomme(const std::string& ANom, std::string& AChemin)
         return A == std::tolower(static_cast<unsigned char>(B));
       }))
     return CErreurNomIncorrect;
+  if (EstTubeServiceMiseAJour(ANom)) {
+    AChemin = CheminTubeServiceMiseAJour();
+    if (AChemin.front() != '/')
+      return CErreurNomIncorrect;
+    return AChemin.size() >= sizeof(sockaddr_un{}.sun_path) ? CErreurNomTropLong : CErreurSucces;
+  }
   std::string LRelatif;
   size_t LDebut = CPrefixe.size();
   for (;;) {
@@ -209,7 +307,7 @@ uint64_t CreerInstanceTube(const std::string& ANom, uint32_t AModeOuverture, uin
       return CHandleInvalide;
     }
   } else {
-    LEcouteur = CreerEcouteur(LChemin, LModeMessage, AModeFichier, ACode);
+    LEcouteur = CreerEcouteur(LChemin, EstTubeServiceMiseAJour(ANom), LModeMessage, AModeFichier, ACode);
     if (!LEcouteur)
       return CHandleInvalide;
     LEcouteur->NbInstancesMax = ANbInstancesMax;
@@ -331,6 +429,7 @@ uint32_t DeconnecterTube(uint64_t AInstance)
 uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& ACode)
 {
   (void)AAccesDesire;  // a socket reads and writes; the desired access restricts nothing here
+  RaisonRefus().clear();
   std::string LChemin;
   ACode = CheminTubeNomme(ANom, LChemin);
   if (ACode != CErreurSucces)
@@ -365,6 +464,11 @@ uint64_t OuvrirTube(const std::string& ANom, uint32_t AAccesDesire, uint32_t& AC
   }
   if (LFd < 0) {
     ACode = CErreurFichierIntrouvable;
+    return CHandleInvalide;
+  }
+  if (EstTubeServiceMiseAJour(ANom) && !ServeurDuCompteServiceMiseAJour(LFd, LChemin)) {
+    close(LFd);
+    ACode = CErreurAccesRefuse;
     return CHandleInvalide;
   }
   auto LObjet = std::make_shared<TObjetES>();

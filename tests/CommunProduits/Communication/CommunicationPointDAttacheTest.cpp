@@ -1,6 +1,11 @@
 #include <netinet/in.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
@@ -8,7 +13,9 @@
 #include "CommunProduits/Communication/PointsDAttacheTubesNommes.h"
 #include "CommunProduits/Communication/ServiceCommPointDAttache.h"
 #include "CommunProduits/Communication/ThreadCommunication.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
+#include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Reseau/SocketsTcp.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 #include "tests/CommunProduits/Communication/CommunicationEssai.h"
@@ -101,6 +108,44 @@ TEST(PointsDAttache, UnClientDonneUnSeulCanalParDemarrage)
   LSecond = CHandleInvalide;
   EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LSecond), CErreurFichierIntrouvable);
   FermerHandle(LPort);
+}
+
+// The update service's pipe served by a process of another account than the service's: the
+// client gets no channel, as if nobody served it, and the update trace says why.
+TEST(PointsDAttache, ServiceDeMiseAJourDUnAutreCompteRefuseAvecUneTrace)
+{
+  TDossierTubesEssai LDossier;
+  setenv("VN_DOSSIER_MACHINE", (LDossier.Dossier() + "/machine").c_str(), 1);
+  setenv(VariableTubeServiceMiseAJour, (LDossier.Dossier() + "/maj/v1.0").c_str(), 1);
+  {
+    TClefRegistre LClef;
+    ASSERT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefServiceMiseAJour, LClef), ERROR_SUCCESS);
+    ASSERT_EQ(LClef.EcrireChaine("Compte", std::to_string(geteuid() + 1)), ERROR_SUCCESS);
+  }
+  const std::string LTrace = LDossier.Dossier() + "/MisesAJour.traces";
+  Creer<TTraceSimple>(NomTraceMisesAJour, LTrace, false, 1, false);
+  TTraceSimple::Activer(NomTraceMisesAJour, 1);
+  uint32_t LCode;
+  uint64_t LPort = CreerPortTerminaison(LCode);
+  uint64_t LInstance = CreerInstanceTube(NomTubeServiceMiseAJour, 0x40080003u, CTubeTypeMessage, 255, 0666, LCode);
+  ASSERT_EQ(LCode, 0u);
+  TPointDAttacheClientTubeNomme LClient(NomTubeServiceMiseAJour, 0xC0000000u, CTubeLectureMessage);
+  TOverlapped LOverlapped;
+  uint64_t LCanal = CHandleInvalide;
+  EXPECT_EQ(LClient.Ouvrir(LPort), 0u);
+  EXPECT_EQ(LClient.OuvrirCanal(LPort, &LOverlapped, nullptr, LCanal), CErreurAccesRefuse);
+  EXPECT_EQ(LCanal, CHandleInvalide);
+  std::ifstream LFlux(LTrace);
+  const std::string LLigne((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
+  EXPECT_NE(LLigne.find("Connexion au service de mise à jour refusée : le processus à l'autre bout de " + LDossier.Dossier() +
+                        "/maj/v1.0 (uid " + std::to_string(geteuid()) + ")"),
+            std::string::npos)
+    << LLigne;
+  FermerHandle(LInstance);
+  FermerHandle(LPort);
+  TTraceSimple::FinaliserTraces();
+  unsetenv(VariableTubeServiceMiseAJour);
+  unsetenv("VN_DOSSIER_MACHINE");
 }
 
 TEST(SequenceurCommunication, UnPointDAttachePourUnSeulSequenceur)
