@@ -275,9 +275,10 @@ void TFrameParametresClientCas::Disposer()
     for (TVnLabel* LTexte : {FLabelDescription, FLabelDoubleAuthentification}) {
       if (!LTexte->GetVisible())
         continue;
-      LTexte->SetBounds(0, ym, W, D(16));
+      // The wrapped text's height at the panel's width.
       LTexte->SetAutoSize(true);
-      LTexte->SetWidth(W);
+      LTexte->SetBounds(0, ym, W, D(16));
+      LTexte->AdjustBounds();
       ym += LTexte->GetHeight() + m;
       if (LTexte == FLabelDescription && FLabelDocumentation->GetVisible()) {
         FLabelDocumentation->SetBounds(0, ym, W, D(16));
