@@ -464,7 +464,7 @@ void TFrameParametresClientCas::Actualiser()
 bool TFrameParametresClientCas::ControlerUrl(TVnEdit* AEdit, bool AAccepte, const std::string& AMessage, const std::string& AParDefaut)
 {
   if (!AAccepte) {
-    (void)AfficherAvertissementAvecTitre(AMessage, FrameParametresClientCas_RS_UrlInvalide);
+    (void)AfficherInformation(AMessage, FrameParametresClientCas_RS_UrlInvalide);
     (void)DonnerFocusSiPossible(AEdit);
     return false;
   }
@@ -605,10 +605,17 @@ void TFrameParametresClientCas::OuvrirParametresIdentification(TObject*)
 
 void TFrameParametresClientCas::FormCloseQuery(TObject*, bool& ACanClose)
 {
-  if (GetModalResult() != mrOk)
+  if (GetModalResult() != mrOk || FEditUrlService->GetReadOnly())
     return;
   const std::string LUrl = FEditUrlService->GetText();
-  if (!FCertificat || !EstHttp(Majuscules(LUrl)))
+  if (LUrl.empty())
+    return;
+  if (!EstHttp(Majuscules(LUrl))) {
+    (void)AfficherInformation(FrameParametresClientCas_RS_UrlCommencer, FrameParametresClientCas_RS_UrlInvalide);
+    ACanClose = false;
+    return;
+  }
+  if (!FCertificat)
     return;
   try {
     TesterCertificatPourUrl(LUrl, FCertificat);

@@ -334,3 +334,22 @@ TEST_F(FormeParametresCas, LInstanciateurCasDuProduitOuvreCetteForme)
   TFournisseurFrameParametresDelegationCasHlv LFormes(nullptr, nullptr);
   EXPECT_EQ(LFormes.CreerFrame(nullptr), nullptr);
 }
+
+TEST_F(FormeParametresCas, UneAdresseDeServiceQuiNEstPasHttpEmpecheDeValider)
+{
+  TFrameParametresClientCasHlv* f = Forme();
+  bool LOuverte = false;
+  PendantDialogueModal<TFrameParametresClientCasHlv>([&](TFrameParametresClientCasHlv* d) {
+    d->EditUrlService()->SetText("brevane.exemple.fr");
+    d->SetModalResult(mrOk);
+    LOuverte = !d->CloseQuery();
+    d->SetModalResult(mrNone);
+    d->EditUrlService()->SetText("https://brevane.exemple.fr/");
+    d->BtnOK()->Click();
+  });
+  EXPECT_TRUE(f->Executer());
+  EXPECT_TRUE(LOuverte);
+  EXPECT_EQ(Textes(), std::vector<std::string>{"Elle doit impérativement commencer par \"https://\" ou \"http://\""});
+  EXPECT_EQ(FFournisseur->Parametres.UrlDeService, "https://brevane.exemple.fr/");
+  f->Free();
+}
