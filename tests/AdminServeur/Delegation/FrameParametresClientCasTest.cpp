@@ -20,6 +20,7 @@
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
+#include "tests/CommunProduits/Securite/PkiTests.h"
 
 namespace
 {
@@ -352,4 +353,26 @@ TEST_F(FormeParametresCas, UneAdresseDeServiceQuiNEstPasHttpEmpecheDeValider)
   EXPECT_EQ(Textes(), std::vector<std::string>{"Elle doit impérativement commencer par \"https://\" ou \"http://\""});
   EXPECT_EQ(FFournisseur->Parametres.UrlDeService, "https://brevane.exemple.fr/");
   f->Free();
+}
+
+TEST_F(FormeParametresCas, UnCertificatQuiNeConvientPlusEstAbandonneSeulementSurOui)
+{
+  const std::string LQuestion =
+    "L'url de service a été modifiée. Le certificat actuellement sélectionné ne pourra pas être utilisé.\r\n\r\nSouhaitez-vous continuer?";
+  for (int LReponse : {mrNo, mrYes}) {
+    FMessages->FBoites.clear();
+    FMessages->FReponses = {LReponse};
+    TFrameParametresClientCasHlv* f = Forme();
+    f->Initialiser("Paramètres CAS", pki::Autorite(), "");
+    EXPECT_FALSE(f->CertificatAReinitialiser());
+    // A plain-HTTP address cannot be secured by any certificate.
+    f->EditUrlService()->SetText("http://autre.exemple.fr/");
+    f->SetModalResult(mrOk);
+    EXPECT_EQ(f->CloseQuery(), LReponse == mrYes) << LReponse;
+    EXPECT_EQ(Textes(), std::vector<std::string>{LQuestion}) << LReponse;
+    EXPECT_EQ(f->CertificatAReinitialiser(), LReponse == mrYes) << LReponse;
+    EXPECT_EQ(f->EditUrlService()->GetText(), LReponse == mrYes ? "http://autre.exemple.fr/" : "https://brevane.exemple.fr/") << LReponse;
+    f->SetModalResult(mrNone);
+    f->Free();
+  }
 }
