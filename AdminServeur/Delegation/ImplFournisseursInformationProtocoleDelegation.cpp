@@ -1,5 +1,6 @@
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 
+#include "AdminServeur/Delegation/FrameParametresClientCas.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 IPtr<IFournisseurInformationDelegation>
@@ -10,11 +11,15 @@ TCustomInstanciateurFournisseurInformationsProtocole::InstancierNouveau(const IP
 
 IPtr<IInstanciateurFournisseurInformationDelegation>
 TFabriqueInstanciateursDelegation::CreerInstanciateur(TypeDelegationAuthentification AProtocole, TGestionServeurAdministre* AServeur,
-                                                      const IPtr<IInterface>&)
+                                                      const IPtr<IInterface>& AMonsieurFiche)
 {
   using I = IInstanciateurFournisseurInformationDelegation;
   switch (AProtocole) {
-    case daCAS: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsCasBV>(AServeur, nullptr));
+    case daCAS: {
+      IPtr<IFournisseurFrameConfigurationDelegation> LFormes(static_cast<IFournisseurFrameConfigurationDelegation*>(
+        Creer<TFournisseurFrameParametresDelegationCasHlv>(AServeur, AMonsieurFiche)));
+      return IPtr<I>(Creer<TInstanciateurFournisseurInformationsCasBV>(AServeur, LFormes));
+    }
     case daWsFed: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsWsFed>(AServeur, nullptr));
     case daSAML: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsSaml>(AServeur, nullptr));
     case daOidc: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsOidc>(AServeur, nullptr));

@@ -71,7 +71,7 @@ public:
 };
 
 // The product's instanciators: CAS, WS-Federation, SAML and OpenID Connect; none for EduConnect.
-// The settings forms are not made yet: every provider answers nil for its form.
+// The CAS providers open the family's CAS settings form; the others have no form yet.
 class TFabriqueInstanciateursDelegation : public TObjetInterfacable, public IFabriqueInstanciateursDelegation
 {
   VN_CLASSE(TFabriqueInstanciateursDelegation, TObjetInterfacable, IFabriqueInstanciateursDelegation)

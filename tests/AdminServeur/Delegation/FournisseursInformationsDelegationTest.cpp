@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Delegation/FournisseursFramesParametresClientsHalvec.h"
+#include "AdminServeur/Delegation/FrameParametresClientCas.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Serveurs/GestionASDelegationsAuthentification.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
@@ -196,7 +197,10 @@ TEST_F(FournisseursInformationsDelegationTest, LesReglagesSontLusUneFois)
   EXPECT_EQ(LLuCas.PremierReconnaissance.ModePremiereConnexion, mpcDoubleAuth);
   EXPECT_EQ(LCas->GetModesDeLogin(), TypeModesDeLogin{ML_ModeEnseignant});
   EXPECT_TRUE(LCas->EntityIdForcePossible());
-  EXPECT_EQ(LCas->CreerFrameConfiguration(), nullptr);  // no form provider yet
+  {
+    TObjetPossede<TComponent> LForme(LCas->CreerFrameConfiguration());
+    EXPECT_NE(dynamic_cast<TFrameParametresClientCasHlv*>(LForme.get()), nullptr);
+  }
   // The CAS service address is checked before any TLS exchange.
   try {
     LCas->VerifierCertificat(nullptr);

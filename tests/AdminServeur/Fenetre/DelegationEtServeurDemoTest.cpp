@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "AdminServeur/Delegation/FrameParametresClientCas.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
 #include "tests/AdminServeur/Serveurs/MessagesConsoleEnregistres.h"
+#include "tests/Commun/DialogueModalEssai.h"
 
 namespace
 {
@@ -52,8 +58,10 @@ class TScenarioDelegationServeurDemo : public TScenarioServeurDemoEssai<TServeur
 {
 public:
   void Jouer();
+  void JouerFormeCas();
 
 private:
+  void Connecter();
   TMessagesConsoleInstalles Messages;
   TFrameASDelegationAuthentification* PageDelegation() const
   {
@@ -127,16 +135,21 @@ private:
   }
 };
 
-void TScenarioDelegationServeurDemo::Jouer()
+void TScenarioDelegationServeurDemo::Connecter()
 {
   ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
   Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
     IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
   ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
   ASSERT_NO_FATAL_FAILURE(OuvrirPage());
+}
+
+void TScenarioDelegationServeurDemo::Jouer()
+{
+  ASSERT_NO_FATAL_FAILURE(Connecter());
   Actualiser();
   EXPECT_EQ(Lignes(), "[Protocole CAS]" + AutresProtocoles);
-  // Created through the adapter: the settings forms come later.
+  // Created through the adapter.
   ASSERT_NO_FATAL_FAILURE(CreerCas("ENT Nord"));
   ASSERT_NO_FATAL_FAILURE(CreerCas("ENT Sud"));
   ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Nord ENT Sud" + AutresProtocoles, daAucune));
@@ -178,6 +191,59 @@ void TScenarioDelegationServeurDemo::Jouer()
     << Serveur->GetDerniereErreur();
   ASSERT_NO_FATAL_FAILURE(OuvrirPage());
   ASSERT_NO_FATAL_FAILURE(VerifierEtat("[Protocole CAS] ENT Sud*" + AutresProtocoles, daCAS));
+}
+
+// From the CAS protocol row's add button, through the settings form with the server's customised
+// model; listed after a refresh, and read back by reopening the form from the row's configure
+// button, with the "customised" alert.
+void TScenarioDelegationServeurDemo::JouerFormeCas()
+{
+  ASSERT_NO_FATAL_FAILURE(Connecter());
+  Actualiser();
+  TFrameASDelegationAuthentification* p = PageDelegation();
+  const uint32_t LProtocole = ArticleDe("Protocole CAS");
+  ASSERT_NE(LProtocole, 0u);
+  bool LOuverte = false;
+  PendantDialogueModal<TFrameParametresClientCasHlv>([&](TFrameParametresClientCasHlv* f) {
+    LOuverte = true;
+    // The server's three models after "Configuration manuelle", by their captions.
+    EXPECT_EQ(f->cbModelesENT()->GetItems(),
+              (std::vector<std::string>{"Configuration manuelle", "ENT agricole", "ENT des collèges (personnalisé)", "ENT des lycées"}));
+    // No CAS address yet: the model applies without a question.
+    f->cbModelesENT()->SetItemIndex(2);
+    f->cbModelesENTChange(nullptr);
+    EXPECT_EQ(f->EditUrlServeurCas()->GetText(), "https://ent-colleges.exemple.fr/cas");
+    f->EditNomDelegation()->SetText("ENT des collèges");
+    f->EditUrlService()->SetText("https://brevane.college.fr/");
+    f->BtnOK()->Click();
+  });
+  p->ListeParametresDelegationsBoutonCumulClick(nullptr, LProtocole, bcPlus, TRect{});
+  ASSERT_TRUE(LOuverte) << "the add button opens the CAS form";
+  EXPECT_EQ(Messages.Boites().size(), 0u) << (Messages.Boites().empty() ? "" : Messages.Boites()[0].Texte);
+  Actualiser();
+  EXPECT_EQ(Lignes(), "[Protocole CAS] ENT des collèges" + AutresProtocoles);
+
+  p = PageDelegation();
+  LOuverte = false;
+  PendantDialogueModal<TFrameParametresClientCasHlv>([&](TFrameParametresClientCasHlv* f) {
+    LOuverte = true;
+    EXPECT_EQ(f->EditNomDelegation()->GetText(), "ENT des collèges");
+    EXPECT_EQ(f->EditUrlServeurCas()->GetText(), "https://ent-colleges.exemple.fr/cas");
+    EXPECT_EQ(f->EditUrlService()->GetText(), "https://brevane.college.fr/");
+    EXPECT_EQ(f->cbModelesENT()->GetItemIndex(), 2);
+    EXPECT_TRUE(f->pnlAlertParametresPersonalise()->GetVisible()) << "the customised model's alert";
+    f->BtnCancel()->Click();
+  });
+  p->ModifierConfiguration(ArticleDe("ENT des collèges"));
+  ASSERT_TRUE(LOuverte) << "the configure button opens the CAS form";
+}
+
+TEST(DelegationEtServeurDemoDeathTest, UneConfigurationCasAjouteeParLaFormeEstListeeEtRelue)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] {
+    TScenarioDelegationServeurDemo LScenario;
+    LScenario.JouerFormeCas();
+  });
 }
 
 TEST(DelegationEtServeurDemoDeathTest, LesChangementsDeLaPageSontRelusApresActualisationEtRedemarrage)
