@@ -92,7 +92,7 @@ void TFicheEspionStructureF11::BeforeDestruction()
 void TFicheEspionStructureF11::ConstruireFiche()
 {
   SetCaption(FicheEspion_RS_Titre.Texte());
-  SetBounds(0, 0, 900, 640);
+  SetBounds(0, 0, 1060, 660);
   // Escape closes it whatever control has the focus
   SetKeyPreview(true);
   ConstruireBas();
@@ -111,16 +111,17 @@ void TFicheEspionStructureF11::ConstruireFiche()
 void TFicheEspionStructureF11::ConstruireBas()
 {
   FPanelBottom = PlacerControle<TVnSkinPanel>(this, this, "PanelBottom", alBottom);
-  FPanelBottom->SetHeight(230);
+  FPanelBottom->SetHeight(260);
   FPanelRight = PlacerControle<TVnSkinPanel>(this, FPanelBottom, "PanelRight", alRight);
-  FPanelRight->SetWidth(260);
+  FPanelRight->SetWidth(430);
   FCBAlign = PlacerControle<TVnComboBox>(this, FPanelRight, "CBAlign");
   FCBAlign->SetBounds(8, 8, 150, 22);
   FCBAlign->SetItems(NomsAlignements);
   FCBSurimpression = PlacerControle<TVnComboBox>(this, FPanelRight, "CBSurimpression");
-  FCBSurimpression->SetBounds(8, 38, 244, 22);
+  FCBSurimpression->SetBounds(8, 38, 414, 22);
   FCBSurimpression->SetItems(TextesSurimpression);
   FCBSurimpression->OnChange = TNotifyEvent(this, &TFicheEspionStructureF11::ChangementSurimpression);
+  ConstruireEditeurs();
 
   // beside the right panel, over the whole height
   auto* LGauche = PlacerControle<TVnSkinPanel>(this, FPanelBottom, "PanelGauche", alClient);
@@ -154,6 +155,7 @@ void TFicheEspionStructureF11::ConstruireBas()
   FCBChangeString->SetBounds(4, 4, 80, 22);
   FCBChangeString->SetItems({"Caption", "Hint", "Name"});
   FCBChangeString->SetItemIndex(0);
+  FCBChangeString->OnChange = TNotifyEvent(this, &TFicheEspionStructureF11::ChangementTexteEditable);
   FEdCaption = PlacerControle<TVnEdit>(this, LTexte, "EdCaption");
   FEdCaption->SetBounds(90, 4, 300, 22);
   FBtnAppliquerTexte = PlacerControle<TVnButton>(this, LTexte, "BtnAppliquerTexte");
@@ -554,16 +556,7 @@ void TFicheEspionStructureF11::ChangementSurimpression(TObject*)
 
 void TFicheEspionStructureF11::NoeudChange(TObject*, uint32_t, const TypeTreeNode&)
 {
-  TControl* LControle = ControleSelectionne();
-  if (!LControle || FModeSurimpression >= 5)
-    FSurimpression->Hide();
-  else {
-    FSurimpression->Show();
-    FSurimpression->DessinerSurimpression(LControle, FModeSurimpression);
-    // above the overlay, which stays above the inspected window
-    if (HandleAllocated())
-      SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  RefreshInfos();
   if (!FTVControls->EstRechercheActive() && FTVControls->CanFocus())
     FTVControls->SetFocus();
 }

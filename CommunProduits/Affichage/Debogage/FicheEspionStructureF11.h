@@ -15,11 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommunProduits/Affichage/Debogage/I_EspionStructure.h"
+#include "CommunProduits/Affichage/Debogage/ListeInfosControle.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Journal/InfosDebug.h"
@@ -35,6 +37,8 @@ class TVnEdit;
 class TVnHTMLViewer;
 class TVnLabel;
 class TVnSkinPanel;
+class TVnNumericEdit;
+class TPanel;
 class TPoigneeControle;
 class TWCtrlFrameRect;
 
@@ -50,6 +54,8 @@ VN_RESOURCESTRING(FicheEspion_RS_HintInvisibles, "Afficher/Masquer les invisible
 VN_RESOURCESTRING(FicheEspion_RS_AucunConseil, "Aucun conseil disponible dans cet arbre");
 VN_RESOURCESTRING(FicheEspion_RS_Suggestions, "Suggestions");
 VN_RESOURCESTRING(FicheEspion_RS_SansNom, "[PAS DE NOM]");
+VN_RESOURCESTRING(FicheEspion_RS_SansCaption, "<pas de caption défini>");
+VN_RESOURCESTRING(FicheEspion_RS_SansHint, "<pas de hint défini>");
 VN_RESOURCESTRING(FicheEspion_RS_Detruit, "[détruit]");
 VN_RESOURCESTRING(FicheEspion_RS_Invisible, "INVISIBLE - ");
 VN_RESOURCESTRING(FicheEspion_RS_Masque, "MASQUE - ");
@@ -110,6 +116,16 @@ public:
   // " RAM: ... " from the process's figures.
   static std::string TexteRessources();
 
+  // Fills the identity, the editors and the property list from the selected control, without
+  // firing any editor's event; hides the overlay when nothing is selected.
+  void RefreshInfos();
+  // EdCaption after the item of CBChangeString: caption, hint or name, else a grey placeholder.
+  void AfficherTexteEditable(TControl* AControle);
+  // The property list's lines as last filled.
+  const TListeInfosControle& Infos() const { return FInfos; }
+  // An editor of the lower panels by its form name (EdName, CBEnabled, EdMgLeft…), nil if none.
+  TControl* Editeur(const std::string& ANom) const;
+
   void WndProc(TMessage& AMessage) override;
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
   void BeforeDestruction() override;
@@ -122,6 +138,9 @@ protected:
 private:
   void ConstruireBas();
   void ConstruireFiltres();
+  void ConstruireEditeurs();
+  void RemplirEditeurs(TControl* AControle);
+  void RemplirBoiteModele(TControl* AControle);
   void ConstruireMenu();
   void AjouterBoutonsArbre();
   void Reconstruire();
@@ -142,6 +161,7 @@ private:
   void ClicCaseGenre(TObject* ASender);
   void ClicImagesEfficience(TObject* ASender);
   void ChangementSurimpression(TObject* ASender);
+  void ChangementTexteEditable(TObject* ASender);
   void NoeudChange(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud);
   void AccederHint(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud, std::string& AHint);
 
@@ -185,4 +205,11 @@ private:
   TPopupMenu* FPopupMenu = nullptr;
   TPopupMenu* FPopupMenuUses = nullptr;
   TMenuItem* FCmdDebug = nullptr;
+  TListeInfosControle FInfos;
+  std::map<std::string, TVnCheckBox*> FCases;
+  std::map<std::string, TVnNumericEdit*> FNombres;
+  TVnEdit* FEdColor = nullptr;
+  TVnEdit* FEdFtClr = nullptr;
+  TPanel* FPColor = nullptr;
+  TPanel* FPFtClr = nullptr;
 };

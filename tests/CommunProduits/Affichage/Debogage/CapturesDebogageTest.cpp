@@ -178,7 +178,8 @@ TEST(CapturesDumpImagesDeathTest, TableDansLaVisionneuse)
 
 // The inspector opened over a small form: the tree with its buttons, the marks of a control cut
 // off by its panel and of a panel around one client-aligned child, a hidden panel in red, the form
-// node bold and green; the property grid, the kind check boxes and the status line.
+// node bold and green; the property grid with the editors and the property list of the selected
+// button, the kind check boxes and the status line.
 TEST(CapturesFicheEspionDeathTest, InspecteurSurUneFiche)
 {
   VN_COMPARER_CAPTURE("Debogage/FicheEspionStructure", ([]() -> HWND {
@@ -200,7 +201,7 @@ TEST(CapturesFicheEspionDeathTest, InspecteurSurUneFiche)
                         LAjouter(Creer<TPanel>(f), LEnveloppe, "Contenu", Rect(0, 0, 10, 10))->SetAlign(alClient);
                         f->Show();
                         auto* LEspion = Creer<TFicheEspionStructureF11>(nullptr, TypeOptionsEspionF11{}, LBouton, LBouton);
-                        LEspion->SetBounds(340, 20, 900, 640);
+                        LEspion->SetBounds(340, 20, 1060, 660);
                         LEspion->Show();
                         return LEspion->Handle();
                       }),
