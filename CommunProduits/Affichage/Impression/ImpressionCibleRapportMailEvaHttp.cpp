@@ -66,6 +66,13 @@ TypeReponseServiceCourrier LireReponseServiceCourrier(const std::string& AStatut
   return R;
 }
 
+TypeReponseServiceCourrier ReponsePourLePli(const TypeReponseServiceCourrier& AReponse, const std::string& AIdentifiant)
+{
+  if (AReponse.Acceptee() && AReponse.Identifiant != AIdentifiant)
+    return Refus(remReponseIllisible, ImpressionCibleMailevaHttp_RS_ReponseIllisible.Texte());
+  return AReponse;
+}
+
 std::string TCibleRapportMailEvaHttp::AdresseService()
 {
   TClefRegistre LClef;
@@ -135,6 +142,9 @@ void TCibleRapportMailEvaHttp::GetIdentifiantPli(std::string& AIdentifiant, TStr
 
 void TCibleRapportMailEvaHttp::SignalerRefus(const std::string& AIdentifiant, TypeRefusEnvoiVersMaileva ARefus)
 {
+  // The refusals found before sending come without the service's text.
+  if (FMessageRefus.empty() && ARefus == remPaysHorsAffranchissement)
+    FMessageRefus = ImpressionCibleMailevaHttp_RS_PaysRefuse.Texte();
   FRefusSignales.push_back({AIdentifiant, ARefus, FMessageRefus});
   FMessageRefus.clear();
 }
@@ -143,13 +153,13 @@ void TCibleRapportMailEvaHttp::EnvoyerManifestes(std::map<std::string, std::vect
 {
   for (const auto& [LIdentifiant, LManifeste] : AManifestes) {
     const std::string LEntetes = "Content-Type: application/xml\r\nX-Identifiant-Pli: " + LIdentifiant + "\r\n";
-    const TypeReponseServiceCourrier R = Poster("manifestes", LEntetes, std::string(LManifeste.begin(), LManifeste.end()));
-    // The service answers with the letter it took: another one is not this letter's receipt.
-    if (R.Acceptee() && R.Identifiant == LIdentifiant) {
+    const TypeReponseServiceCourrier R =
+      ReponsePourLePli(Poster("manifestes", LEntetes, std::string(LManifeste.begin(), LManifeste.end())), LIdentifiant);
+    if (R.Acceptee()) {
       FPlisAcceptes.push_back(LIdentifiant);
       continue;
     }
-    FMessageRefus = R.Acceptee() ? ImpressionCibleMailevaHttp_RS_ReponseIllisible.Texte() : R.Message;
-    SignalerRefus(LIdentifiant, R.Acceptee() ? remReponseIllisible : R.Refus);
+    FMessageRefus = R.Message;
+    SignalerRefus(LIdentifiant, R.Refus);
   }
 }

@@ -30,6 +30,7 @@ VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_ReponseIllisible, "La réponse d
 VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_ErreurHttp_S, "Le service de courrier a répondu par l'erreur HTTP %s.");
 VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_Refus_D, "Le service de courrier a refusé le courrier (motif %d).");
 VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_Injoignable_S, "Le service de courrier n'a pas pu être joint : %s");
+VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_PaysRefuse, "Le pays du destinataire est hors des affranchissements disponibles.");
 VN_RESOURCESTRING(ImpressionCibleMailevaHttp_RS_PliRefuse_S, "Le service de courrier n'a pas donné d'identifiant au courrier : %s");
 
 // The kinds of refusal this target records beside the service's own codes.
@@ -50,6 +51,9 @@ struct TypeReponseServiceCourrier
 
 // AStatut is the HTTP status code as text.
 TypeReponseServiceCourrier LireReponseServiceCourrier(const std::string& AStatut, const std::vector<uint8_t>& ACorps);
+// The answer to a manifest posted for AIdentifiant: the service answers with the letter it took,
+// and another letter's identifier is no receipt for this one.
+TypeReponseServiceCourrier ReponsePourLePli(const TypeReponseServiceCourrier& AReponse, const std::string& AIdentifiant);
 
 class TCibleRapportMailEvaHttp : public TCibleRapportMailEva
 {

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Impression/ImpressionCibleRapportMailEvaHttp.h"
+#include "CommunProduits/Fondation/HorodatageTracesEssais.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/CommunProduits/Securite/ServeurHttpTests.h"
+#include "../../../Commun/MessagesSimplesEssai.h"
+#include "CibleMailEvaEssai.h"
 #include "RapportEssai.h"
 
 using namespace essai_rapport;
@@ -61,7 +64,7 @@ TEST(ReponsesServiceCourrier, UneReponseEstUnIdentifiantOuUnRefus)
 struct TCibleMailEvaHttp : testing::Test
 {
   std::string Dossier;
-  TObjetPossede<TRapportEssai> Rapport;
+  TObjetPossede<TRapportCourrierEssai> Rapport;
   TCibleRapportMailEvaHttp* Cible = nullptr;
   IPtr<ISessionsClientsHttp> Sessions;
   std::mutex Verrou;
@@ -85,7 +88,7 @@ struct TCibleMailEvaHttp : testing::Test
     std::filesystem::create_directories(Dossier + "/http/");
     Sessions = IPtr<ISessionsClientsHttp>(
       Creer<TSessionsClientsHttp>(Dossier + "/http/", "Test/1.0", nullptr, Dossier + "/http/ia.bin", Dossier + "/http/cle.bin"));
-    Rapport = CreerPossede<TRapportEssai>();
+    Rapport = CreerPossede<TRapportCourrierEssai>();
     Cible = Creer<TCibleRapportMailEvaHttp>(Rapport.get());
     Rapport->ListeCibles()->AjouterCible(Cible, impCibleMaileva);
     Cible->DefinirClientHttp(Sessions, IPtr<IAttente>(Creer<TAttenteBloquante>()));
@@ -94,6 +97,7 @@ struct TCibleMailEvaHttp : testing::Test
   ~TCibleMailEvaHttp() override
   {
     Rapport.reset();
+    FinaliserFenetres();
     Sessions = nullptr;
     std::filesystem::remove_all(Dossier);
   }
@@ -195,6 +199,58 @@ TEST_F(TCibleMailEvaHttp, LIdentifiantDuPliVientDuService)
   }
   EXPECT_EQ("Le service de courrier n'a pas donné d'identifiant au courrier : Le service de courrier a répondu par l'erreur HTTP 503.",
             LMessage);
+}
+
+// From the launch to the service: each kept letter's manifest, as the postal-mail target writes
+// it, reaches the service under the identifier the service gave.
+TEST_F(TCibleMailEvaHttp, DuLancementAuService)
+{
+  IPtr<TMessagesSimplesEssai> LMessages = Creer<TMessagesSimplesEssai>();
+  TInscriptionMessagesSimplesEssai LInscription(LMessages);
+  LMessages->Reponse = 6;
+  // The manifest is dated: one instant for the target and for the expected form.
+  InstallerHorlogeTraces([]() -> int64_t { return 13442062830456; });
+  Service = [](const httptest::TRequeteRecue& R) {
+    if (R.Cible == "/courrier/plis") {
+      const std::string LNom = R.Corps.substr(8, R.Corps.find('"', 8) - 8);
+      return httptest::Reponse(200, R"({"Identifiant":"PLI-)" + LNom + R"("})");
+    }
+    return httptest::Reponse(200, R"({"Identifiant":")" + R.Entete("x-identifiant-pli") + R"("})");
+  };
+  Rapport->SetCibleRapport(Cible, impCibleMaileva);
+  Rapport->Options()->NomDuJob = "Bulletins";
+  Rapport->Archivee = true;
+  auto* LImprimable = Creer<TImprimableEssai>(Rapport.get(), "Bulletin", 1);
+  LImprimable->HauteurRangee = 4000;
+  LImprimable->HauteurPolice = 80;
+  for (const auto& [LNom, LPays] : std::map<std::string, std::string>{{"Dupont", "FRANCE"}, {"Martin", "Monaco"}, {"Moreau", "Belgique"}}) {
+    Rapport->AjouterSourceImprimable(Creer<TSourceCourrierEssai>(LNom, std::set<TypeCibleRapport>{impCibleMaileva}));
+    Rapport->Pays[LNom] = LPays;
+  }
+  Rapport->LancerApercu();
+  ASSERT_TRUE(Cible->Lancer());
+  TypeDocumentsArchives LArchives;
+  for (int i = 0; i < Cible->Documents().Count(); ++i)
+    LArchives.emplace_back(std::make_unique<TBytesStream>(std::vector<uint8_t>{1, 2, 3}), Cible->Documents().GetValeur(i));
+  Cible->EnvoyerDocuments("admin", LArchives);
+
+  std::map<std::string, std::string> LManifestes;
+  for (const auto& R : Recues)
+    if (R.Cible == "/courrier/manifestes") {
+      EXPECT_TRUE(LManifestes.emplace(R.Entete("x-identifiant-pli"), R.Corps).second) << R.Entete("x-identifiant-pli");
+    }
+  ASSERT_EQ(2u, LManifestes.size());
+  int32_t LNumero = 0;
+  for (const auto& [LDestinataire, LPdf] : *Cible->PDFsParDestinataire()) {
+    TMemoryStream LAttendu;
+    EcrireManifesteMaileva(LDestinataire.FChampsMaileva, "PLI-" + LDestinataire.FNom, ++LNumero, "Bulletins", "admin", LAttendu, LPdf);
+    const std::vector<uint8_t> LOctets = LAttendu.Octets();
+    EXPECT_TRUE(std::string(LOctets.begin(), LOctets.end()) == LManifestes["PLI-" + LDestinataire.FNom]) << LDestinataire.FNom;
+  }
+  EXPECT_EQ((std::vector<std::string>{"PLI-Dupont", "PLI-Martin"}), Cible->PlisAcceptes());
+  EXPECT_EQ((std::vector<std::string>{"PLI-Moreau|101|Le pays du destinataire est hors des affranchissements disponibles."}), Refus());
+  Rapport->LibererPages();
+  InstallerHorlogeTraces(nullptr);
 }
 
 TEST_F(TCibleMailEvaHttp, SansAdresseRienNePeutPartir)
