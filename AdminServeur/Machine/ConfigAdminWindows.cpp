@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "AdminServeur/Application/I_ClientSvcMaj.h"
+#include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Machine/FicheConfigAdminWindows.h"
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
