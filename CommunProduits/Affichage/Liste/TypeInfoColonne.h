@@ -166,7 +166,7 @@ public:
   // The column's identity within its grid: persistence, groups, sort cursors, lookups.
   std::string Nom;
   int32_t Largeur = 0;
-  int32_t LargeurMM = 0;  // persisted beside the width
+  int32_t LargeurMM = 0;  // printed width in tenths of a millimetre, persisted beside the width
   // A sample string whose bold width sets the default width.
   std::string ChaineLargeurInitialeUC;
   int32_t Numero = 0;  // 1-based creation number in the grid

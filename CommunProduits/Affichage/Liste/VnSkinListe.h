@@ -967,6 +967,11 @@ public:
   // lines). A delegate, so that its owner can find it again and remove it.
   using TPeintureApresCellules = TDelegue<void(TCanvas& ACanvas, const TListKltDrawInfo& AAxes)>;
   TPeintureApresCellules SurApresPeinture;
+  // Called while a column is being sized, after the grid's own mark, with the grid index of the
+  // column and the rectangle it would take (from its left edge to the pointer, over the drawn
+  // rows), for the owning control to show what the new width means to it.
+  using TDessinTailleColonne = TDelegue<void(TCanvas& ACanvas, int32_t ACol, const TRect& ARect)>;
+  TDessinTailleColonne SurDessinerTailleColonne;
 
   // ---- Capture of cells, automatic column widths, collection of a column's cells
   // While the capture canvas is set, all painting records instead of drawing. Every run that

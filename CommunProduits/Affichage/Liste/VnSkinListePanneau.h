@@ -159,6 +159,11 @@ public:
   void SetInterfaceurListe(const IPtr<IInterfaceurListe>& AIntf);
   const IPtr<IInterfaceurListe>& GetInterfaceurListe() const;
 
+  // ---- The printed-columns layout box that shows this list's columns (it owns the list, so it
+  // outlives it); a plain control, that box living in a library above this one. Nil: none.
+  void SetListeParametrable(TControl* AListeParametrable) { FListeParametrable = AListeParametrable; }
+  TControl* GetListeParametrable() const { return FListeParametrable; }
+
   // ---- Sort cursors (index 1 or 2; another index gives nil, '' or nothing)
   TCurseurTri* GetCurseurTri(int32_t AIdx);
   std::string GetNomColonneTri(int32_t AIdx) const;
@@ -733,6 +738,7 @@ private:
   bool FCalculHauteursTitreDesactive = false;
   IPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
   bool FShowHintTitre = false;
+  TControl* FListeParametrable = nullptr;  // weak: the box that owns this list
   IPtr<IInterface> FFicheStatistiques;
   IPtr<IInterface> FFicheVisuTableAff;
   bool FModeTableur = false;

@@ -259,6 +259,8 @@ void TVarneListe::DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInter
     const int32_t y = LAxes.FixedBoundaryY - h / 2;
     (void)DessinerFleche(ACanvas, LPosition - h, y, h, 0, LCouleur, clWhite);
     (void)DessinerFleche(ACanvas, LPosition, y, h, 1, LCouleur, clWhite);
+    if (SurDessinerTailleColonne)
+      SurDessinerTailleColonne(ACanvas, AMarque.De, TRect{LCellule.Left, 0, LPosition, LAxes.ListBoundaryY});
   }
   ACanvas.Pen().SetWidth(1);
 }

@@ -148,6 +148,58 @@ TEST_F(SurvolGrilleMinuterie, LeMarqueurDeTailleVaSurLaFenetreEtLaCopieLEfface)
   EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), LCas[1].Sonde), LFond);
 }
 
+namespace
+{
+// Records each call of the grid's column-sizing drawing event and marks the window where asked.
+struct TDessinTailleEspion
+{
+  int32_t Appels = 0, Colonne = -1;
+  TRect Rect{};
+  void Dessiner(TCanvas& ACanvas, int32_t ACol, const TRect& ARect)
+  {
+    ++Appels;
+    Colonne = ACol;
+    Rect = ARect;
+    ACanvas.Brush().SetColor(clLime);
+    ACanvas.FillRect(TRect{ARect.Right - 2, ARect.Bottom - 6, ARect.Right, ARect.Bottom - 2});
+  }
+};
+}  // namespace
+
+TEST_F(SurvolGrilleMinuterie, LaTailleDUneColonneSeDessineAussiParSonHoteEtPasCelleDUneLigne)
+{
+  TGrillePanneauEssai& G = *L->G();
+  const TRect LCellule = G.CellRect(1, 4, true);
+  TDessinTailleEspion LEspion;
+  G.SurDessinerTailleColonne = TVarneListe::TDessinTailleColonne(&LEspion, &TDessinTailleEspion::Dessiner);
+  G.SetDimensionnement(1, 1, LCellule.Top + 5);
+  G.DessinerMarqueurTaille();
+  EXPECT_EQ(LEspion.Appels, 0) << "a row sizing is the grid's own";
+  G.EffacerMarqueInteraction();
+
+  const int32_t LPosition = LCellule.Left + 30;
+  G.SetDimensionnement(2, 1, LPosition);
+  G.DessinerMarqueurTaille();
+  ASSERT_EQ(LEspion.Appels, 1);
+  EXPECT_EQ(LEspion.Colonne, 1);
+  TListKltDrawInfo LAxes;
+  G.CalculerAxes(LAxes);
+  EXPECT_EQ(LEspion.Rect, (TRect{G.CellRect(1, 0).Left, 0, LPosition, LAxes.ListBoundaryY}));
+  // What the host drew shows over the image with the grid's own mark.
+  EXPECT_EQ(PixelAffiche(G, FFiche->Handle(), {LPosition - 1, LAxes.ListBoundaryY - 4}), clLime);
+  G.EffacerMarqueInteraction();
+  G.SurDessinerTailleColonne = nullptr;
+}
+
+TEST_F(SurvolGrilleMinuterie, LaBoiteDeMiseEnPageDesColonnesSeDonneEtSeRetire)
+{
+  EXPECT_EQ(L->GetListeParametrable(), nullptr);
+  L->SetListeParametrable(FFiche);
+  EXPECT_EQ(L->GetListeParametrable(), FFiche);
+  L->SetListeParametrable(nullptr);
+  EXPECT_EQ(L->GetListeParametrable(), nullptr);
+}
+
 TEST_F(SurvolGrilleMinuterie, LeDeplacementMontreLaLigneOuLaColonneCopieeALaCible)
 {
   TGrillePanneauEssai& G = *L->G();
