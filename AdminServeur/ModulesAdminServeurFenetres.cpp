@@ -6,6 +6,7 @@
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 #include "AdminServeur/Bases/ModulesBases.h"
+#include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
 #include "CommunProduits/Affichage/Langues/FicheChoixLangue.h"
@@ -59,6 +60,7 @@ std::vector<TListeModules> ModulesPlateformeCommunProduitsEtAdminServeur()
   std::vector<TListeModules> LListes = ModulesPlateformeEtCommunProduits();
   for (TListeModules LListe : ModulesAdminServeur())
     LListes.push_back(LListe);
+  LListes.push_back(ModulesMachineFenetres());
   LListes.push_back(ModulesBases());
   LListes.push_back(ModulesAssistance());
   LListes.push_back(GModulesFenetres);

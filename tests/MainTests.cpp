@@ -64,6 +64,7 @@
 #endif
 #if defined(VN_TESTS_AVEC_vn_machine)
 #include "AdminServeur/Machine/ModulesMachine.h"
+#include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #endif
 #if defined(VN_TESTS_AVEC_vn_bases)
 #include "AdminServeur/Bases/ModulesBases.h"
@@ -134,6 +135,7 @@ std::vector<TListeModules> ModulesDuProgrammeDeTests()
 #endif
 #if defined(VN_TESTS_AVEC_vn_machine)
   LListes.push_back(ModulesMachine());
+  LListes.push_back(ModulesMachineFenetres());
 #endif
 #if defined(VN_TESTS_AVEC_vn_bases)
   LListes.push_back(ModulesBases());

@@ -1,6 +1,5 @@
 #include "AdminServeur/Machine/ModulesMachine.h"
 
-#include "AdminServeur/Machine/ConfigAdminWindows.h"
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
 #include "AdminServeur/Machine/IntfSvcMaj.h"
@@ -17,9 +16,6 @@ const TModule GModules[] = {
   {"IntfSvcMaj", &DeclarerServicesIntfSvcMaj, nullptr},
   // Whether the process runs as a service, for the lower layers that ask it.
   {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
-  // The machine configuration screen for the Configuration menu, the data folder's repair and
-  // the managed servers' services; the main window of the elevated mode.
-  {"ConfigAdminWindows", &DeclarerConfigAdminWindows, &RetirerConfigAdminWindows},
 };
 }  // namespace
 

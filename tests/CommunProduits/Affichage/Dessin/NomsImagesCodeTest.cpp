@@ -214,6 +214,7 @@ const std::set<std::string>& PasDesImages()
     "SystemeFichiers",  // the demonstration server's folder of files
     "TVnPngImage",  // the class name of the cached pictures
     "images",  // the folder of the pictures of a local web server
+    "Imprimable",  // the settings node of each printable of a report ("Imprimable1", …)
   };
   return LNoms;
 }
