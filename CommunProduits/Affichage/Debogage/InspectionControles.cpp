@@ -7,7 +7,7 @@
 
 namespace
 {
-// A form placed inside another control has given up its window: it is one more child.
+// A form placed inside another control draws on its parent's window like any other child.
 const TCustomForm* FicheAvecFenetre(const TWinControl* AControle)
 {
   auto* LFiche = dynamic_cast<const TCustomForm*>(AControle);

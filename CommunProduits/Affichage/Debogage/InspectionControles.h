@@ -1,16 +1,16 @@
 #pragma once
 // What the control-tree inspector judges of the controls of a live window: whether a control is
-// really on screen, whether what the platform would hold for its window disagrees with the
-// control, whether its parent cuts it off. They read the controls and change nothing.
+// really on screen, whether the window it stands for disagrees with the control, whether its
+// parent cuts it off. They read the controls and change nothing.
 //
 //   if (TRect LZone; RectanglePeint(LPanneau, LZone)) ...        // on the screen, scroll range included
 //   ChaineHeritage(LBouton, "TControl");                          // "TVnButton > TButton > TWinControl"
 //
-// Only forms own a window in the class library. For any other windowed control the window
-// questions are answered as the platform would for its child window: allocated with its form's
-// window; visible when that window is and the control and every parent up to the form are
-// Visible; enabled as the control's own Enabled; placed at its bounds on the screen. Forms that
-// own their window keep the window layer's answers.
+// Only a form owns a window (Plateforme/Fenetres); the windowed controls inside it draw on their
+// form's. For such a control the window questions get the answers a child window of its own
+// would give: allocated with its form's window; visible when that window is and the control and
+// every parent up to the form are Visible; enabled as the control's own Enabled; placed at its
+// bounds on the screen. A form that owns its window is asked its window.
 
 #include <string>
 
@@ -20,7 +20,7 @@
 // the first one named AClasseArret; the object's own class alone when it bears that name.
 std::string ChaineHeritage(const TObject* AObjet, const std::string& AClasseArret);
 
-// The platform's window tests, for the window a windowed control would have.
+// IsWindowVisible, IsWindowEnabled and GetWindowRect, for the window a windowed control stands for.
 bool FenetreControleVisible(const TWinControl* AControle);
 bool FenetreControleActivee(const TWinControl* AControle);
 // False when the window is not allocated.

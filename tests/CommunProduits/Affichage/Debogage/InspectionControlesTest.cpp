@@ -1,4 +1,4 @@
-// What the inspector judges of a live window, on small trees of the headless back end: really
+// What the inspector judges of a live window, on small trees of controls in a headless form: really
 // shown, window and control out of step, cut off by the parent, a lone client-aligned child, the
 // class chain, and the members it reads and writes through any control.
 #include <gtest/gtest.h>
@@ -88,11 +88,11 @@ TEST_F(InspectionControles, FenetreEtControleDesynchronises)
   EXPECT_TRUE(EstDesynchroniseEnabledVisible(FBouton));
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FPanneau));
   FPanneau->SetVisible(true);
-  // a child's window is enabled as the control says: never out of step that way
+  // a control inside a form is enabled as its own Enabled says: never out of step that way
   FBouton->SetEnabled(false);
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FBouton));
   FBouton->SetEnabled(true);
-  // a form's disabled window is not held against it, a hidden one is
+  // a form whose window alone is disabled is not reported; one whose window alone is hidden is
   EnableWindow(FFiche->Handle(), false);
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FFiche));
   EnableWindow(FFiche->Handle(), true);
