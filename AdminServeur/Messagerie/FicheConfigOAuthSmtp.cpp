@@ -410,7 +410,8 @@ void TFicheConfigOAuthSmtp::MajVisibilite(TObject*)
 
 void TFicheConfigOAuthSmtp::AjusterHauteur()
 {
-  // shown again, a control would come back where it was hidden: the order of the Part holds
+  // Shown again, a control would come back where it was hidden: the rows are put back in their
+  // order from the top.
   const int LBas = OrdonnerControlesAlignes(
     {gbScenario, gbAppPerso, gbAppVarne, pnPointTermAutorisation, pnPointTermPeripherique, pnPointTermJeton, pnEtendue, cbPkce});
   SetClientSize(ClientWidth(), LBas + ::AdapterAuDPI(Marge, GetCurrentPPI()) + FBas->GetHeight());
