@@ -7,6 +7,17 @@
 namespace
 {
 void AfficherEchec(const Exception& E) { (void)AfficherInformation(E.Message, ""); }
+
+// The record of a provider of the protocol of TInterface; false when the provider is not one.
+template <typename TInterface, typename TParametres>
+bool LireParametres(const IPtr<IFournisseurInformationDelegation>& AFournisseur, TParametres& AParametres)
+{
+  IPtr<TInterface> LFournisseur;
+  if (!Supports(AFournisseur, LFournisseur))
+    return false;
+  LFournisseur->GetParametres(AParametres);
+  return true;
+}
 }  // namespace
 
 void TGestionASDelegationsAuthentification::AfterConstruction()
@@ -65,43 +76,35 @@ void TGestionASDelegationsAuthentification::CreerPourProtocole(const IPtr<IFourn
   // The identifier that the server gives is not kept: the refresh lists the new configuration.
   switch (AFournisseur->GetProtocole()) {
     case daCAS: {
-      IPtr<IFournisseurInformationCas> LCas;
-      if (!Supports(AFournisseur, LCas))
-        return;
       TypeParametresCas P;
-      LCas->GetParametres(P);
+      if (!LireParametres<IFournisseurInformationCas>(AFournisseur, P))
+        return;
       (void)Service()->CreerParametresCas(AFournisseur->GetNom(), P.UrlDeService, P.ParamAuthCas, P.PremierReconnaissance);
       Actualiser();
       break;
     }
     case daWsFed: {
-      IPtr<IFournisseurInformationWsFed> LWsFed;
-      if (!Supports(AFournisseur, LWsFed))
-        return;
       TypeParametresWsFed P;
-      LWsFed->GetParametres(P);
+      if (!LireParametres<IFournisseurInformationWsFed>(AFournisseur, P))
+        return;
       (void)Service()->CreerParametresWsFed(P.Nom, P.UrlDeService, P.ParamAuthWsFed);
       Actualiser();
       AttendreMetadata(AFournisseur);
       break;
     }
     case daSAML: {
-      IPtr<IFournisseurInformationSaml> LSaml;
-      if (!Supports(AFournisseur, LSaml))
-        return;
       TypeParametresSaml P;
-      LSaml->GetParametres(P);
+      if (!LireParametres<IFournisseurInformationSaml>(AFournisseur, P))
+        return;
       (void)Service()->CreerParametresSaml(P);
       Actualiser();
       AttendreMetadata(AFournisseur);
       break;
     }
     case daOidc: {
-      IPtr<IFournisseurInformationOidc> LOidc;
-      if (!Supports(AFournisseur, LOidc))
-        return;
       TypeParametresOidc P;
-      LOidc->GetParametres(P);
+      if (!LireParametres<IFournisseurInformationOidc>(AFournisseur, P))
+        return;
       (void)Service()->CreerParametresOidc(P);
       Actualiser();
       break;
@@ -112,21 +115,14 @@ void TGestionASDelegationsAuthentification::CreerPourProtocole(const IPtr<IFourn
 
 void TGestionASDelegationsAuthentification::AttendreMetadata(const IPtr<IFournisseurInformationDelegation>& AFournisseur)
 {
-  IPtr<IFournisseurInformationSaml> LSaml;
-  IPtr<IFournisseurInformationWsFed> LWsFed;
-  (void)Supports(AFournisseur, LSaml);
-  (void)Supports(AFournisseur, LWsFed);
   for (int i = 0; i < NombrePassesAttenteMetadata; ++i) {
     TypeStatutContactServeur LStatut = scs_Inconnu;
-    if (LSaml) {
-      TypeParametresSaml P;
-      LSaml->GetParametres(P);
-      LStatut = P.ServeurContacte;
-    } else if (LWsFed) {
-      TypeParametresWsFed P;
-      LWsFed->GetParametres(P);
-      LStatut = P.ServeurContacte;
-    }
+    TypeParametresSaml LSaml;
+    TypeParametresWsFed LWsFed;
+    if (LireParametres<IFournisseurInformationSaml>(AFournisseur, LSaml))
+      LStatut = LSaml.ServeurContacte;
+    else if (LireParametres<IFournisseurInformationWsFed>(AFournisseur, LWsFed))
+      LStatut = LWsFed.ServeurContacte;
     const bool LFini = LStatut != scs_EnCours;
     Actualiser();
     AttendreDelai(FEntite->GetAttente(), DureePasseAttenteMetadata, 0);
@@ -140,38 +136,30 @@ void TGestionASDelegationsAuthentification::Modifier(const IPtr<IFournisseurInfo
   try {
     switch (AFournisseur->GetProtocole()) {
       case daCAS: {
-        IPtr<IFournisseurInformationCas> LCas;
-        if (!Supports(AFournisseur, LCas))
-          return;
         TypeParametresCas P;
-        LCas->GetParametres(P);
+        if (!LireParametres<IFournisseurInformationCas>(AFournisseur, P))
+          return;
         Service()->ModifierParametresCas(P.IdParametres, P.Nom, P.UrlDeService, P.ParamAuthCas, P.PremierReconnaissance);
         break;
       }
       case daWsFed: {
-        IPtr<IFournisseurInformationWsFed> LWsFed;
-        if (!Supports(AFournisseur, LWsFed))
-          return;
         TypeParametresWsFed P;
-        LWsFed->GetParametres(P);
+        if (!LireParametres<IFournisseurInformationWsFed>(AFournisseur, P))
+          return;
         Service()->ModifierParametresWsFed(P.IdParametres, P.Nom, P.UrlDeService, P.ParamAuthWsFed, P.EstEntityIdForce);
         break;
       }
       case daSAML: {
-        IPtr<IFournisseurInformationSaml> LSaml;
-        if (!Supports(AFournisseur, LSaml))
-          return;
         TypeParametresSaml P;
-        LSaml->GetParametres(P);
+        if (!LireParametres<IFournisseurInformationSaml>(AFournisseur, P))
+          return;
         Service()->ModifierParametresSaml(P);
         break;
       }
       case daOidc: {
-        IPtr<IFournisseurInformationOidc> LOidc;
-        if (!Supports(AFournisseur, LOidc))
-          return;
         TypeParametresOidc P;
-        LOidc->GetParametres(P);
+        if (!LireParametres<IFournisseurInformationOidc>(AFournisseur, P))
+          return;
         Service()->ModifierParametresOidc(P);
         break;
       }

@@ -1,6 +1,7 @@
 #pragma once
-// A message service that records the texts of its boxes as "kind|text" (every box answers
-// Reponse, 1 unless the test sets it), and its registration for the life of a test.
+// A message service that records the texts of its boxes as "kind|text", and each box whole to show
+// it afterwards without its modal loop (every box answers Reponse, 1 unless the test sets it),
+// and its registration for the life of a test.
 
 #include <string>
 #include <vector>
@@ -12,11 +13,19 @@ class TMessagesSimplesEssai : public TObjetInterfacable, public IGestionMessageS
 {
   VN_CLASSE(TMessagesSimplesEssai, TObjetInterfacable, IGestionMessageSimple)
 public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage, TControl*, bool,
-                   bool, TypeEmpilement, TypeOptionsMessage) override
+  struct TBoite
+  {
+    std::string Texte, Titre;
+    TypeGenreMessage Genre = gmInformation;
+    TypeBoutonsMessage Boutons;
+  };
+
+  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
+                   TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
   {
     Textes.push_back(std::to_string(AGenre) + "|" + ATexte);
     Titres.push_back(ATitre);
+    Boites.push_back({ATexte, ATitre, AGenre, ABoutons});
     return Reponse;
   }
   int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
@@ -27,6 +36,7 @@ public:
   bool EstInteractif() override { return true; }
   std::vector<std::string> Textes;
   std::vector<std::string> Titres;
+  std::vector<TBoite> Boites;
   int32_t Reponse = 1;
 };
 

@@ -9,43 +9,18 @@
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "EssaisApplication.h"
 #include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
 
 namespace
 {
 // Keeps what the start asked to show, to show it afterwards with the skinned handler: the
 // application's end frees every form it owns, the box with them.
-struct TBoiteDemandee
-{
-  std::string Texte, Titre;
-  TypeGenreMessage Genre = gmInformation;
-  TypeBoutonsMessage Boutons;
-};
-
-class TMessagesRetenus : public TObjetInterfacable, public IGestionMessageSimple
-{
-  VN_CLASSE(TMessagesRetenus, TObjetInterfacable, IGestionMessageSimple)
-public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
-                   TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
-  {
-    FBoites.push_back({ATexte, ATitre, AGenre, ABoutons});
-    return mrOk;
-  }
-  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
-                            TypeOptionsMessage) override
-  {
-    return mrOk;
-  }
-  bool EstInteractif() override { return true; }
-  std::vector<TBoiteDemandee> FBoites;
-};
-
 class TApplicationRefuseeEssai : public TApplicationCommuneGraphique
 {
   VN_CLASSE(TApplicationRefuseeEssai, TApplicationCommuneGraphique)
 public:
   TApplicationRefuseeEssai() : TApplicationCommuneGraphique(IdentiteConsoleEssai(), nullptr, false) {}
-  IPtr<TMessagesRetenus> FMessages{Creer<TMessagesRetenus>()};
+  IPtr<TMessagesSimplesEssai> FMessages{Creer<TMessagesSimplesEssai>()};
 
 protected:
   IPtr<IGestionMessageSimple> CreerGestionMessages() override
@@ -60,17 +35,17 @@ protected:
 
 HWND BoiteVerificationRefusee()
 {
-  std::vector<TBoiteDemandee> LBoites;
+  std::vector<TMessagesSimplesEssai::TBoite> LBoites;
   {
     TObjetPossede<TApplicationRefuseeEssai> LApplication(Creer<TApplicationRefuseeEssai>());
     LApplication->Execute();
-    LBoites = LApplication->FMessages->FBoites;
+    LBoites = LApplication->FMessages->Boites;
   }
   if (LBoites.size() != 1)
     return 0;
   // Queued, not awaited: the box is made as for the start, and shown here without its modal loop.
   IPtr<IGestionMessageSimple> LSkin(Creer<TGestionMessageSimpleSkin>(true));
-  const TBoiteDemandee& B = LBoites.front();
+  const TMessagesSimplesEssai::TBoite& B = LBoites.front();
   (void)LSkin->Afficher(true, B.Texte, B.Titre, B.Genre, B.Boutons, nullptr, false, false, emEmpile, {});
   for (int i = Application->ComponentCount() - 1; i >= 0; --i)
     if (auto* LBoite = dynamic_cast<TVnCustomMessage*>(Application->Components(i))) {

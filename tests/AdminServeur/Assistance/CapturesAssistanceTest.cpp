@@ -9,40 +9,14 @@
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/Commun/ComparaisonCaptures.h"
+#include "tests/Commun/MessagesSimplesEssai.h"
 
 namespace
 {
-struct TBoiteDemandee
-{
-  std::string Texte, Titre;
-  TypeGenreMessage Genre = gmInformation;
-  TypeBoutonsMessage Boutons;
-};
-
-// Keeps the box asked for, to show it afterwards without its modal loop.
-class TBoitesRetenues : public TObjetInterfacable, public IGestionMessageSimple
-{
-  VN_CLASSE(TBoitesRetenues, TObjetInterfacable, IGestionMessageSimple)
-public:
-  int32_t Afficher(bool, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre, TypeBoutonsMessage ABoutons,
-                   TControl*, bool, bool, TypeEmpilement, TypeOptionsMessage) override
-  {
-    Boites.push_back({ATexte, ATitre, AGenre, ABoutons});
-    return mrOk;
-  }
-  int32_t AfficherAvecDelai(const std::string&, const std::string&, uint32_t, TypeGenreMessage, TypeBoutonsMessage, bool, TypeEmpilement,
-                            TypeOptionsMessage) override
-  {
-    return mrOk;
-  }
-  bool EstInteractif() override { return true; }
-  std::vector<TBoiteDemandee> Boites;
-};
-
 // The box that a refusal of the server asks the graphic user for.
 HWND BoiteAccesRefuse()
 {
-  IPtr<TBoitesRetenues> LRetenues(Creer<TBoitesRetenues>());
+  IPtr<TMessagesSimplesEssai> LRetenues(Creer<TMessagesSimplesEssai>());
   IPtr<TPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LRetenues.get())));
   TSingletonDictionnaireExtensions::AjouterExtensions({IPileGestionMessageSimple::IID},
                                                       IPtr<IInterface>(static_cast<IPileGestionMessageSimple*>(LPile.get())));
@@ -56,7 +30,7 @@ HWND BoiteAccesRefuse()
   if (LRetenues->Boites.size() != 1 || LRetenues->Boites[0].Titre != "Accès à l'espace client impossible")
     return 0;
   IPtr<IGestionMessageSimple> LSkin(Creer<TGestionMessageSimpleSkin>(true));
-  const TBoiteDemandee& B = LRetenues->Boites.front();
+  const TMessagesSimplesEssai::TBoite& B = LRetenues->Boites.front();
   (void)LSkin->Afficher(true, B.Texte, B.Titre, B.Genre, B.Boutons, nullptr, false, false, emEmpile, {});
   for (int i = Application->ComponentCount() - 1; i >= 0; --i)
     if (auto* LBoite = dynamic_cast<TVnCustomMessage*>(Application->Components(i))) {

@@ -57,45 +57,71 @@ void Reconnecter(TServeurSignaleEssai& AServeur, THorlogeEssai& AHorloge)
   (void)SeLoguerSansCompte(AServeur);
 }
 
+// What each run starts from: the console's keys, a demonstration server of its own, a managed
+// server toward it over TCP and a shown main form; Connecter() waits for the connection and logs
+// in without account. The test clock is installed only for the runs that drive the reconnection.
+class TConsoleSurDemo
+{
+  struct TPreparation
+  {
+    TPreparation()
+    {
+      Application->Reinitialiser();
+      AttenteConsoleDeTest();
+      DefinirClePartageeCommunication(CleCommunicationEssai());
+      DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
+    }
+  } FPreparation;
+
+public:
+  explicit TConsoleSurDemo(bool AHorlogeEssai) : Horloge(AHorlogeEssai ? std::make_unique<THorlogeEssai>() : nullptr)
+  {
+    Fiche->SetBounds(0, 0, 800, 600);
+    Application->SetMainForm(Fiche);
+    Fiche->Show();
+  }
+
+  ::testing::AssertionResult Connecter()
+  {
+    if (!PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000))
+      return ::testing::AssertionFailure() << Serveur->GetDerniereErreur();
+    (void)SeLoguerSansCompte(*Serveur);
+    return ::testing::AssertionSuccess();
+  }
+
+  std::unique_ptr<THorlogeEssai> Horloge;
+  TMessagesConsoleInstalles Messages;
+  IPtr<TTraitementsDifferesEssai> Traitements{Creer<TTraitementsDifferesEssai>()};
+  IPtr<TVerrouillageServeursEssai> Verrouillage{Creer<TVerrouillageServeursEssai>()};
+  IPtr<TClientMajEssai> Client{Creer<TClientMajEssai>()};
+  std::unique_ptr<TServeurDemoLance> Demo = std::make_unique<TServeurDemoLance>();
+  IPtr<TServeurSignaleEssai> Serveur = CreerServeurSignaleVersDemo(*Demo, true, Verrouillage, Traitements, Client);
+  TForm* Fiche = Creer<TForm>(Application);
+};
+
 void Jouer()
 {
-  Application->Reinitialiser();
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-  THorlogeEssai LHorloge;
-  TMessagesConsoleInstalles LMessages;
-  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
-  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
-  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-  auto LDemo = std::make_unique<TServeurDemoLance>();
-  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
-  auto* LFiche = Creer<TForm>(Application);
-  LFiche->SetBounds(0, 0, 800, 600);
-  Application->SetMainForm(LFiche);
-  LFiche->Show();
-
-  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
-  (void)SeLoguerSansCompte(*LServeur);
+  TConsoleSurDemo C(true);
+  ASSERT_TRUE(C.Connecter());
   // The backup settings are read while the server's base adapter says a base is loaded.
   auto* LBases =
-    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+    Creer<TGestionASFichierBase>(C.Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
   LBases->Actualiser();
-  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
-  auto* LExploitation = Creer<TGestionASExploitationArchive>(LServeur.get());
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(C.Serveur.get());
+  auto* LExploitation = Creer<TGestionASExploitationArchive>(C.Serveur.get());
   LArchivage->Actualiser();
   ASSERT_FALSE(LArchivage->GetParametresSauvegarde().RepertoireSauvegarde.empty());
-  IPtr<IServiceInfosFichiersServeur> LFichiers = LServeur->GetService<IServiceInfosFichiersServeur>();
-  IPtr<IServiceRechercheSauvegardeArchivage> LRecherche = LServeur->GetService<IServiceRechercheSauvegardeArchivage>();
+  IPtr<IServiceInfosFichiersServeur> LFichiers = C.Serveur->GetService<IServiceInfosFichiersServeur>();
+  IPtr<IServiceRechercheSauvegardeArchivage> LRecherche = C.Serveur->GetService<IServiceRechercheSauvegardeArchivage>();
   const std::string LBase = LFichiers->NomCompletBaseEnMemoire();
-  ASSERT_EQ(LBase, (fs::path(LDemo->Dossier()) / "Bases" / "Demonstration.vnb").string());
+  ASSERT_EQ(LBase, (fs::path(C.Demo->Dossier()) / "Bases" / "Demonstration.vnb").string());
 
   LArchivage->SauvegarderManuellement();
-  ASSERT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+  ASSERT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
 
   // "Informations sur la base" shows the server's history, the backup just made among it.
   {
-    IPtr<IGestionAProposBaseHlv> LHistorique(Creer<TGestionAProposBaseAS>(LServeur.get()));
+    IPtr<IGestionAProposBaseHlv> LHistorique(Creer<TGestionAProposBaseAS>(C.Serveur.get()));
     const int32_t LOperations = LHistorique->GetNombreOperations();
     ASSERT_GT(LOperations, 0);
     const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
@@ -111,11 +137,11 @@ void Jouer()
       EXPECT_EQ(LFrame->ListeOperations()->Grille()->RowCount(), LOperations + 1);
       f->SetModalResult(mrCancel);
     });
-    (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+    (void)AfficherAProposBase(C.Fiche, LConsole, C.Serveur.get(), nullptr, nullptr);
     EXPECT_TRUE(LAPropos);
   }
   std::string LSauvegarde;
-  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(C.Demo->Dossier()) / "Sauvegardes"))
     if (E.path().extension() == ".sauv")
       LSauvegarde = E.path().string();
   ASSERT_FALSE(LSauvegarde.empty());
@@ -157,28 +183,28 @@ void Jouer()
                                        OptionsRestaurationMettreEnService, MALR_BVKlt));
   EXPECT_TRUE(LVue);
   // The console was the only one connected: the stop was asked and accepted.
-  ASSERT_EQ(LMessages.Boites().size(), 1u);
-  EXPECT_EQ(LMessages.Boites()[0].Genre, "question");
+  ASSERT_EQ(C.Messages.Boites().size(), 1u);
+  EXPECT_EQ(C.Messages.Boites()[0].Genre, "question");
 
   // The server restarts on the backup; the console connects again and finds its base there.
-  ASSERT_NO_FATAL_FAILURE(Reconnecter(*LServeur, LHorloge));
-  IPtr<IServiceInfosFichiersServeur> LApres = LServeur->GetService<IServiceInfosFichiersServeur>();
+  ASSERT_NO_FATAL_FAILURE(Reconnecter(*C.Serveur, *C.Horloge));
+  IPtr<IServiceInfosFichiersServeur> LApres = C.Serveur->GetService<IServiceInfosFichiersServeur>();
   EXPECT_EQ(LApres->NomCompletBaseEnMemoire(), LBase);
   IPtr<TCarteIdentiteHlv> LCarteBase(Creer<TCarteIdentiteHlv>(false, true));
   LCarteBase->LireXML(LApres->CarteIdentiteBaseEnMemoire());
   EXPECT_EQ(LCarteBase->Nombre(NCI_Eleves), LCarte->Nombre(NCI_Eleves));
   // The base in service was saved first: a second backup is there.
   int LNombre = 0;
-  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(C.Demo->Dossier()) / "Sauvegardes"))
     LNombre += E.path().extension() == ".sauv";
   EXPECT_EQ(LNombre, 2);
 
   Application->SetMainForm(nullptr);
-  LFiche->Free();
+  C.Fiche->Free();
   Application->ProcessMessages();
-  LServeur = nullptr;
-  LTraitements->Vider();
-  LDemo.reset();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
 }
 
 // The server's file chooser, answering one name.
@@ -227,28 +253,13 @@ private:
 // registered grid dialog; the information dialog then shows that grid.
 void JouerNouvelleBase()
 {
-  Application->Reinitialiser();
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-  THorlogeEssai LHorloge;
-  TMessagesConsoleInstalles LMessages;
-  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
-  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
-  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-  auto LDemo = std::make_unique<TServeurDemoLance>();
-  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
-  auto* LFiche = Creer<TForm>(Application);
-  LFiche->SetBounds(0, 0, 800, 600);
-  Application->SetMainForm(LFiche);
-  LFiche->Show();
-  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
-  (void)SeLoguerSansCompte(*LServeur);
-  const std::string LNouvelle = (fs::path(LDemo->Dossier()) / "Bases" / "Cycle.vnb").string();
+  TConsoleSurDemo C(true);
+  ASSERT_TRUE(C.Connecter());
+  const std::string LNouvelle = (fs::path(C.Demo->Dossier()) / "Bases" / "Cycle.vnb").string();
   TSingletonDictionnaireExtensions::AjouterExtensions(
     {IFabriqueChoixSystemeFichiers::IID}, IPtr<IInterface>(static_cast<IFabriqueChoixSystemeFichiers*>(Creer<TChoixNomEssai>(LNouvelle))));
   auto* LBases =
-    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+    Creer<TGestionASFichierBase>(C.Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
   LBases->Actualiser();
 
   bool LGrilleVue = false;
@@ -261,8 +272,8 @@ void JouerNouvelleBase()
   });
   LBases->CreerBase();
   EXPECT_TRUE(LGrilleVue);
-  EXPECT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
-  ASSERT_EQ(LServeur->GetService<IServiceInfosFichiersServeur>()->NomCompletBaseEnMemoire(), LNouvelle);
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
+  ASSERT_EQ(C.Serveur->GetService<IServiceInfosFichiersServeur>()->NomCompletBaseEnMemoire(), LNouvelle);
 
   const IPtr<IInformationApplication> LConsole(Creer<TInformationApplication>(
     "CONSOLE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 0x100, 7}, TypePlateforme{}, FRANCE, seAucune));
@@ -277,58 +288,44 @@ void JouerNouvelleBase()
     EXPECT_EQ(LFrame->Textes().Cycle, "Cycle personnalisé de 10 jours ouvrés");
     f->SetModalResult(mrCancel);
   });
-  (void)AfficherAProposBase(LFiche, LConsole, LServeur.get(), nullptr, nullptr);
+  (void)AfficherAProposBase(C.Fiche, LConsole, C.Serveur.get(), nullptr, nullptr);
   EXPECT_TRUE(LAPropos);
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueChoixSystemeFichiers::IID);
   Application->SetMainForm(nullptr);
-  LFiche->Free();
+  C.Fiche->Free();
   Application->ProcessMessages();
-  LServeur = nullptr;
-  LTraitements->Vider();
-  LDemo.reset();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
 }
 
 // The settings frame over the server's adapter: what it changes is what a new reading of the
 // server finds.
 void JouerParametres()
 {
-  Application->Reinitialiser();
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-  TMessagesConsoleInstalles LMessages;
-  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
-  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
-  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-  auto LDemo = std::make_unique<TServeurDemoLance>();
-  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
-  auto* LFiche = Creer<TForm>(Application);
-  LFiche->SetBounds(0, 0, 800, 600);
-  Application->SetMainForm(LFiche);
-  LFiche->Show();
-  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
-  (void)SeLoguerSansCompte(*LServeur);
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
   auto* LBases =
-    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+    Creer<TGestionASFichierBase>(C.Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
   LBases->Actualiser();
-  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(C.Serveur.get());
   LArchivage->Actualiser();
 
-  auto* LFrame = Creer<TFicheCPArchivageEtSauvegarde>(LFiche);
-  LFrame->SetParent(LFiche);
+  auto* LFrame = Creer<TFicheCPArchivageEtSauvegarde>(C.Fiche);
+  LFrame->SetParent(C.Fiche);
   LFrame->SetGestionArchivageSauvegarde(IPtr<IAdminGestionArchivageSauvegarde>(LArchivage));
   ASSERT_TRUE(LFrame->PanelSauvegarde()->GetVisible());
   LFrame->ComboBoxFrequenceSauvegardes()->Choisir(3);  // every 6 hours
   LFrame->ValiderHeureArchivage(9.5 / 24);
   LFrame->ValiderNombreArchives(12);
-  EXPECT_TRUE(LMessages.Boites().empty()) << LMessages.Boites()[0].Texte;
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
 
   // The server's own answer, then the frame's refresh.
   TypeParametresArchivage LArchivageLu;
   TypeParametresSauvegarde LSauvegardeLue;
   bool LSAV = true;
-  LServeur->GetService<IServiceASArchivageEtSauvegarde>()->GetInfos(LArchivageLu, LSauvegardeLue, LSAV);
+  C.Serveur->GetService<IServiceASArchivageEtSauvegarde>()->GetInfos(LArchivageLu, LSauvegardeLue, LSAV);
   EXPECT_EQ(LSauvegardeLue.FrequenceSauvegarde, 4);
   EXPECT_NEAR(LArchivageLu.HeureArchivage, 9.5 / 24, 1e-6);
   EXPECT_EQ(LArchivageLu.NombreArchivesMax, 12);
@@ -342,43 +339,30 @@ void JouerParametres()
   EXPECT_EQ(LFrame->PanelNbArchivesConservees()->GetCaption(), "12");
 
   Application->SetMainForm(nullptr);
-  LFiche->Free();
+  C.Fiche->Free();
   Application->ProcessMessages();
-  LServeur = nullptr;
-  LTraitements->Vider();
-  LDemo.reset();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
 }
 
 // The search walks the server's data folder of the console's machine, finds the backup just made
 // and opens it: the server then has it loaded.
 void JouerRecherche()
 {
-  Application->Reinitialiser();
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-  TMessagesConsoleInstalles LMessages;
-  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
+  TConsoleSurDemo C(false);
+  // What asks the registry for the console's deferred jobs finds the test's.
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionTraitementDiffere::IID},
-                                                      IPtr<IInterface>(static_cast<IGestionTraitementDiffere*>(LTraitements.get())));
-  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
-  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-  auto LDemo = std::make_unique<TServeurDemoLance>();
-  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
-  auto* LFiche = Creer<TForm>(Application);
-  LFiche->SetBounds(0, 0, 800, 600);
-  Application->SetMainForm(LFiche);
-  LFiche->Show();
-  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
-  (void)SeLoguerSansCompte(*LServeur);
+                                                      IPtr<IInterface>(static_cast<IGestionTraitementDiffere*>(C.Traitements.get())));
+  ASSERT_TRUE(C.Connecter());
   auto* LBases =
-    Creer<TGestionASFichierBase>(LServeur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+    Creer<TGestionASFichierBase>(C.Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
   LBases->Actualiser();
-  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(LServeur.get());
+  auto* LArchivage = Creer<TGestionASArchivageEtSauvegarde>(C.Serveur.get());
   LArchivage->Actualiser();
   LArchivage->SauvegarderManuellement();
   std::string LSauvegarde;
-  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(LDemo->Dossier()) / "Sauvegardes"))
+  for (const fs::directory_entry& E : fs::directory_iterator(fs::path(C.Demo->Dossier()) / "Sauvegardes"))
     if (E.path().extension() == ".sauv")
       LSauvegarde = E.path().string();
   ASSERT_FALSE(LSauvegarde.empty());
@@ -386,7 +370,7 @@ void JouerRecherche()
   bool LVue = false;
   PendantDialogueModal<TRechercheFichiers>([&](TRechercheFichiers* f) {
     LVue = true;
-    f->ComboPath()->SetText(LDemo->Dossier());
+    f->ComboPath()->SetText(C.Demo->Dossier());
     f->ComboPathChange(nullptr);
     f->ComboRech()->SetItemIndex(f->ComboRech()->Count() - 1);
     f->ComboRechChange(nullptr);
@@ -399,28 +383,28 @@ void JouerRecherche()
     f->ListeRecherche()->SetItemIndex(LLigne);
     f->BtnOuvrirFichierClick(nullptr);
   });
-  IPtr<IActionFichierTrouve> LAction(Creer<TGestionOuvertureFichierTrouveAdminServeur>(LServeur.get()));
+  IPtr<IActionFichierTrouve> LAction(Creer<TGestionOuvertureFichierTrouveAdminServeur>(C.Serveur.get()));
   EXPECT_EQ(mrOk, TRechercheFichiers::Rechercher(CExtensionsRechercheBase, LAction, nullptr, nullptr));
   EXPECT_TRUE(LVue);
   // The opening waits for the dialog to be gone, then the server loads the backup.
-  ASSERT_EQ(LTraitements->FIdle.size(), 1u);
-  IPtr<TTraitementDiffere> LOuverture = LTraitements->FIdle.front();
-  LTraitements->FIdle.clear();
+  ASSERT_EQ(C.Traitements->FIdle.size(), 1u);
+  IPtr<TTraitementDiffere> LOuverture = C.Traitements->FIdle.front();
+  C.Traitements->FIdle.clear();
   ASSERT_EQ(LOuverture->GetEtat(false), etdExecuter);
   EXPECT_TRUE(LOuverture->Executer());
   EXPECT_TRUE(static_cast<TTraitementOuvertureBase*>(LOuverture.get())->GetResultat());
-  IPtr<IServiceInfosFichiersServeur> LFichiers = LServeur->GetService<IServiceInfosFichiersServeur>();
+  IPtr<IServiceInfosFichiersServeur> LFichiers = C.Serveur->GetService<IServiceInfosFichiersServeur>();
   EXPECT_EQ(LFichiers->NomCompletBaseEnMemoire(), LSauvegarde);
-  for (const auto& B : LMessages.Boites())
+  for (const auto& B : C.Messages.Boites())
     ADD_FAILURE() << B.Genre << ": " << B.Texte;
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
   Application->SetMainForm(nullptr);
-  LFiche->Free();
+  C.Fiche->Free();
   Application->ProcessMessages();
-  LServeur = nullptr;
-  LTraitements->Vider();
-  LDemo.reset();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
 }
 
 // The folder chooser of the import dialog, played: the folder it answers.
@@ -444,26 +428,12 @@ public:
 // told in the server's journal.
 void JouerImportAuto()
 {
-  Application->Reinitialiser();
-  AttenteConsoleDeTest();
-  DefinirClePartageeCommunication(CleCommunicationEssai());
-  DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
-  TMessagesConsoleInstalles LMessages;
-  IPtr<TTraitementsDifferesEssai> LTraitements(Creer<TTraitementsDifferesEssai>());
-  IPtr<TVerrouillageServeursEssai> LVerrouillage(Creer<TVerrouillageServeursEssai>());
-  IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-  auto LDemo = std::make_unique<TServeurDemoLance>();
-  IPtr<TServeurSignaleEssai> LServeur = CreerServeurSignaleVersDemo(*LDemo, true, LVerrouillage, LTraitements, LClient);
-  auto* LFiche = Creer<TForm>(Application);
-  LFiche->SetBounds(0, 0, 800, 600);
-  Application->SetMainForm(LFiche);
-  LFiche->Show();
-  ASSERT_TRUE(PomperJusqua([&] { return LServeur->EstConnecteAuServeur(); }, 20000)) << LServeur->GetDerniereErreur();
-  (void)SeLoguerSansCompte(*LServeur);
-  const std::string LDossier = (fs::path(LDemo->Dossier()) / "Klt").string();
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  const std::string LDossier = (fs::path(C.Demo->Dossier()) / "Klt").string();
   fs::create_directories(LDossier);
   IPtr<TChoixDossierImportEssai> LChoix(Creer<TChoixDossierImportEssai>());
-  LChoix->Choix = (fs::path(LDemo->Dossier()) / "Absent").string();
+  LChoix->Choix = (fs::path(C.Demo->Dossier()) / "Absent").string();
 
   const auto& LAfficher = ServicesBandeauServeurBrevane().AfficherImportAutoKlt;
   ASSERT_TRUE(static_cast<bool>(LAfficher)) << "registered by the database module list";
@@ -476,14 +446,14 @@ void JouerImportAuto()
     f->BtnParcourirClick(nullptr);
     f->BtnValiderClick(nullptr);
     EXPECT_EQ(f->GetModalResult(), mrNone) << "refused: the dialog stays";
-    ASSERT_EQ(LMessages.Boites().size(), 1u);
-    EXPECT_NE(LMessages.Boites()[0].Texte.find("ne peut pas être lu"), std::string::npos) << LMessages.Boites()[0].Texte;
+    ASSERT_EQ(C.Messages.Boites().size(), 1u);
+    EXPECT_NE(C.Messages.Boites()[0].Texte.find("ne peut pas être lu"), std::string::npos) << C.Messages.Boites()[0].Texte;
     LChoix->Choix = LDossier;
     f->BtnParcourirClick(nullptr);
     f->BtnValiderClick(nullptr);
     EXPECT_EQ(f->GetModalResult(), mrOk);
   });
-  LAfficher(*LServeur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
+  LAfficher(*C.Serveur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
   EXPECT_TRUE(LVue);
 
   bool LRelue = false;
@@ -494,19 +464,19 @@ void JouerImportAuto()
     EXPECT_EQ(f->EditPath()->GetText(), LDossier);
     f->BtnAnnuler()->Click();
   });
-  LAfficher(*LServeur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
+  LAfficher(*C.Serveur, IPtr<IGUIChoixRepertoire>(LChoix.get()));
   EXPECT_TRUE(LRelue);
-  const std::vector<uint8_t> LJournal = LireFichier((fs::path(LDemo->Dossier()) / "Journal" / "JournalOperations.xml").string());
+  const std::vector<uint8_t> LJournal = LireFichier((fs::path(C.Demo->Dossier()) / "Journal" / "JournalOperations.xml").string());
   EXPECT_NE(std::string(LJournal.begin(), LJournal.end()).find("L'import automatique des emplois du temps est activé (tous les jours à "),
             std::string::npos);
-  EXPECT_EQ(LMessages.Boites().size(), 1u);
+  EXPECT_EQ(C.Messages.Boites().size(), 1u);
 
   Application->SetMainForm(nullptr);
-  LFiche->Free();
+  C.Fiche->Free();
   Application->ProcessMessages();
-  LServeur = nullptr;
-  LTraitements->Vider();
-  LDemo.reset();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
 }
 
 TEST(BasesServeurDemoDeathTest, LImportAutomatiqueActiveSeRelitEtSeJournalise)

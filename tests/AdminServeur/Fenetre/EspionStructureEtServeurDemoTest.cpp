@@ -13,29 +13,11 @@
 #include "CommunProduits/Affichage/Debogage/InstanciateurF11.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
-#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
+#include "tests/AdminServeur/Fenetre/ServeurDemoUtilisateursEssai.h"
 
 namespace
 {
-class TServeurDemoEspion : public TServeurSignaleEssai
-{
-  VN_CLASSE(TServeurDemoEspion, TServeurSignaleEssai)
-public:
-  using TServeurSignaleEssai::TServeurSignaleEssai;
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override
-  {
-    IPtr<TCollectionAffichage> L(Creer<TCollectionAffichage>(nullptr));
-    Page = Creer<TOngletAS>(L.get(), "UTILISATEURSCONNECTES", this);
-    Page->Libelle = "Utilisateurs connectés";
-    Page->Instanciateur = IPtr<IInstanciateurFrameAS>(
-      Creer<TInstanciateurUtilisateurConnectesAS>(this, IPtr<IGestionColonneApplication>(Creer<TGestionColonneApplicationHLV>())));
-    return IPtr<ICollectionAffichage>(L.get());
-  }
-  void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
-  TOngletAS* Page = nullptr;  // weak
-};
-
-class TScenarioEspion : public TScenarioServeurDemoEssai<TServeurDemoEspion>
+class TScenarioEspion : public TScenarioServeurDemoEssai<TServeurDemoUtilisateurs>
 {
 public:
   void Jouer()

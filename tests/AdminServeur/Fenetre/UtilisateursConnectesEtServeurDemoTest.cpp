@@ -11,30 +11,10 @@
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Serveurs/GestionSessionsUtilisateurs.h"
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
-#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
+#include "tests/AdminServeur/Fenetre/ServeurDemoUtilisateursEssai.h"
 
 namespace
 {
-// The console's managed server toward the demonstration server with the connected-users page as
-// the page table gives it; its connection is the real one.
-class TServeurDemoUtilisateurs : public TServeurSignaleEssai
-{
-  VN_CLASSE(TServeurDemoUtilisateurs, TServeurSignaleEssai)
-public:
-  using TServeurSignaleEssai::TServeurSignaleEssai;
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override
-  {
-    IPtr<TCollectionAffichage> L(Creer<TCollectionAffichage>(nullptr));
-    Page = Creer<TOngletAS>(L.get(), "UTILISATEURSCONNECTES", this);
-    Page->Libelle = "Utilisateurs connectés";
-    Page->Instanciateur = IPtr<IInstanciateurFrameAS>(
-      Creer<TInstanciateurUtilisateurConnectesAS>(this, IPtr<IGestionColonneApplication>(Creer<TGestionColonneApplicationHLV>())));
-    return IPtr<ICollectionAffichage>(L.get());
-  }
-  void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
-  TOngletAS* Page = nullptr;  // weak
-};
-
 class TScenarioUtilisateursServeurDemo : public TScenarioServeurDemoEssai<TServeurDemoUtilisateurs>
 {
 public:

@@ -28,6 +28,7 @@
 #include "tests/Commun/HorlogeEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/CommunProduits/Serialisation/ProgressionMuette.h"
 
 namespace
 {
@@ -55,30 +56,6 @@ private:
   THorlogeEssai& FHorloge;
 };
 
-class TProgressionNulle : public TObjetInterfacable, public IProgression
-{
-  VN_CLASSE(TProgressionNulle, TObjetInterfacable, IProgression)
-public:
-  bool Interruption() override { return false; }
-  void NettoyerInterruption() override {}
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  int32_t GetValeur() override { return 0; }
-  void SetValeur(int32_t) override {}
-  int32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(int32_t) override {}
-  int32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(int32_t) override {}
-  void Avancer(int32_t) override {}
-  TVnPatienceOptions GetOptions() override { return {}; }
-  void SetOptions(TVnPatienceOptions) override {}
-  bool GetVisible() override { return Visible; }
-  TRect GetScreenRect() override { return {}; }
-  void Afficher() override { Visible = true; }
-  void Masquer() override { Visible = false; }
-  bool Visible = false;
-};
-
 class TFrameEssai : public TFrameConfigurationEnvoiEmailServeur
 {
   VN_CLASSE(TFrameEssai, TFrameConfigurationEnvoiEmailServeur)
@@ -94,7 +71,7 @@ public:
   size_t NombreAdressesIncorrectes = 0;
   int ListesMontrees = 0;
   std::vector<std::string> TracesOuvertes;
-  IPtr<TProgressionNulle> Progression{Creer<TProgressionNulle>()};
+  IPtr<TProgressionMuette> Progression{Creer<TProgressionMuette>()};
 
   bool RecuperationComptesPrecedentsBloquee() override { return Bloquee; }
 

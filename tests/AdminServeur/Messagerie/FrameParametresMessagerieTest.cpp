@@ -24,41 +24,11 @@
 #include "tests/Commun/MessagesSimplesEssai.h"
 #include "tests/CommunProduits/Messagerie/PairSmtpEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
+#include "tests/CommunProduits/Serialisation/ProgressionMuette.h"
 
 namespace
 {
 using namespace pair_smtp;
-
-// The wait form of the query: Interrompre pressed from the start when asked.
-class TProgressionEssai : public TObjetInterfacable, public IProgression
-{
-  VN_CLASSE(TProgressionEssai, TObjetInterfacable, IProgression)
-public:
-  bool Interrompue = false;
-  int Affichages = 0;
-  bool Visible = false;
-  bool Interruption() override { return Interrompue; }
-  void NettoyerInterruption() override {}
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  int32_t GetValeur() override { return 0; }
-  void SetValeur(int32_t) override {}
-  int32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(int32_t) override {}
-  int32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(int32_t) override {}
-  void Avancer(int32_t) override {}
-  TVnPatienceOptions GetOptions() override { return {}; }
-  void SetOptions(TVnPatienceOptions) override {}
-  bool GetVisible() override { return Visible; }
-  TRect GetScreenRect() override { return {}; }
-  void Afficher() override
-  {
-    ++Affichages;
-    Visible = true;
-  }
-  void Masquer() override { Visible = false; }
-};
 
 // Keeps the trace file it would open.
 class TCallBackEssai : public TCallBackClientSmtpInterrogateurServeur
@@ -82,7 +52,7 @@ class TFrameEssai : public TFrameParametresMessagerie
 public:
   using TFrameParametresMessagerie::TFrameParametresMessagerie;
   bool CtrlShift = false;
-  IPtr<TProgressionEssai> Progression{Creer<TProgressionEssai>()};
+  IPtr<TProgressionMuette> Progression{Creer<TProgressionMuette>()};
   std::vector<std::string> TracesOuvertes;
 
 protected:

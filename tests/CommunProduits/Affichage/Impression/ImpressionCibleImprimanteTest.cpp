@@ -13,6 +13,7 @@
 #include "RapportEssai.h"
 #include "tests/Plateforme/Impression/ServiceImpressionFactice.h"
 #include "tests/Plateforme/Impression/SpouleurPrive.h"
+#include "tests/CommunProduits/Serialisation/ProgressionMuette.h"
 
 using namespace essai_rapport;
 using essai_spouleur::NombrePages;
@@ -20,31 +21,16 @@ using essai_spouleur::NombrePages;
 namespace
 {
 // Stands for the spooler dropping the job while it is being written.
-class TProgressionAbandon : public TObjetInterfacable, public IProgression
+class TProgressionAbandon : public TProgressionMuette
 {
-  VN_CLASSE(TProgressionAbandon, TObjetInterfacable, IProgression)
+  VN_CLASSE(TProgressionAbandon, TProgressionMuette)
 public:
-  bool Interruption() override { return false; }
-  void NettoyerInterruption() override {}
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  int32_t GetValeur() override { return 0; }
-  void SetValeur(int32_t) override {}
-  int32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(int32_t) override {}
-  int32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(int32_t) override {}
   void Avancer(int32_t) override
   {
     if (Printer().Printing())
       Printer().Abort();
   }
-  TVnPatienceOptions GetOptions() override { return {}; }
-  void SetOptions(TVnPatienceOptions) override {}
   bool GetVisible() override { return false; }
-  TRect GetScreenRect() override { return {}; }
-  void Afficher() override {}
-  void Masquer() override {}
 };
 
 class TCibleTriee : public TCibleRapportImprimante

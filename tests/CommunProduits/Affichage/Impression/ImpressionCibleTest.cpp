@@ -14,6 +14,7 @@
 #include "CommunProduits/Journal/I_AdminJournalEvenement.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "RapportEssai.h"
+#include "tests/CommunProduits/Serialisation/ProgressionMuette.h"
 
 namespace fs = std::filesystem;
 using namespace essai_rapport;
@@ -268,28 +269,11 @@ TEST_F(TCiblePdf, UnChoixAnnuleLibereLesPages)
 
 namespace
 {
-class TProgressionInterrompue : public TObjetInterfacable, public IProgression
+class TProgressionInterrompue : public TProgressionMuette
 {
-  VN_CLASSE(TProgressionInterrompue, TObjetInterfacable, IProgression)
+  VN_CLASSE(TProgressionInterrompue, TProgressionMuette)
 public:
-  bool Interruption() override { return Interrompre; }
-  void NettoyerInterruption() override {}
-  void SetChangeTitre(const std::string&) override {}
-  void SetTexteInfo(const std::string&) override {}
-  int32_t GetValeur() override { return 0; }
-  void SetValeur(int32_t) override {}
-  int32_t GetValeurMin() override { return 0; }
-  void SetValeurMin(int32_t) override {}
-  int32_t GetValeurMax() override { return 0; }
-  void SetValeurMax(int32_t) override {}
-  void Avancer(int32_t) override {}
-  TVnPatienceOptions GetOptions() override { return {}; }
-  void SetOptions(TVnPatienceOptions) override {}
   bool GetVisible() override { return false; }
-  TRect GetScreenRect() override { return {}; }
-  void Afficher() override {}
-  void Masquer() override {}
-  bool Interrompre = false;
 };
 }  // namespace
 
@@ -299,7 +283,7 @@ TEST_F(TCiblePdf, UneAutreExceptionPasse)
   Imprimable->NombreElements = 1;
   Rapport->LancerApercu();
   IPtr<TProgressionInterrompue> LProgression(Creer<TProgressionInterrompue>());
-  LProgression->Interrompre = true;  // stops at the first page written
+  LProgression->Interrompue = true;  // stops at the first page written
   Rapport->SetProgression(IPtr<IProgression>(LProgression.get()));
   IPtr<TMessagesSimplesEssai> LMessages(Creer<TMessagesSimplesEssai>());
   TInscriptionMessagesSimplesEssai LInscription(LMessages);
