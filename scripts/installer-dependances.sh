@@ -6,6 +6,8 @@ set -euo pipefail
 PAQUETS=(
   # build tools
   build-essential cmake ninja-build pkg-config ccache git
+  # the linker of the test programs: a tenth of the time of the default one for the same output
+  lld
   # the code style check (scripts/verifier-format.sh)
   clang-format-14
   # the generator of the declared services (scripts/generer_services.py)
