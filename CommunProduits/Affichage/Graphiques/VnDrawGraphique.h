@@ -246,6 +246,7 @@ public:
   // Layout of the last painting.
   void SynchroniserAbscisses();
   void CalculerOrdonnees();
+  bool ValeursToutesEntieres() const;
   bool CalculerGraduations(double& AMin, double& AMax);
   virtual void MesurerLegende();
   virtual void LimiterLegende();

@@ -74,17 +74,23 @@ void TVnDrawGraphique::CalculerOrdonnees()
     A.FMaxOrd = 0;
 }
 
+// The first value with a fraction settles it: a chart of measures stops at its first value.
+bool TVnDrawGraphique::ValeursToutesEntieres() const
+{
+  for (const TSerie* LSerie : *FSeries)
+    for (const TGraphValue* LValeur : *LSerie)
+      if (!std::isnan(LValeur->ValDouble) && !EstEntier(LValeur->ValDouble))
+        return false;
+  return true;
+}
+
 bool TVnDrawGraphique::CalculerGraduations(double& AMin, double& AMax)
 {
   ValeursOrdonnees.clear();
   // A span beyond the doubles gives no step to start from: such a range is left ungraduated.
   if (!(AMin < AMax) || !std::isfinite(AMax - AMin))
     return false;
-  bool LEntiers = true;
-  for (const TSerie* LSerie : *FSeries)
-    for (const TGraphValue* LValeur : *LSerie)
-      if (!std::isnan(LValeur->ValDouble) && !EstEntier(LValeur->ValDouble))
-        LEntiers = false;
+  const bool LEntiers = ValeursToutesEntieres();
   const bool LAuto = FAxisOptions.FAutoOrds;
   const double LEtendue = AMax - AMin;
   static const double Diviseurs[4] = {1, 2, 4, 5};

@@ -80,8 +80,10 @@ void TVnDrawGraphique::DessinerGraphique()
 void TVnDrawGraphique::DessinerBandes()
 {
   TCanvas& c = CanvasCourant();
-  for (const TAbscisse& A : FAbscisses)
-    if (A.AbsBkgBrushColor != clNone && A.AbsDomain.X2 > A.AbsDomain.X1) {
+  // Only the slots on show have a domain (the layout clears the others).
+  const int32_t LFin = std::min(DerniereAbscisseVisible, static_cast<int32_t>(FAbscisses.size()) - 1);
+  for (int32_t I = std::max(0, PremiereAbscisseVisible); I <= LFin; ++I)
+    if (const TAbscisse& A = FAbscisses[I]; A.AbsBkgBrushColor != clNone && A.AbsDomain.X2 > A.AbsDomain.X1) {
       c.Brush().SetStyle(bsSolid);
       c.Brush().SetColor(A.AbsBkgBrushColor);
       c.FillRect(Rect(A.AbsDomain.X1, RectGraphe.Top, A.AbsDomain.X2, RectGraphe.Bottom));
