@@ -17,7 +17,8 @@ import re
 import sys
 
 DOSSIERS_PRODUIT = ("Plateforme", "CommunProduits", "AdminServeur", "Simulateurs")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Both forms: the whole tree is on the include path, so <CommunProduits/...> finds the same file.
+INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<([^>]+)>)')
 EXTENSIONS = (".h", ".cpp", ".services")
 
 
@@ -82,12 +83,14 @@ def sources(racine, dossiers):
 DOSSIERS_TESTS_COMMUNS = ("", "Commun")
 
 
-def cible_include(racine, fichier, inclus):
+def cible_include(racine, fichier, inclus, chevrons=False):
     """The included file as a path relative to the root, or None when it is not in the tree
-    (generated files, outside libraries)."""
+    (generated files, outside libraries). An include in angle brackets never names a neighbour."""
     premier = inclus.split("/", 1)[0]
     if premier in DOSSIERS_PRODUIT or premier == "tests":
         return inclus
+    if chevrons:
+        return None
     voisin = os.path.normpath(os.path.join(os.path.dirname(fichier), inclus))
     if os.path.exists(os.path.join(racine, voisin)):
         return voisin
@@ -114,12 +117,13 @@ def verifier(racine, couches):
                 m = INCLUDE.match(ligne)
                 if not m:
                     continue
-                cible = cible_include(racine, fichier, m.group(1))
+                inclus = m.group(1) or m.group(2)
+                cible = cible_include(racine, fichier, inclus, chevrons=m.group(1) is None)
                 if cible is None:
                     continue
                 if cible.startswith("tests/"):
                     if not est_test:
-                        fautes.append(f"{fichier}:{numero}: includes the test file {m.group(1)}")
+                        fautes.append(f"{fichier}:{numero}: includes the test file {inclus}")
                         continue
                     dossier_cible = os.path.dirname(cible)[len("tests/"):]
                     if dossier_cible in DOSSIERS_TESTS_COMMUNS:
@@ -128,9 +132,9 @@ def verifier(racine, couches):
                 else:
                     lib_cible = couches.bibliotheque(cible)
                 if lib_cible is None:
-                    fautes.append(f"{fichier}:{numero}: {m.group(1)} belongs to no library of the layer table")
+                    fautes.append(f"{fichier}:{numero}: {inclus} belongs to no library of the layer table")
                 elif lib_cible not in permises:
-                    fautes.append(f"{fichier}:{numero}: {m.group(1)} ({lib_cible}) is not below {lib}: "
+                    fautes.append(f"{fichier}:{numero}: {inclus} ({lib_cible}) is not below {lib}: "
                                   f"an include may not reach upward")
     return fautes
 

@@ -32,6 +32,12 @@ CAS = [
     # (name, added file, its text, refused, part of the message)
     ("upward include", "CommunProduits/Bas/B2.cpp", '#include "CommunProduits/Haut/H.h"\n', True,
      "CommunProduits/Bas/B2.cpp:1: CommunProduits/Haut/H.h (vn_haut) is not below vn_bas"),
+    ("upward include in angle brackets", "CommunProduits/Bas/B6.cpp", '#include <CommunProduits/Haut/H.h>\n', True,
+     "CommunProduits/Bas/B6.cpp:1: CommunProduits/Haut/H.h (vn_haut) is not below vn_bas"),
+    ("a neighbour's name in angle brackets is an outside header", "CommunProduits/Bas/B7.cpp", '#include <B.h>\n',
+     False, ""),
+    ("product code including a test in angle brackets", "CommunProduits/Haut/H4.cpp", '#include <tests/Commun.h>\n',
+     True, "includes the test file tests/Commun.h"),
     ("sideways include", "CommunProduits/Cote/C2.cpp", '\n#include "CommunProduits/Bas/B.h"\n', True,
      "CommunProduits/Cote/C2.cpp:2"),
     ("the top's own list from below", "CommunProduits/Haut/H2.cpp", '#include "CommunProduits/Tete.h"\n', True,
