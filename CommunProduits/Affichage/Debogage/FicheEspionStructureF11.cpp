@@ -20,6 +20,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Fondation/RechercheUniteProjet.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Parametres/UtilitairesRegistre.h"
 #include "Plateforme/Dessin/CompteurSurfaces.h"
@@ -72,7 +73,8 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(IInstanciateurFicheEspionStru
       FModeSurimpression(AOptions.ModeSurimpression),
       FSousCurseur(std::make_unique<TPoigneeControle>(ASousCurseur)),
       FFocus(std::make_unique<TPoigneeControle>(AFocus)),
-      FSelectionAvant(std::make_unique<TPoigneeControle>(nullptr))
+      FSelectionAvant(std::make_unique<TPoigneeControle>(nullptr)),
+      FCheminIndex(CheminIndexSources())
 {
   TControl* LHaut = ASousCurseur;
   while (LHaut && LHaut->GetParent())
@@ -147,6 +149,7 @@ void TFicheEspionStructureF11::ConstruireBas()
     b->SetCaption(LTexte);
     FBoutonsGrille.push_back(b);
   }
+  FBoutonsGrille[0]->OnClick = FBoutonsGrille[2]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicOuvrirUnite);
   FBoutonsGrille[1]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::OuvrirMenuUses);
 
   auto* LTexte = PlacerControle<TVnSkinPanel>(this, LGauche, "PanelTexte", alTop);
@@ -190,6 +193,7 @@ void TFicheEspionStructureF11::ConstruireFiltres()
   FHauteurFiltres = std::max(LTaille.Hauteur, 24);
   FPanelTitreInfosDebug->SetHeight(FHauteurFiltres);
   FHTMLViewer = PlacerControle<TVnHTMLViewer>(this, FPanelFiltres, "HTMLViewer", alClient);
+  FHTMLViewer->OnAfterDraw = TNotifyEvent(this, &TFicheEspionStructureF11::HTMLViewerDessine);
 }
 
 void TFicheEspionStructureF11::ConstruireMenu()
@@ -221,10 +225,10 @@ void TFicheEspionStructureF11::ApresCreation()
   LImages.push_back(TypeInfoChar::CreateBasic(0xF071, CouleurRouge(), efsNormal, rGrand));
   CocherSansEvenement(FCBEfficiency, FOptions.Efficience);
   CocherSansEvenement(FCBPictures, FOptions.Images);
-  FCBEfficiency->OnClick = FCBPictures->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicImagesEfficience);
+  FCBEfficiency->OnClick = FCBPictures->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseDebug);
   for (size_t i = 0; i < NombreGenresDebug; ++i) {
     CocherSansEvenement(FCasesGenres[i], FOptions.InfosDebug[i]);
-    FCasesGenres[i]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseGenre);
+    FCasesGenres[i]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseDebug);
   }
   FBoutons[BoutonInvisibles]->SetEnfonceSansClic(FOptions.AfficherInvisibles);
   FCBSurimpression->SetItemIndex(FModeSurimpression);
@@ -271,12 +275,6 @@ void TFicheEspionStructureF11::DisposerGrille(TObject*)
   FBoutonsGrille[0]->SetBounds(LLibelles + LMilieu + 2, 2 + h, LBoutons - 30, h - 2);
   FBoutonsGrille[1]->SetBounds(LLibelles + LMilieu + LBoutons - 26, 2 + h, 24, h - 2);
   FBoutonsGrille[2]->SetBounds(LLibelles + LMilieu + 2, 2 + 2 * h, LBoutons - 4, h - 2);
-}
-
-void TFicheEspionStructureF11::OuvrirMenuUses(TObject*)
-{
-  const TPoint P = FBoutonsGrille[1]->ClientToScreen({0, FBoutonsGrille[1]->GetHeight()});
-  FPopupMenuUses->Popup(P.X, P.Y);
 }
 
 void TFicheEspionStructureF11::FiltresRedimensionnes(TObject*)
@@ -534,19 +532,6 @@ void TFicheEspionStructureF11::ClicInvisibles(TObject*)
   RafraichirArbre();
 }
 
-void TFicheEspionStructureF11::ClicCaseGenre(TObject* ASender)
-{
-  for (size_t i = 0; i < NombreGenresDebug; ++i)
-    if (ASender == FCasesGenres[i])
-      FOptions.InfosDebug[i] = FCasesGenres[i]->GetChecked();
-}
-
-void TFicheEspionStructureF11::ClicImagesEfficience(TObject*)
-{
-  FOptions.Images = FCBPictures->GetChecked();
-  FOptions.Efficience = FCBEfficiency->GetChecked();
-}
-
 void TFicheEspionStructureF11::ChangementSurimpression(TObject*)
 {
   FModeSurimpression = static_cast<uint8_t>(std::clamp(FCBSurimpression->GetItemIndex(), 0, 5));
@@ -557,6 +542,7 @@ void TFicheEspionStructureF11::ChangementSurimpression(TObject*)
 void TFicheEspionStructureF11::NoeudChange(TObject*, uint32_t, const TypeTreeNode&)
 {
   RefreshInfos();
+  RefreshInfosDebug();
   if (!FTVControls->EstRechercheActive() && FTVControls->CanFocus())
     FTVControls->SetFocus();
 }

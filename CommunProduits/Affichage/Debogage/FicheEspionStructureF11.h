@@ -126,11 +126,39 @@ public:
   // An editor of the lower panels by its form name (EdName, CBEnabled, EdMgLeft…), nil if none.
   TControl* Editeur(const std::string& ANom) const;
 
+  // The debug panel: the sections of the selected control chosen by the panel's boxes, and the
+  // "Commandes debug" menu of its commands; nothing without a selection.
+  void RefreshInfosDebug();
+  // The title, underlined and bold, then the content when not empty.
+  void AjouterSectionHTML(const std::string& ATitre, const std::string& AContenu);
+  // The command at the menu item's Tag, asked again of the selected control: its action, else
+  // the opening of the source that constructs its class.
+  void ExecuterCommandeDebug(TObject* ASender);
+  // Opens the first file of EdUnit's module and its includes that defines the class's
+  // constructor; a module the index does not know shows the lookup's text.
+  void OuvrirUniteConstructeur(const std::string& AClasse);
+  // The include drop-down filled for EdUnit's module; false (the reason shown) when not found.
+  bool RemplirMenuUses();
+  TVnHTMLViewer* VueDebug() const { return FHTMLViewer; }
+  TVnHTMLViewer* VueProprietes() const { return FHVLog; }
+  TMenuItem* MenuCommandesDebug() const { return FCmdDebug; }
+  TPopupMenu* MenuUses() const { return FPopupMenuUses; }
+  TPopupMenu* MenuArbre() const { return FPopupMenu; }
+  TVnCheckBox* CaseImages() const { return FCBPictures; }
+  TVnCheckBox* CaseEfficience() const { return FCBEfficiency; }
+  // The source index read (the build tree's by default).
+  void SetCheminIndex(const std::string& AChemin) { FCheminIndex = AChemin; }
+  TVnButton* BoutonGrille(int APosition) const { return FBoutonsGrille.at(static_cast<size_t>(APosition)); }
+
   void WndProc(TMessage& AMessage) override;
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
   void BeforeDestruction() override;
 
 protected:
+  // A source file handed to the desktop ("open"); a failure shows its text.
+  virtual void OuvrirFichier(const std::string& AChemin);
+  // A plain message box with the text.
+  virtual void SignalerEchec(const std::string& ATexte);
   void ConstruireFiche() override;
   void ApresCreation() override;
   void DoShow() override;
@@ -158,8 +186,13 @@ private:
   void ClicAnomalies(TObject* ASender);
   void ClicPlusProfond(TObject* ASender);
   void ClicInvisibles(TObject* ASender);
-  void ClicCaseGenre(TObject* ASender);
-  void ClicImagesEfficience(TObject* ASender);
+  // Any box of the debug panel; with Alt held only the clicked one stays checked.
+  void ClicCaseDebug(TObject* ASender);
+  void AjouterSectionMenu(TControl* AControle);
+  void RemplirCommandesDebug(TControl* AControle);
+  void HTMLViewerDessine(TObject* ASender);
+  void ClicOuvrirUnite(TObject* ASender);
+  void ClicFichierUses(TObject* ASender);
   void ChangementSurimpression(TObject* ASender);
   void ChangementTexteEditable(TObject* ASender);
   void NoeudChange(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud);
@@ -206,6 +239,7 @@ private:
   TPopupMenu* FPopupMenuUses = nullptr;
   TMenuItem* FCmdDebug = nullptr;
   TListeInfosControle FInfos;
+  std::string FCheminIndex;
   std::map<std::string, TVnCheckBox*> FCases;
   std::map<std::string, TVnNumericEdit*> FNombres;
   TVnEdit* FEdColor = nullptr;
