@@ -200,10 +200,20 @@ void TFicheEspionStructureF11::ConstruireMenu()
 {
   FPopupMenu = Creer<TPopupMenu>(this);
   FPopupMenu->SetName("PopupMenu");
-  for (const char* LTexte :
-       {"BringToFront", "SendToBack", "Remove size constraints", "-", "Expand Childs", "Export Childs", "-", "Commandes debug"}) {
+  using TAction = void (TFicheEspionStructureF11::*)(TObject*);
+  const std::pair<const char*, TAction> LElements[] = {{"BringToFront", &TFicheEspionStructureF11::ClicAuPremierPlan},
+                                                       {"SendToBack", &TFicheEspionStructureF11::ClicALArrierePlan},
+                                                       {"Remove size constraints", &TFicheEspionStructureF11::ClicSansContraintes},
+                                                       {"-", nullptr},
+                                                       {"Expand Childs", &TFicheEspionStructureF11::ClicDeployer},
+                                                       {"Export Childs", &TFicheEspionStructureF11::ClicExporter},
+                                                       {"-", nullptr},
+                                                       {"Commandes debug", nullptr}};
+  for (const auto& [LTexte, LAction] : LElements) {
     auto* e = Creer<TMenuItem>(this);
     e->SetCaption(LTexte);
+    if (LAction)
+      e->OnClick = TNotifyEvent(this, LAction);
     FPopupMenu->Items()->Add(e);
     FCmdDebug = e;
   }
@@ -232,6 +242,7 @@ void TFicheEspionStructureF11::ApresCreation()
   }
   FBoutons[BoutonInvisibles]->SetEnfonceSansClic(FOptions.AfficherInvisibles);
   FCBSurimpression->SetItemIndex(FModeSurimpression);
+  ConnecterEditeurs();
 }
 
 void TFicheEspionStructureF11::AjouterBoutonsArbre()

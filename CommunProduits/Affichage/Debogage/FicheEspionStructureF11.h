@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ VN_RESOURCESTRING(FicheEspion_RS_Masque, "MASQUE - ");
 VN_RESOURCESTRING(FicheEspion_RS_Delegate, "DELEGATE - ");
 VN_RESOURCESTRING(FicheEspion_RS_Comptes_DDD, " [ %d - %d/%d ]");
 VN_RESOURCESTRING(FicheEspion_RS_Ressources_FDDDD, " RAM: %.fMo - Handles: %d/%d - Handles GDI: %d/%d ");
+VN_RESOURCESTRING(FicheEspion_RS_ModifierParent, "Modifier le parent du contrôle ");
+VN_RESOURCESTRING(FicheEspion_RS_ExportImpossible_SS, "Impossible d'écrire le fichier %s : %s");
 VN_RESOURCESTRING(FicheEspion_RS_FilsDirects, "Nombre de fils directs");
 VN_RESOURCESTRING(FicheEspion_RS_ControlesTotal, "Nombre de contrôles total sous ce père");
 VN_RESOURCESTRING(FicheEspion_RS_Profondeur, "Profondeur du contrôle dans sa branche");
@@ -148,6 +151,10 @@ public:
   TVnCheckBox* CaseEfficience() const { return FCBEfficiency; }
   // The source index read (the build tree's by default).
   void SetCheminIndex(const std::string& AChemin) { FCheminIndex = AChemin; }
+  // The lines of "Export Childs" for a node: the node, then its descendants depth first, four
+  // spaces per level below it.
+  std::string TexteExport(uint32_t ANoeud) const;
+  TVnButton* BoutonAppliquerTexte() const { return FBtnAppliquerTexte; }
   TVnButton* BoutonGrille(int APosition) const { return FBoutonsGrille.at(static_cast<size_t>(APosition)); }
 
   void WndProc(TMessage& AMessage) override;
@@ -159,6 +166,10 @@ protected:
   virtual void OuvrirFichier(const std::string& AChemin);
   // A plain message box with the text.
   virtual void SignalerEchec(const std::string& ATexte);
+  // The colour dialog from ACouleur; true with the chosen colour on OK.
+  virtual bool ChoisirCouleur(TColor& ACouleur);
+  // The save dialog of "Export Childs"; true with the chosen path on OK.
+  virtual bool ChoisirFichierExport(std::string& AChemin);
   void ConstruireFiche() override;
   void ApresCreation() override;
   void DoShow() override;
@@ -192,6 +203,28 @@ private:
   void RemplirCommandesDebug(TControl* AControle);
   void HTMLViewerDessine(TObject* ASender);
   void ClicOuvrirUnite(TObject* ASender);
+  // Editing
+  void ConnecterEditeurs();
+  void AppliquerAuxSelectionnes(const std::function<void(TControl*)>& AAction);
+  void AppliquerBarres(TControl* AControle);
+  void ClicCaseEdition(TObject* ASender);
+  void ChangementTaillePolice(TObject* ASender);
+  void ChangementAlignement(TObject* ASender);
+  void ChangementBoiteModele(TObject* ASender);
+  void DoubleClicCouleur(TObject* ASender);
+  void DoubleClicCouleurPolice(TObject* ASender);
+  void ClicAppliquerTexte(TObject* ASender);
+  void ClicAuPremierPlan(TObject* ASender);
+  void ClicALArrierePlan(TObject* ASender);
+  void ClicSansContraintes(TObject* ASender);
+  void ClicDeployer(TObject* ASender);
+  void ClicExporter(TObject* ASender);
+  bool DebutGlisser(TControl* ASender, const TypeNodeInfo& AOrigine, TDragControlVarne*& ADrag);
+  bool DepotPossible(const TypeNodeInfo& AOrigine, const TypeNodeInfo& ADestination) const;
+  void SurvolGlisser(TObject* ASender, TDragControlVarne* ADrag, TDragState AEtat, const TypeNodeInfo& AOrigine,
+                     const TypeNodeInfo& ADestination);
+  void DeposeGlisser(TObject* ASender, TDragControlVarne* ADrag, TDropTargetInfo ACible, const TypeNodeInfo& AOrigine,
+                     TypeNodeInfo& ADestination, TypeDropKind& AGenre, bool& AAccepte);
   void ClicFichierUses(TObject* ASender);
   void ChangementSurimpression(TObject* ASender);
   void ChangementTexteEditable(TObject* ASender);
