@@ -272,11 +272,15 @@ TEST_F(EditionEspion, ExportDesFils)
   Selectionner({FLibelle});
   Menu("Export Childs");
   EXPECT_EQ(LLire(FEspion->Chemin), "Libelle: TVnLabel\n");
-  // from a panel: its children below, four spaces further
+  // from a panel: its children below, four spaces further, the accents as UTF-8
   FEspion->Chemin = LDossier + "panneau.txt";
   Selectionner({FCible});
   Menu("Export Childs");
-  EXPECT_EQ(LLire(FEspion->Chemin), FEspion->Arbre()->GetNoeud(FEspion->NoeudDe(FCible)).Caption + "\n    Interieur: TPanel\n");
+  const std::string LCible = FEspion->Arbre()->GetNoeud(FEspion->NoeudDe(FCible)).Caption;
+  EXPECT_EQ(LLire(FEspion->Chemin), LCible + "\n    Interieur: TPanel\n");
+  FInterieur->Free();
+  Menu("Export Childs");
+  EXPECT_EQ(LLire(FEspion->Chemin), LCible + "\n    [d\xC3\xA9truit]\n");
   // cancelled: nothing written; a folder that cannot be written: said
   FEspion->Chemin.clear();
   Menu("Export Childs");
