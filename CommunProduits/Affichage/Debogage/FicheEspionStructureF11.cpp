@@ -20,6 +20,7 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Fondation/RechercheUniteProjet.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Parametres/UtilitairesRegistre.h"
 #include "Plateforme/Dessin/CompteurSurfaces.h"
@@ -72,7 +73,8 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(IInstanciateurFicheEspionStru
       FModeSurimpression(AOptions.ModeSurimpression),
       FSousCurseur(std::make_unique<TPoigneeControle>(ASousCurseur)),
       FFocus(std::make_unique<TPoigneeControle>(AFocus)),
-      FSelectionAvant(std::make_unique<TPoigneeControle>(nullptr))
+      FSelectionAvant(std::make_unique<TPoigneeControle>(nullptr)),
+      FCheminIndex(CheminIndexSources())
 {
   TControl* LHaut = ASousCurseur;
   while (LHaut && LHaut->GetParent())
@@ -147,6 +149,7 @@ void TFicheEspionStructureF11::ConstruireBas()
     b->SetCaption(LTexte);
     FBoutonsGrille.push_back(b);
   }
+  FBoutonsGrille[0]->OnClick = FBoutonsGrille[2]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicOuvrirUnite);
   FBoutonsGrille[1]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::OuvrirMenuUses);
 
   auto* LTexte = PlacerControle<TVnSkinPanel>(this, LGauche, "PanelTexte", alTop);
@@ -190,16 +193,27 @@ void TFicheEspionStructureF11::ConstruireFiltres()
   FHauteurFiltres = std::max(LTaille.Hauteur, 24);
   FPanelTitreInfosDebug->SetHeight(FHauteurFiltres);
   FHTMLViewer = PlacerControle<TVnHTMLViewer>(this, FPanelFiltres, "HTMLViewer", alClient);
+  FHTMLViewer->OnAfterDraw = TNotifyEvent(this, &TFicheEspionStructureF11::HTMLViewerDessine);
 }
 
 void TFicheEspionStructureF11::ConstruireMenu()
 {
   FPopupMenu = Creer<TPopupMenu>(this);
   FPopupMenu->SetName("PopupMenu");
-  for (const char* LTexte :
-       {"BringToFront", "SendToBack", "Remove size constraints", "-", "Expand Childs", "Export Childs", "-", "Commandes debug"}) {
+  using TAction = void (TFicheEspionStructureF11::*)(TObject*);
+  const std::pair<const char*, TAction> LElements[] = {{"BringToFront", &TFicheEspionStructureF11::ClicAuPremierPlan},
+                                                       {"SendToBack", &TFicheEspionStructureF11::ClicALArrierePlan},
+                                                       {"Remove size constraints", &TFicheEspionStructureF11::ClicSansContraintes},
+                                                       {"-", nullptr},
+                                                       {"Expand Childs", &TFicheEspionStructureF11::ClicDeployer},
+                                                       {"Export Childs", &TFicheEspionStructureF11::ClicExporter},
+                                                       {"-", nullptr},
+                                                       {"Commandes debug", nullptr}};
+  for (const auto& [LTexte, LAction] : LElements) {
     auto* e = Creer<TMenuItem>(this);
     e->SetCaption(LTexte);
+    if (LAction)
+      e->OnClick = TNotifyEvent(this, LAction);
     FPopupMenu->Items()->Add(e);
     FCmdDebug = e;
   }
@@ -221,13 +235,14 @@ void TFicheEspionStructureF11::ApresCreation()
   LImages.push_back(TypeInfoChar::CreateBasic(0xF071, CouleurRouge(), efsNormal, rGrand));
   CocherSansEvenement(FCBEfficiency, FOptions.Efficience);
   CocherSansEvenement(FCBPictures, FOptions.Images);
-  FCBEfficiency->OnClick = FCBPictures->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicImagesEfficience);
+  FCBEfficiency->OnClick = FCBPictures->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseDebug);
   for (size_t i = 0; i < NombreGenresDebug; ++i) {
     CocherSansEvenement(FCasesGenres[i], FOptions.InfosDebug[i]);
-    FCasesGenres[i]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseGenre);
+    FCasesGenres[i]->OnClick = TNotifyEvent(this, &TFicheEspionStructureF11::ClicCaseDebug);
   }
   FBoutons[BoutonInvisibles]->SetEnfonceSansClic(FOptions.AfficherInvisibles);
   FCBSurimpression->SetItemIndex(FModeSurimpression);
+  ConnecterEditeurs();
 }
 
 void TFicheEspionStructureF11::AjouterBoutonsArbre()
@@ -271,12 +286,6 @@ void TFicheEspionStructureF11::DisposerGrille(TObject*)
   FBoutonsGrille[0]->SetBounds(LLibelles + LMilieu + 2, 2 + h, LBoutons - 30, h - 2);
   FBoutonsGrille[1]->SetBounds(LLibelles + LMilieu + LBoutons - 26, 2 + h, 24, h - 2);
   FBoutonsGrille[2]->SetBounds(LLibelles + LMilieu + 2, 2 + 2 * h, LBoutons - 4, h - 2);
-}
-
-void TFicheEspionStructureF11::OuvrirMenuUses(TObject*)
-{
-  const TPoint P = FBoutonsGrille[1]->ClientToScreen({0, FBoutonsGrille[1]->GetHeight()});
-  FPopupMenuUses->Popup(P.X, P.Y);
 }
 
 void TFicheEspionStructureF11::FiltresRedimensionnes(TObject*)
@@ -534,19 +543,6 @@ void TFicheEspionStructureF11::ClicInvisibles(TObject*)
   RafraichirArbre();
 }
 
-void TFicheEspionStructureF11::ClicCaseGenre(TObject* ASender)
-{
-  for (size_t i = 0; i < NombreGenresDebug; ++i)
-    if (ASender == FCasesGenres[i])
-      FOptions.InfosDebug[i] = FCasesGenres[i]->GetChecked();
-}
-
-void TFicheEspionStructureF11::ClicImagesEfficience(TObject*)
-{
-  FOptions.Images = FCBPictures->GetChecked();
-  FOptions.Efficience = FCBEfficiency->GetChecked();
-}
-
 void TFicheEspionStructureF11::ChangementSurimpression(TObject*)
 {
   FModeSurimpression = static_cast<uint8_t>(std::clamp(FCBSurimpression->GetItemIndex(), 0, 5));
@@ -557,6 +553,7 @@ void TFicheEspionStructureF11::ChangementSurimpression(TObject*)
 void TFicheEspionStructureF11::NoeudChange(TObject*, uint32_t, const TypeTreeNode&)
 {
   RefreshInfos();
+  RefreshInfosDebug();
   if (!FTVControls->EstRechercheActive() && FTVControls->CanFocus())
     FTVControls->SetFocus();
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ VN_RESOURCESTRING(FicheEspion_RS_Masque, "MASQUE - ");
 VN_RESOURCESTRING(FicheEspion_RS_Delegate, "DELEGATE - ");
 VN_RESOURCESTRING(FicheEspion_RS_Comptes_DDD, " [ %d - %d/%d ]");
 VN_RESOURCESTRING(FicheEspion_RS_Ressources_FDDDD, " RAM: %.fMo - Handles: %d/%d - Handles GDI: %d/%d ");
+VN_RESOURCESTRING(FicheEspion_RS_ModifierParent, "Modifier le parent du contrôle ");
+VN_RESOURCESTRING(FicheEspion_RS_ExportImpossible_SS, "Impossible d'écrire le fichier %s : %s");
 VN_RESOURCESTRING(FicheEspion_RS_FilsDirects, "Nombre de fils directs");
 VN_RESOURCESTRING(FicheEspion_RS_ControlesTotal, "Nombre de contrôles total sous ce père");
 VN_RESOURCESTRING(FicheEspion_RS_Profondeur, "Profondeur du contrôle dans sa branche");
@@ -126,11 +129,47 @@ public:
   // An editor of the lower panels by its form name (EdName, CBEnabled, EdMgLeft…), nil if none.
   TControl* Editeur(const std::string& ANom) const;
 
+  // The debug panel: the sections of the selected control chosen by the panel's boxes, and the
+  // "Commandes debug" menu of its commands; nothing without a selection.
+  void RefreshInfosDebug();
+  // The title, underlined and bold, then the content when not empty.
+  void AjouterSectionHTML(const std::string& ATitre, const std::string& AContenu);
+  // The command at the menu item's Tag, asked again of the selected control: its action, else
+  // the opening of the source that constructs its class.
+  void ExecuterCommandeDebug(TObject* ASender);
+  // Opens the first file of EdUnit's module and its includes that defines the class's
+  // constructor; a module the index does not know shows the lookup's text.
+  void OuvrirUniteConstructeur(const std::string& AClasse);
+  // The include drop-down filled for EdUnit's module; false (the reason shown) when not found.
+  bool RemplirMenuUses();
+  TVnHTMLViewer* VueDebug() const { return FHTMLViewer; }
+  TVnHTMLViewer* VueProprietes() const { return FHVLog; }
+  TMenuItem* MenuCommandesDebug() const { return FCmdDebug; }
+  TPopupMenu* MenuUses() const { return FPopupMenuUses; }
+  TPopupMenu* MenuArbre() const { return FPopupMenu; }
+  TVnCheckBox* CaseImages() const { return FCBPictures; }
+  TVnCheckBox* CaseEfficience() const { return FCBEfficiency; }
+  // The source index read (the build tree's by default).
+  void SetCheminIndex(const std::string& AChemin) { FCheminIndex = AChemin; }
+  // The lines of "Export Childs" for a node: the node, then its descendants depth first, four
+  // spaces per level below it.
+  std::string TexteExport(uint32_t ANoeud) const;
+  TVnButton* BoutonAppliquerTexte() const { return FBtnAppliquerTexte; }
+  TVnButton* BoutonGrille(int APosition) const { return FBoutonsGrille.at(static_cast<size_t>(APosition)); }
+
   void WndProc(TMessage& AMessage) override;
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
   void BeforeDestruction() override;
 
 protected:
+  // A source file handed to the desktop ("open"); a failure shows its text.
+  virtual void OuvrirFichier(const std::string& AChemin);
+  // A plain message box with the text.
+  virtual void SignalerEchec(const std::string& ATexte);
+  // The colour dialog from ACouleur; true with the chosen colour on OK.
+  virtual bool ChoisirCouleur(TColor& ACouleur);
+  // The save dialog of "Export Childs"; true with the chosen path on OK.
+  virtual bool ChoisirFichierExport(std::string& AChemin);
   void ConstruireFiche() override;
   void ApresCreation() override;
   void DoShow() override;
@@ -158,8 +197,35 @@ private:
   void ClicAnomalies(TObject* ASender);
   void ClicPlusProfond(TObject* ASender);
   void ClicInvisibles(TObject* ASender);
-  void ClicCaseGenre(TObject* ASender);
-  void ClicImagesEfficience(TObject* ASender);
+  // Any box of the debug panel; with Alt held only the clicked one stays checked.
+  void ClicCaseDebug(TObject* ASender);
+  void AjouterSectionMenu(TControl* AControle);
+  void RemplirCommandesDebug(TControl* AControle);
+  void HTMLViewerDessine(TObject* ASender);
+  void ClicOuvrirUnite(TObject* ASender);
+  // Editing
+  void ConnecterEditeurs();
+  void AppliquerAuxSelectionnes(const std::function<void(TControl*)>& AAction);
+  void AppliquerBarres(TControl* AControle);
+  void ClicCaseEdition(TObject* ASender);
+  void ChangementTaillePolice(TObject* ASender);
+  void ChangementAlignement(TObject* ASender);
+  void ChangementBoiteModele(TObject* ASender);
+  void DoubleClicCouleur(TObject* ASender);
+  void DoubleClicCouleurPolice(TObject* ASender);
+  void ClicAppliquerTexte(TObject* ASender);
+  void ClicAuPremierPlan(TObject* ASender);
+  void ClicALArrierePlan(TObject* ASender);
+  void ClicSansContraintes(TObject* ASender);
+  void ClicDeployer(TObject* ASender);
+  void ClicExporter(TObject* ASender);
+  bool DebutGlisser(TControl* ASender, const TypeNodeInfo& AOrigine, TDragControlVarne*& ADrag);
+  bool DepotPossible(const TypeNodeInfo& AOrigine, const TypeNodeInfo& ADestination) const;
+  void SurvolGlisser(TObject* ASender, TDragControlVarne* ADrag, TDragState AEtat, const TypeNodeInfo& AOrigine,
+                     const TypeNodeInfo& ADestination);
+  void DeposeGlisser(TObject* ASender, TDragControlVarne* ADrag, TDropTargetInfo ACible, const TypeNodeInfo& AOrigine,
+                     TypeNodeInfo& ADestination, TypeDropKind& AGenre, bool& AAccepte);
+  void ClicFichierUses(TObject* ASender);
   void ChangementSurimpression(TObject* ASender);
   void ChangementTexteEditable(TObject* ASender);
   void NoeudChange(TObject* ASender, uint32_t ANumero, const TypeTreeNode& ANoeud);
@@ -206,6 +272,7 @@ private:
   TPopupMenu* FPopupMenuUses = nullptr;
   TMenuItem* FCmdDebug = nullptr;
   TListeInfosControle FInfos;
+  std::string FCheminIndex;
   std::map<std::string, TVnCheckBox*> FCases;
   std::map<std::string, TVnNumericEdit*> FNombres;
   TVnEdit* FEdColor = nullptr;

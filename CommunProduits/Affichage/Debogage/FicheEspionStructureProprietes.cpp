@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnNumericEdit.h"
+#include "CommunProduits/Fondation/RechercheUniteProjet.h"
 #include "Plateforme/Dessin/Couleurs.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Format.h"
@@ -43,6 +44,13 @@ const TControl* PorteurUnite(const TControl* AControle)
     if (dynamic_cast<const TVnCustomFrame*>(c) || dynamic_cast<const TCustomFrame*>(c) || dynamic_cast<const TCustomForm*>(c))
       return c;
   return AControle;
+}
+
+// The module of the class in the source index; the class's name where the index does not know it.
+std::string UniteOuClasse(const std::string& AClasse, const std::string& AIndex)
+{
+  const std::string LUnite = UniteDeClasse(AClasse, AIndex);
+  return LUnite.empty() ? AClasse : LUnite;
 }
 
 // Through every scrolling parent, so that the control shows in each.
@@ -157,8 +165,8 @@ void TFicheEspionStructureF11::RefreshInfos()
     if (HandleAllocated())
       SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  FEdUnit->SetText(PorteurUnite(LControle)->ClassName());
-  FEdClassUnit->SetText(LControle->ClassName());
+  FEdUnit->SetText(UniteOuClasse(PorteurUnite(LControle)->ClassName(), FCheminIndex));
+  FEdClassUnit->SetText(UniteOuClasse(LControle->ClassName(), FCheminIndex));
   FEdName->SetText(LControle->GetName().empty() ? FicheEspion_RS_SansNom.Texte() : LControle->GetName());
   FEdClassName->SetText(ChaineHeritage(LControle, "TControl"));
   const TComponent* LOwner = LControle->GetOwner();

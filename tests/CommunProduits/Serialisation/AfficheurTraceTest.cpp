@@ -83,88 +83,64 @@ TEST(FormatageResultat, TexteAvecSesDetails)
   EXPECT_EQ(TexteResultatAvecDetails(nullptr, 0), "");
 }
 
-// ---- The project-file check ---------------------------------------------------------------
+// ---- The source index ----------------------------------------------------------------------
 
 class RechercheUniteProjet : public TDossierTraces
 {
 protected:
-  void EcrireTexte(const std::string& AChemin, const std::string& ATexte)
+  void SetUp() override
   {
-    (void)CreerDossierSiAbsent(DossierDuChemin(AChemin));
-    std::ofstream(AChemin, std::ios::binary) << ATexte;
+    TDossierTraces::SetUp();
+    FIndex = FDossier + "IndexSources.txt";
+    std::ofstream(FIndex, std::ios::binary) << "unite\tAdmin/FicheOptions\t/src/Admin/FicheOptions.cpp\n"
+                                               "interface\tAdmin/FicheOptions\t/src/Outils.h\n"
+                                               "interface\tAdmin/FicheOptions\t// Les fiches\n"
+                                               "interface\tAdmin/FicheOptions\t/src/Fiche.h\n"
+                                               "classe\tTFicheOptions\tAdmin/FicheOptions\n"
+                                               "implementation\tAdmin/FicheOptions\t/src/Admin/FicheOptions.h\r\n"
+                                               "unite\tAdmin/Types\t/src/Admin/Types.h\n"
+                                               "classe\tTypeOption\tAdmin/Types\n"
+                                               "ligne sans champs\n";
   }
-  std::string DossierDuChemin(const std::string& AChemin) { return AChemin.substr(0, AChemin.find_last_of('/') + 1); }
+  std::string FIndex;
 };
 
-TEST_F(RechercheUniteProjet, ProjetTrouveDansUnDossierParentEtListesDImports)
+TEST_F(RechercheUniteProjet, ModuleEtListesDInclusions)
 {
-  std::string LSource = FDossier + "src/FicheOptions.pas";
-  EcrireTexte(FDossier + "Console.dpr",
-              "program Console;\r\nuses\r\n"
-              "  FicheOptions in '" +
-                LSource +
-                "',\r\n"
-                "  AutreFicheOptions in '" +
-                FDossier +
-                "src/AutreFicheOptions.pas',\r\n"
-                "  Outils in 'C:\\Sources\\Outils.pas',\r\n"
-                "  Types in '" +
-                FDossier + "src/Types.pas';\r\n");
-  EcrireTexte(LSource,
-              "unit FicheOptions;\r\ninterface\r\nUses\r\n"
-              "  Outils,\r\n"
-              "  // Commentaire,\r\n"
-              "  Inconnue,\r\n"
-              "  Types;\r\n"
-              "implementation\r\n  uses\r\n  ,outils\r\n  types;\r\nuses Rien;\r\n  Outils;\r\n");
-
   TSearchPathUses LResultat;
-  ASSERT_TRUE(ChercherUniteDansDpr("ficheoptions", LResultat, true, FDossier + "bin/Debug/Console"));
+  ASSERT_TRUE(ChercherUniteDansDpr("Admin/FicheOptions", LResultat, true, FIndex));
   EXPECT_EQ(LResultat.ErrorNotFound, "");
-  EXPECT_EQ(LResultat.FilePath, LSource);
-  EXPECT_EQ(LResultat.UsesInterfaces, (std::vector<std::string>{"C:\\Sources\\Outils.pas", "// commentaire,", FDossier + "src/Types.pas"}));
-  EXPECT_EQ(LResultat.UsesImplementation, (std::vector<std::string>{"C:\\Sources\\Outils.pas", FDossier + "src/Types.pas"}));
+  EXPECT_EQ(LResultat.FilePath, "/src/Admin/FicheOptions.cpp");
+  EXPECT_EQ(LResultat.UsesInterfaces, (std::vector<std::string>{"/src/Outils.h", "// Les fiches", "/src/Fiche.h"}));
+  EXPECT_EQ(LResultat.UsesImplementation, (std::vector<std::string>{"/src/Admin/FicheOptions.h"}));
 
-  // A longer name that merely ends like the unit does not count; neither does an absent one.
-  ASSERT_TRUE(ChercherUniteDansDpr("AutreFicheOptions", LResultat, false, FDossier + "Console"));
+  // without the lists, a header-only module; the name is matched whole, case included
+  ASSERT_TRUE(ChercherUniteDansDpr("Admin/FicheOptions", LResultat, false, FIndex));
   EXPECT_TRUE(LResultat.UsesInterfaces.empty());
-  EXPECT_FALSE(ChercherUniteDansDpr("Absente", LResultat, false, FDossier + "Console"));
-  EXPECT_EQ(LResultat.ErrorNotFound, "Cette unité n'est pas référencée dans le dpr de cet exécutable");
-  EXPECT_EQ(LResultat.FilePath, "");
-}
-
-TEST_F(RechercheUniteProjet, ProjetAbsent)
-{
-  TSearchPathUses LResultat;
-  EXPECT_FALSE(ChercherUniteDansDpr("Unite", LResultat, true, FDossier + "bin/Inexistant"));
-  EXPECT_EQ(LResultat.ErrorNotFound, "Le dpr n'est pas à l'endroit attendu");
-}
-
-TEST_F(RechercheUniteProjet, RegleDuCaractereQuiPrecedeLeNom)
-{
-  struct
-  {
-    const char* Ligne;
-    bool Trouve;
-    const char* Chemin;
-  } CCas[] = {
-    {"  Unite in 'C:\\Src\\Unite.pas',", true, "C:\\Src\\Unite.pas"},
-    {"  'Unite.pas'", true, ""},  // quoted, no path
-    {"'Unite.pas'", false, ""},  // not after the second character
-    {"  MaUnite in 'C:\\Src\\MaUnite.pas',", false, ""},  // a longer name
-    {"  Unite in '/src/Unite.pas',", true, "/src/Unite.pas"},
-  };
-  for (const auto& c : CCas) {
-    std::string LChemin = "?";
-    EXPECT_EQ(ChercherUniteDansListe({c.Ligne}, "UNITE.PAS", LChemin), c.Trouve) << c.Ligne;
-    EXPECT_EQ(LChemin, c.Chemin) << c.Ligne;
+  ASSERT_TRUE(ChercherUniteDansDpr("Admin/Types", LResultat, true, FIndex));
+  EXPECT_EQ(LResultat.FilePath, "/src/Admin/Types.h");
+  for (const char* LAbsent : {"FicheOptions", "admin/ficheoptions", "Admin/FicheOption", ""}) {
+    EXPECT_FALSE(ChercherUniteDansDpr(LAbsent, LResultat, true, FIndex)) << LAbsent;
+    EXPECT_EQ(LResultat.ErrorNotFound, "Cette unité n'est pas référencée dans le dpr de cet exécutable");
+    EXPECT_EQ(LResultat.FilePath, "");
+    EXPECT_TRUE(LResultat.UsesInterfaces.empty());
   }
 }
 
-TEST_F(RechercheUniteProjet, UniteSansCheminNePeutEtreLue)
+TEST_F(RechercheUniteProjet, IndexAbsent)
 {
-  EcrireTexte(FDossier + "Console.dpr", "uses\r\n  Unite in 'Unite.pas';\r\n");
   TSearchPathUses LResultat;
-  EXPECT_THROW((void)ChercherUniteDansDpr("Unite", LResultat, true, FDossier + "Console"), EFOpenError);
+  EXPECT_FALSE(ChercherUniteDansDpr("Admin/FicheOptions", LResultat, true, FDossier + "absent/IndexSources.txt"));
+  EXPECT_EQ(LResultat.ErrorNotFound, "Le dpr n'est pas à l'endroit attendu");
+  EXPECT_EQ(UniteDeClasse("TFicheOptions", FDossier + "absent/IndexSources.txt"), "");
+}
+
+TEST_F(RechercheUniteProjet, ModuleDUneClasse)
+{
+  EXPECT_EQ(UniteDeClasse("TFicheOptions", FIndex), "Admin/FicheOptions");
+  EXPECT_EQ(UniteDeClasse("TypeOption", FIndex), "Admin/Types");
+  EXPECT_EQ(UniteDeClasse("TFicheOption", FIndex), "");
+  // the index of the build tree, beside its data
+  EXPECT_TRUE(CheminIndexSources().ends_with("share/brevane/IndexSources.txt")) << CheminIndexSources();
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // The look of the trace window when a new trace differs from the previous one (the title above
 // the text, the difference label at the bottom left, Comparer and Fermer at the bottom right), of
 // the HTML source memo (coloured source, an unknown tag marked, the suggestion list), of the
-// inspector's overlay and of the image-usage table.
+// inspector's overlay, of the image-usage table, and of the inspector's property view and debug
+// panel over a skinned list with its "Commandes debug" menu.
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "CommunProduits/Affichage/Debogage/DumpImagesUtilisees.h"
@@ -10,6 +11,7 @@
 #include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Debogage/WCtrlFrameRect.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCombinaisons.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -17,6 +19,7 @@
 #include "Plateforme/Vcl/StdCtrls.h"
 #include "tests/Commun/CacheImagesEssai.h"
 #include "tests/CommunProduits/Affichage/Debogage/ControlesEspions.h"
+#include "tests/CommunProduits/Affichage/Liste/SkinListePanneauEssai.h"
 
 TEST(CapturesEcranTraceDeathTest, TraceDifferenteDeLAncienne)
 {
@@ -206,4 +209,66 @@ TEST(CapturesFicheEspionDeathTest, InspecteurSurUneFiche)
                         return LEspion->Handle();
                       }),
                       (TToleranceCapture{24, 0.002}));
+}
+
+namespace
+{
+// The inspector opened on a skinned list of four rows, the developer option on.
+TFicheEspionStructureF11* EspionSurUneListe()
+{
+  GOptionsLibrairies.EspionStructureVarne = true;
+  auto* f = Creer<TForm>(Application);
+  f->SetName("FicheListe");
+  f->SetBounds(20, 20, 320, 200);
+  Application->SetMainForm(f);
+  auto* L = Creer<TPanneauListeEssai>(f);
+  L->SetName("ListeClients");
+  L->SetAlign(alClient);
+  L->SetParent(f);
+  for (const char* LNom : {"Nom", "Ville"})
+    (void)L->AjouterColonne(Creer<TColonneDonneesEssai>(LNom, 90));
+  L->SetRowCount(5);
+  auto* LInterfaceur = Creer<TInterfaceurDonneesEssai>();
+  // The child process ends without freeing it.
+  static IPtr<IInterfaceurListe> LGarde;
+  LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
+  (void)LInterfaceur->Remplir(L->RowCount() - L->FixedRows());
+  L->SetInterfaceurListe(LGarde);
+  f->Show();
+  TypeOptionsEspionF11 LOptions;
+  LOptions.Images = false;
+  auto* LEspion = Creer<TFicheEspionStructureF11>(nullptr, LOptions, L, L);
+  LEspion->SetBounds(340, 20, 1060, 660);
+  LEspion->Show();
+  Application->ProcessMessages();
+  return LEspion;
+}
+}  // namespace
+
+// The list selected: its identity and properties below, the efficiency of its inner controls and
+// its own debug texts in the panel at the right.
+TEST(CapturesFicheEspionDeathTest, PanneauDebugDUneListe)
+{
+  VN_COMPARER_CAPTURE("Debogage/PanneauDebugListe", ([]() -> HWND {
+                        TFicheEspionStructureF11* LEspion = EspionSurUneListe();
+                        // the sections scroll to their end once added: back to the top
+                        vn_tests_captures::PomperJusquAuCalme();
+                        LEspion->VueDebug()->Defiler(0);
+                        return LEspion->Handle();
+                      }),
+                      (TToleranceCapture{24, 0.002}));
+}
+
+// The tree's menu open on "Commandes debug": the list's commands and its grid's.
+TEST(CapturesFicheEspionDeathTest, MenuCommandesDebugDUneListe)
+{
+  VN_COMPARER_CAPTURE("Debogage/MenuCommandesDebug", ([]() -> HWND {
+                        TFicheEspionStructureF11* LEspion = EspionSurUneListe();
+                        static std::unique_ptr<TMenuSurgissantOuvert> LOuvert;
+                        LOuvert = std::make_unique<TMenuSurgissantOuvert>(LEspion->MenuArbre(), TPoint{420, 200});
+                        LOuvert->Niveau(0).Selectionner(LEspion->MenuArbre()->Items()->IndexOf(LEspion->MenuCommandesDebug()));
+                        (void)LOuvert->OuvrirSousMenu(0, false);
+                        return LOuvert->Niveau(1).Handle();
+                      }),
+                      (TToleranceCapture{24, 0.01}));
 }

@@ -104,8 +104,9 @@ TEST_F(ProprietesEspion, IdentiteEtControleNonFenetre)
   Ouvrir();
   Selectionner(FLabel);
   EXPECT_EQ(Texte("EdName"), "Libelle");
-  EXPECT_EQ(Texte("EdUnit"), FFiche->ClassName());
-  EXPECT_EQ(Texte("EdClassUnit"), "TVnLabel");
+  // the modules from the build tree's source index
+  EXPECT_EQ(Texte("EdUnit"), "Plateforme/Vcl/Forms");
+  EXPECT_EQ(Texte("EdClassUnit"), "CommunProduits/Affichage/Fiches/VnLabel");
   EXPECT_EQ(Texte("EdOwner"), "FicheInspectee :TForm");
   EXPECT_EQ(Texte("EdClassName"), ChaineHeritage(FLabel, "TControl"));
   // a label has no window: no tab order, no handle, no padding, no double buffering
