@@ -249,6 +249,9 @@ void TFicheApercuImp::ConstruireMiniatures()
   FListeMiniatures->SetZoomAutorise(false);
   FListeMiniatures->SetAvecBoutonExportCSV(false);
   FListeMiniatures->SetScrollBars(ssVertical);
+  // The captions show the zoom and the page, not the list's counts.
+  FListeMiniatures->LibelleExtraction()->SetAutomatique(false);
+  FListeMiniatures->LibelleSelection()->SetAutomatique(false);
   (void)FListeMiniatures->AjouterColonne(Creer<TColonneMiniature>(D(LargeurColonneMiniature)));
   FListeMiniatures->SetFixedCols(0);
   FListeMiniatures->SetFixedRows(0);
