@@ -99,6 +99,12 @@ public:
   void SetDimensionnementBitmap(TDimensionnementBitmap A) { FDimensionnement = std::move(A); }
   // Pages replayed at the current zoom, and thumbnails, kept for reuse.
   size_t PagesEnCache() const { return FCachePages.size(); }
+  // Drops them: the next display replays the recordings again.
+  void ViderCaches()
+  {
+    FCachePages.clear();
+    FCacheMiniatures.clear();
+  }
 
   TVnPanelTitre* PaletteOutil() const { return FPaletteOutil; }
   TVnLabel* LblPage() const { return FLblPage; }
