@@ -201,6 +201,10 @@ TEST_F(FicheApercu, LaNavigationSuitLaPageAffichee)
   Verifier({3, true, true, true, true});
   F->BoutonPremierePage()->Click();
   Verifier({1, false, false, true, true});
+  // Each page shown is replayed once at a zoom; a new zoom starts afresh.
+  EXPECT_EQ(4u, F->PagesEnCache());
+  F->BoutonZoomPlus()->Click();
+  EXPECT_EQ(1u, F->PagesEnCache());
 }
 
 TEST_F(FicheApercu, LeZoomVaParPasDeVingtEntreVingtEtDeuxCentQuarante)
