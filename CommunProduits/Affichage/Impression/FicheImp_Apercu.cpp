@@ -895,4 +895,4 @@ void TFicheApercuImp::BoutonOutilImpressionClick(TObject*)
   BoutonApercuOuImprimerClick(FBoutonImprimer);
 }
 
-void TFicheApercuImp::BoutonFermerClick(TObject*) { SetModalResult(mrCancel); }
+void TFicheApercuImp::BoutonFermerClick(TObject*) { Close(); }

@@ -423,6 +423,10 @@ TEST_F(FicheApercu, ImprimerLanceLaPlageEtFermeAvecOK)
   PendantDialogueModal<TFicheApercuImp>([](TFicheApercuImp* f) { f->BoutonImprimer()->Click(); });
   EXPECT_TRUE(F->Executer());
   EXPECT_EQ(LPreparations + 1, LCible->Preparations);
+  // Fermer (or Esc) closes as a cancel.
+  PendantDialogueModal<TFicheApercuImp>([](TFicheApercuImp* f) { f->BoutonFermer()->Click(); });
+  EXPECT_FALSE(F->Executer());
+  EXPECT_EQ(std::vector<int>{5}, LCible->PagesEnvoyees);
   EXPECT_EQ(std::vector<int>{5}, LCible->PagesEnvoyees);
   EXPECT_EQ(1, LCible->Options()->GetLimiteNumeroPremierePage());
   EXPECT_EQ(5, LCible->Options()->GetLimiteNumeroDernierePage());
