@@ -23,6 +23,8 @@ TMontage FicheImprimable(bool AContenu)
   M.Fiche = Creer<TVnSkinFormImpression>(Application, "Impression de la liste", nullptr);
   M.Fiche->SetBounds(30, 30, 700, 500);
   M.Panneau = Creer<TVnSkinImprimanteListeDesign>(M.Fiche);
+  static THoteContenuEssai LHoteContenu;
+  M.Panneau->OnDefinirContenuListe = TVnSkinImprimanteListeDesign::TOnDefinirContenuListe(&LHoteContenu, &THoteContenuEssai::Definir);
   M.Panneau->SetContenu_Affichage(AContenu);
   M.Panneau->SetBounds(0, 0, 680, 400);
   M.Panneau->SetParent(M.Fiche);
