@@ -190,6 +190,7 @@ struct TBanc
     if (!Client->GetConnecte())
       std::abort();
   }
+  ~TBanc() { std::filesystem::remove_all(Dossier); }
   // One channel more, both ends joined.
   void Ouvrir()
   {
