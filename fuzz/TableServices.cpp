@@ -1,6 +1,7 @@
 // The machine's table of services may be damaged or written by hand: reading it must hold on
 // any text, and what is read must be written back unchanged. The same holds for a unit file of
-// systemd, and systemctl's answers are read whatever they say.
+// systemd, and systemctl's answers are read whatever they say. A service's status line, which its
+// program writes, once read writes a line that reads to itself.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,5 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
   }
   TypeStatutService LStatut;
   (void)LireReponseShow(LTexte, LStatut);
+  TypeStatutEcritService LEcrit, LRelu;
+  if (LireStatutEcritService(LTexte, LEcrit) &&
+      (!LireStatutEcritService(TexteStatutEcritService(LEcrit), LRelu) ||
+       TexteStatutEcritService(LRelu) != TexteStatutEcritService(LEcrit)))
+    std::abort();
   return 0;
 }

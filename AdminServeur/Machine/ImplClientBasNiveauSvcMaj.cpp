@@ -1,4 +1,5 @@
 #include "AdminServeur/Machine/ImplClientBasNiveauSvcMaj.h"
+#include "AdminServeur/Machine/ImplClientBasNiveauSvcMajEssais.h"
 
 #include <unistd.h>
 
@@ -22,6 +23,8 @@
 
 namespace
 {
+
+std::function<IPtr<IServiceCommunication>()> GServiceCommunicationEssai;
 
 const char* const CCodesProduit[] = {"",          "halvec",    "klt",        "brevane",        "qx",         "produit5",  "produit6",
                                      "produit7",  "outils",    "consoleqx",  "consolebrevane", "brevanejnv", "produit12", "produit13",
@@ -49,6 +52,11 @@ bool DossierInscriptible(const std::string& ADossier)
 }
 
 }  // namespace
+
+void DefinirServiceCommunicationClientSvcMaj(std::function<IPtr<IServiceCommunication>()> AFabrique)
+{
+  GServiceCommunicationEssai = std::move(AFabrique);
+}
 
 std::string CodeProduitSvcMaj(TypeProduitVarneth AProduit) { return CodeDe(CCodesProduit, AProduit); }
 std::string CodePlateformeSvcMaj(TypePlateforme APlateforme)
@@ -260,8 +268,14 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(const IPtr<IInformationApplicatio
   RemplirIdentite();
   IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
     Creer<TFabriqueInvocateursInterlocuteurs>(OptionsInvocateursSvcMaj, AAttente, AGestionAttente));
-  IPtr<TConnecteurServiceCommunication> LConnecteur(Creer<TConnecteurClientTubeNomme>(
-    AAttente, NomTubeServiceMiseAJour, LFabrique, ProtocoleSvcMaj, AccesTubeClient, ModeTubeClientMessages));
+  IPtr<TConnecteurServiceCommunication> LConnecteur;
+  if (GServiceCommunicationEssai) {
+    LConnecteur = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurServiceCommunication>(LFabrique, ProtocoleSvcMaj));
+    LConnecteur->AttacherServiceCommunication(GServiceCommunicationEssai());
+  } else {
+    LConnecteur = IPtr<TConnecteurServiceCommunication>(Creer<TConnecteurClientTubeNomme>(
+      AAttente, NomTubeServiceMiseAJour, LFabrique, ProtocoleSvcMaj, AccesTubeClient, ModeTubeClientMessages));
+  }
   FConnecteur = IPtr<IConnecteurServiceCommunication>(LConnecteur);
   FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(
     Creer<TInterlocuteurServiceCommunication>(0u, FConnecteur, nullptr, false, nullptr, TypeClasseFormatSerialisation{}));

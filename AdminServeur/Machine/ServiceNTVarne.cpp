@@ -10,6 +10,8 @@
 #include "AdminServeur/Serveurs/ServiceControlManager.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Horloge.h"
 
 namespace
@@ -69,6 +71,25 @@ bool TEmetteurStatutServiceNTSystemd::Envoyer(const TypeStatutServiceNT& AStatut
                                    static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + LLongueur));
   ::close(LSocket);
   return LEnvoye == static_cast<ssize_t>(LTexte.size());
+}
+
+bool TEmetteurStatutServiceNTFichier::Envoyer(const TypeStatutServiceNT& AStatut)
+{
+  const char* LChemin = std::getenv(CVariableFichierStatutService);
+  if (!LChemin || LChemin[0] != '/')
+    return false;
+  const std::string LTexte =
+    TexteStatutEcritService({AStatut.EtatCourant, AStatut.CodeSortieSpecifique, AStatut.PointControle, AStatut.IndicationAttente});
+  return EssayerEcrireFichierAtomique(LChemin, LTexte, 0644) == 0;
+}
+
+std::shared_ptr<TEmetteurStatutServiceNT> CreerEmetteurStatutServiceNT()
+{
+  if (const char* L = std::getenv("NOTIFY_SOCKET"); L && *L)
+    return std::make_shared<TEmetteurStatutServiceNTSystemd>();
+  if (const char* L = std::getenv(CVariableFichierStatutService); L && *L)
+    return std::make_shared<TEmetteurStatutServiceNTFichier>();
+  return nullptr;
 }
 
 TThreadSignalementStatusEnCours::TThreadSignalementStatusEnCours(std::shared_ptr<TEmetteurStatutServiceNT> AEmetteur,

@@ -66,6 +66,19 @@ public:
   static std::string TexteStatut(const TypeStatutServiceNT& AStatut);
 };
 
+// The machine's table of services (the file back end): the status file that its variable
+// CVariableFichierStatutService names, rewritten whole at each status; this is how a service that
+// ends tells its own exit code (1000, 1001, 1002), which no exit status of the machine holds.
+class TEmetteurStatutServiceNTFichier : public TEmetteurStatutServiceNT
+{
+public:
+  bool Envoyer(const TypeStatutServiceNT& AStatut) override;
+};
+
+// The sender of the service manager that started this process: systemd's when $NOTIFY_SOCKET is
+// set, the table's when its status file is named, else none.
+std::shared_ptr<TEmetteurStatutServiceNT> CreerEmetteurStatutServiceNT();
+
 class TThreadSignalementStatusEnCours : public TThread
 {
   VN_CLASSE(TThreadSignalementStatusEnCours, TThread)

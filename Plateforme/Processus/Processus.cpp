@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 extern char** environ;
@@ -59,6 +61,13 @@ std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, co
 std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
                                                const std::string& ARepertoire, int& ACodeErreur, int ASortie)
 {
+  return Lancer(AProgramme, AArguments, ARepertoire, ACodeErreur, ASortie, {});
+}
+
+std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                                               const std::string& ARepertoire, int& ACodeErreur, int ASortie,
+                                               const std::vector<std::string>& AEnvironnement)
+{
   ACodeErreur = 0;
   std::string LChemin = CheminProgramme(AProgramme);
   if (LChemin.empty()) {
@@ -88,8 +97,23 @@ std::shared_ptr<TProcessus> TProcessus::Lancer(const std::string& AProgramme, co
   posix_spawnattr_setsigdefault(&LAttributs, &LTous);
   posix_spawnattr_setflags(&LAttributs, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+  // An entry given replaces the process's own of the same name; one without "=" names nothing.
+  std::vector<char*> LEnvironnement;
+  const auto MemeNom = [](const char* AEntree, const std::string& AAjout) {
+    const size_t LFin = AAjout.find('=');
+    return LFin != std::string::npos && std::strncmp(AEntree, AAjout.c_str(), LFin + 1) == 0;
+  };
+  for (char** e = environ; e && *e; ++e)
+    if (std::none_of(AEnvironnement.begin(), AEnvironnement.end(), [&](const std::string& A) { return MemeNom(*e, A); }))
+      LEnvironnement.push_back(*e);
+  for (const std::string& A : AEnvironnement)
+    if (A.find('=') != std::string::npos)
+      LEnvironnement.push_back(const_cast<char*>(A.c_str()));
+  LEnvironnement.push_back(nullptr);
+
   pid_t LPid = 0;
-  int LResultat = posix_spawn(&LPid, LChemin.c_str(), &LActions, &LAttributs, LArguments.data(), environ);
+  int LResultat = posix_spawn(&LPid, LChemin.c_str(), &LActions, &LAttributs, LArguments.data(),
+                              AEnvironnement.empty() ? environ : LEnvironnement.data());
   posix_spawnattr_destroy(&LAttributs);
   posix_spawn_file_actions_destroy(&LActions);
   if (LResultat != 0) {

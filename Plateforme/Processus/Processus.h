@@ -27,6 +27,11 @@ public:
   // The same, its standard output going to the descriptor ASortie.
   static std::shared_ptr<TProcessus> Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
                                             const std::string& ARepertoire, int& ACodeErreur, int ASortie);
+  // The same, with the "NAME=value" entries of AEnvironnement over this process's environment
+  // (ASortie -1: the console's standard output).
+  static std::shared_ptr<TProcessus> Lancer(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                                            const std::string& ARepertoire, int& ACodeErreur, int ASortie,
+                                            const std::vector<std::string>& AEnvironnement);
 
   TProcessus(const TProcessus&) = delete;
   TProcessus& operator=(const TProcessus&) = delete;

@@ -252,12 +252,15 @@ struct TypeFichierPid
   bool ArretDemande = false;
 };
 
-std::string CheminPid(std::string_view ANom)
+std::string CheminDuService(std::string_view ANom, const char* AExtension)
 {
   std::string LNom(ANom);
   std::transform(LNom.begin(), LNom.end(), LNom.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return CheminDans(LNom + ".pid");
+  return CheminDans(LNom + AExtension);
 }
+
+std::string CheminPid(std::string_view ANom) { return CheminDuService(ANom, ".pid"); }
+std::string CheminStatut(std::string_view ANom) { return CheminDuService(ANom, ".statut"); }
 
 // The start time of a live process, 0 when it does not exist or has ended (a zombie).
 uint64_t DebutProcessus(pid_t APid)
@@ -382,6 +385,30 @@ TResultatLecture<std::vector<TypeEntreeService>> LireTableServices(std::string_v
   return LEntrees;
 }
 
+std::string TexteStatutEcritService(const TypeStatutEcritService& AStatut)
+{
+  return std::to_string(AStatut.Etat) + " " + std::to_string(AStatut.CodeSortieSpecifique) + " " + std::to_string(AStatut.PointControle) +
+    " " + std::to_string(AStatut.IndicationAttente) + "\n";
+}
+
+bool LireStatutEcritService(std::string_view ATexte, TypeStatutEcritService& AStatut)
+{
+  if (ATexte.empty() || ATexte.back() != '\n')
+    return false;
+  ATexte.remove_suffix(1);
+  TypeStatutEcritService LLu;
+  uint32_t* const LChamps[] = {&LLu.Etat, &LLu.CodeSortieSpecifique, &LLu.PointControle, &LLu.IndicationAttente};
+  for (size_t i = 0; i < std::size(LChamps); ++i) {
+    const bool LDernier = i + 1 == std::size(LChamps);
+    const size_t LFin = LDernier ? ATexte.size() : ATexte.find(' ');
+    if (LFin == std::string_view::npos || !LireNombre(ATexte.substr(0, LFin), *LChamps[i]))
+      return false;
+    ATexte.remove_prefix(LDernier ? LFin : LFin + 1);
+  }
+  AStatut = LLu;
+  return true;
+}
+
 std::string LigneDeCommandeService(const TypeEntreeService& AEntree)
 {
   if (!AEntree.LigneDeCommande.empty())
@@ -486,6 +513,7 @@ uint32_t TGestionnaireServices::Supprimer(std::string_view ANom)
     if (ProcessusEnCours(ANom, LPid))
       ::kill(LPid.Pid, SIGTERM);
     ::unlink(CheminPid(ANom).c_str());
+    ::unlink(CheminStatut(ANom).c_str());
     LEntrees.erase(it);
     return CServicesSucces;
   });
@@ -518,8 +546,11 @@ uint32_t TGestionnaireServices::Demarrer(std::string_view ANom)
       return CServicesDejaDemarre;
     if (::access(it->Executable.c_str(), X_OK) != 0)
       return CServicesExecutableIntrouvable;
+    // What the previous run wrote is not this one's.
+    ::unlink(CheminStatut(ANom).c_str());
     int LErreur = 0;
-    std::shared_ptr<TProcessus> LProcessus = TProcessus::Lancer(it->Executable, it->Arguments, "/", LErreur);
+    std::shared_ptr<TProcessus> LProcessus = TProcessus::Lancer(it->Executable, it->Arguments, "/", LErreur, -1,
+                                                                {std::string(CVariableFichierStatutService) + "=" + CheminStatut(ANom)});
     if (!LProcessus)
       return LErreur == ENOENT || LErreur == EACCES ? CServicesExecutableIntrouvable : CServicesAccesRefuse;
     LPid.Pid = LProcessus->Pid();
@@ -572,4 +603,12 @@ int32_t TGestionnaireServices::Pid(std::string_view ANom)
   TVerrouFichier LVerrou;
   TypeFichierPid LPid;
   return LVerrou.Tenu() && ProcessusEnCours(ANom, LPid) ? LPid.Pid : 0;
+}
+
+bool TGestionnaireServices::StatutEcrit(std::string_view ANom, TypeStatutEcritService& AStatut)
+{
+  AStatut = {};
+  std::string LTexte;
+  int LErreur = 0;
+  return NomValide(ANom) && LireTexte(CheminStatut(ANom), 256, LTexte, LErreur) && LireStatutEcritService(LTexte, AStatut);
 }

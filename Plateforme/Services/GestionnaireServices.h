@@ -72,6 +72,23 @@ struct TypeEntreeService
   std::string LigneDeCommande{};
 };
 
+// What a started service says of itself, in the file that the variable CVariableFichierStatutService
+// names in its environment (beside its pid file, removed at each start): its state, the exit code
+// of its own when it ends (1000 being updated, 1001 too many instances, 1002 the same command
+// line already served: no exit status of the machine holds these), and while pending its check
+// point and wait hint. One line of four decimal numbers.
+inline constexpr const char* CVariableFichierStatutService = "VN_FICHIER_STATUT_SERVICE";
+struct TypeStatutEcritService
+{
+  uint32_t Etat = 0;
+  uint32_t CodeSortieSpecifique = 0;
+  uint32_t PointControle = 0;
+  uint32_t IndicationAttente = 0;
+};
+std::string TexteStatutEcritService(const TypeStatutEcritService& AStatut);
+// False for anything but the one line.
+bool LireStatutEcritService(std::string_view ATexte, TypeStatutEcritService& AStatut);
+
 // The registered command line of an entry: LigneDeCommande, or the quoted program and its arguments.
 std::string LigneDeCommandeService(const TypeEntreeService& AEntree);
 // The words of a command line: blanks separate them, double quotes hold blanks.
@@ -95,7 +112,8 @@ public:
   // The services in the order they were created.
   static uint32_t Enumerer(std::vector<TypeEntreeService>& AEntrees);
 
-  // Starts the program in a session of its own and writes its pid file.
+  // Starts the program in a session of its own and writes its pid file; the program finds in
+  // its environment where to write its status.
   static uint32_t Demarrer(std::string_view ANom);
   // Asks the program to end (SIGTERM); the service then reports "stop pending" until it has.
   static uint32_t Arreter(std::string_view ANom);
@@ -103,6 +121,8 @@ public:
   static uint32_t Etat(std::string_view ANom);
   // The process identifier of a running service, 0 otherwise.
   static int32_t Pid(std::string_view ANom);
+  // What the service last wrote of itself since it was started; false when nothing readable.
+  static bool StatutEcrit(std::string_view ANom, TypeStatutEcritService& AStatut);
 
   static bool NomValide(std::string_view ANom);
 };

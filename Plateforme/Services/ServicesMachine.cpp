@@ -49,7 +49,20 @@ uint32_t TServicesMachineFichier::Statut(std::string_view ANom, TypeStatutServic
 {
   AStatut = {};
   AStatut.Etat = TGestionnaireServices::Etat(ANom);
-  return AStatut.Etat == CEtatServiceInconnu ? CServicesIntrouvable : CServicesSucces;
+  if (AStatut.Etat == CEtatServiceInconnu)
+    return CServicesIntrouvable;
+  // The service's own words: its exit code once ended, its progress while it starts or stops.
+  TypeStatutEcritService LEcrit;
+  if (TGestionnaireServices::StatutEcrit(ANom, LEcrit)) {
+    if (AStatut.Etat == CEtatServiceArrete)
+      AStatut.CodeSortieSpecifique = LEcrit.CodeSortieSpecifique;
+    else if (LEcrit.Etat == CEtatServiceDemarrageEnCours || LEcrit.Etat == CEtatServiceArretEnCours) {
+      AStatut.Etat = AStatut.Etat == CEtatServiceDemarre ? LEcrit.Etat : AStatut.Etat;
+      AStatut.PointControle = LEcrit.PointControle;
+      AStatut.IndicationAttente = LEcrit.IndicationAttente;
+    }
+  }
+  return CServicesSucces;
 }
 
 std::string GenreServicesMachine()

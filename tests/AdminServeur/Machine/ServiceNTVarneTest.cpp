@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "Plateforme/Services/GestionnaireServices.h"
 #include "tests/Commun/HorlogeEssai.h"
 
 namespace
@@ -121,6 +123,45 @@ TEST(ServiceNTVarne, TheSystemdSenderWritesAStatusLineToTheNotificationSocket)
   if (LAvant)
     ::setenv("NOTIFY_SOCKET", LAncien.c_str(), 1);
   ::close(LSocket);
+  std::filesystem::remove_all(LDossier);
+}
+TEST(ServiceNTVarne, TheTableSenderWritesWhatTheTableReadsAndTheSenderFollowsTheManagerThatStartedTheProcess)
+{
+  char LModele[] = "/tmp/vn_statutXXXXXX";
+  const std::string LDossier = mkdtemp(LModele);
+  const std::string LFichier = LDossier + "/serveurkiro.statut";
+  const char* LAvantNotify = std::getenv("NOTIFY_SOCKET");
+  const std::string LAncienNotify = LAvantNotify ? LAvantNotify : "";
+  ::unsetenv("NOTIFY_SOCKET");
+
+  // The reason of a stop: a server with the same command line runs already.
+  TypeStatutServiceNT LStatut;
+  LStatut.EtatCourant = 1;
+  LStatut.CodeSortieSpecifique = 1002;
+  TEmetteurStatutServiceNTFichier LEmetteur;
+  ::setenv(CVariableFichierStatutService, LFichier.c_str(), 1);
+  ASSERT_TRUE(LEmetteur.Envoyer(LStatut));
+  std::ifstream LFlux(LFichier);
+  std::string LLigne;
+  std::getline(LFlux, LLigne);
+  TypeStatutEcritService LLu;
+  ASSERT_TRUE(LireStatutEcritService(LLigne + "\n", LLu));
+  EXPECT_EQ(LLu.Etat, 1u);
+  EXPECT_EQ(LLu.CodeSortieSpecifique, 1002u);
+
+  EXPECT_NE(dynamic_cast<TEmetteurStatutServiceNTFichier*>(CreerEmetteurStatutServiceNT().get()), nullptr);
+  ::setenv("NOTIFY_SOCKET", "@vn-essai", 1);
+  EXPECT_NE(dynamic_cast<TEmetteurStatutServiceNTSystemd*>(CreerEmetteurStatutServiceNT().get()), nullptr);
+  ::unsetenv("NOTIFY_SOCKET");
+  for (const std::string& C : {LDossier + "/absent/statut", std::string("relatif")}) {
+    ::setenv(CVariableFichierStatutService, C.c_str(), 1);
+    EXPECT_FALSE(LEmetteur.Envoyer(LStatut)) << C;
+  }
+  ::unsetenv(CVariableFichierStatutService);
+  EXPECT_FALSE(LEmetteur.Envoyer(LStatut));
+  EXPECT_EQ(CreerEmetteurStatutServiceNT(), nullptr);
+  if (LAvantNotify)
+    ::setenv("NOTIFY_SOCKET", LAncienNotify.c_str(), 1);
   std::filesystem::remove_all(LDossier);
 }
 }  // namespace

@@ -292,6 +292,23 @@ TEST_F(ServiceControlManagerTest, WithoutTheAdministratorNothingChanges)
   EXPECT_EQ(TServiceControlManager::EtatDuServiceNT("Dormeur"), CEtatServiceArrete);
 }
 
+TEST_F(ServiceControlManagerTest, AStartEndingWithTheServicesOwnCodeAnswersFalseWithThatCode)
+{
+  // The program says a server with the same command line runs already, and ends.
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+    "Double", "Double", "", "/bin/sh", std::string(" -c \"printf '1 1002 0 0\\n' > $") + CVariableFichierStatutService + "; exit 1\"", "",
+    "", {}, true, false));
+  FAttente->FPas = [this] {
+    FHorloge.Avancer(100);
+    (void)AttendreQue([&] { return TGestionnaireServices::Etat("Double") == CEtatServiceArrete; });
+  };
+  uint32_t LEtat = 0;
+  int32_t LCode = -1;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT("Double", CEtatServiceDemarre, FAttente, LEtat, LCode));
+  EXPECT_EQ(LEtat, CEtatServiceArrete);
+  EXPECT_EQ(LCode, 1002);
+}
+
 TEST_F(ServiceControlManagerTest, StateChangesFollowWhatTheServiceReports)
 {
   ASSERT_TRUE(Installer("Scripte", "Scripté"));

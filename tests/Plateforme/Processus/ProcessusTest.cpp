@@ -50,3 +50,23 @@ TEST(Processus, ProgrammeIntrouvable)
   EXPECT_EQ(CheminProgramme("sh").empty(), false);
   EXPECT_EQ(CheminProgramme(""), "");
 }
+
+TEST(Processus, LesEntreesDEnvironnementDonneesRemplacentCellesDuProcessus)
+{
+  ::setenv("VN_ESSAI_GARDEE", "g", 1);
+  ::setenv("VN_ESSAI_REMPLACEE", "avant", 1);
+  int LErreur = 0;
+  // The one given replaces ours, the others stay, a name that is the prefix of another is its own,
+  // an entry without "=" is left out.
+  auto LProcessus = TProcessus::Lancer("sh",
+                                       {"-c",
+                                        "test \"$VN_ESSAI_GARDEE\" = g && test \"$VN_ESSAI_REMPLACEE\" = apres && "
+                                        "test \"$VN_ESSAI\" = x && test \"$(env | grep -c '^VN_ESSAI_REMPLACEE=')\" = 1 && "
+                                        "test -z \"$(env | grep sans-egal)\""},
+                                       "", LErreur, -1, {"VN_ESSAI_REMPLACEE=apres", "VN_ESSAI=x", "sans-egal"});
+  ASSERT_TRUE(LProcessus) << LErreur;
+  (void)LProcessus->Attendre(-1);
+  EXPECT_EQ(LProcessus->CodeSortie(), 0u);
+  ::unsetenv("VN_ESSAI_GARDEE");
+  ::unsetenv("VN_ESSAI_REMPLACEE");
+}

@@ -1,4 +1,5 @@
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/ServicesMachine.h"
 #include "tests/Commun/AttendreQue.h"
 
 #include <signal.h>
@@ -134,6 +135,64 @@ TEST_F(GestionnaireServicesTest, AStalePidFileIsNotTakenForTheService)
   EXPECT_FALSE(std::filesystem::exists(FDossier + "/dormeur.pid"));
   std::ofstream(FDossier + "/dormeur.pid") << "n'importe quoi";
   EXPECT_EQ(TGestionnaireServices::Etat("Dormeur"), CEtatServiceArrete);
+}
+
+// A service that writes its status where its environment says, then sleeps for ADuree seconds
+// (0: ends at once with exit status 1).
+TypeEntreeService ServiceQuiEcrit(const std::string& ADossier, const char* ANom, const char* AStatut, int ADuree)
+{
+  const std::string LScript = ADossier + "/" + ANom + ".sh";
+  std::ofstream(LScript) << "#!/bin/sh\n"
+                         << (AStatut ? std::string("printf '") + AStatut + "\\n' > \"$" + CVariableFichierStatutService + "\"\n" : "")
+                         << (ADuree ? "exec /bin/sleep " + std::to_string(ADuree) + "\n" : "exit 1\n");
+  std::filesystem::permissions(LScript, std::filesystem::perms::owner_all);
+  return {ANom, "Service de test", "", LScript, {}, CDemarrageServiceManuel};
+}
+
+TEST_F(GestionnaireServicesTest, WhatAServiceWritesOfItselfIsItsExitCodeOnceEndedAndItsProgressWhilePending)
+{
+  TServicesMachineFichier LServices(true);
+  TypeStatutService LStatut;
+  // Ends at once, after saying a server with the same command line runs already.
+  ASSERT_EQ(LServices.Creer(ServiceQuiEcrit(FDossier, "Double", "1 1002 0 0", 0)), CServicesSucces);
+  ASSERT_EQ(LServices.Demarrer("Double"), CServicesSucces);
+  ASSERT_TRUE(AttendreQue([&] {
+    return LServices.Statut("Double", LStatut) == CServicesSucces && LStatut.Etat == CEtatServiceArrete && LStatut.CodeSortieSpecifique;
+  }));
+  EXPECT_EQ(LStatut.CodeSortieSpecifique, 1002u);
+  // Started again without a word: the code of the run before is not this one's.
+  ASSERT_EQ(LServices.Modifier(ServiceQuiEcrit(FDossier, "Double", nullptr, 0)), CServicesSucces);
+  ASSERT_EQ(LServices.Demarrer("Double"), CServicesSucces);
+  EXPECT_TRUE(AttendreQue([&] { return !std::filesystem::exists(FDossier + "/double.statut"); }));
+  ASSERT_EQ(LServices.Statut("Double", LStatut), CServicesSucces);
+  EXPECT_EQ(LStatut.CodeSortieSpecifique, 0u);
+
+  // Still starting: its check point and wait hint.
+  ASSERT_EQ(LServices.Creer(ServiceQuiEcrit(FDossier, "Lent", "2 0 7 3000", 30)), CServicesSucces);
+  ASSERT_EQ(LServices.Demarrer("Lent"), CServicesSucces);
+  ASSERT_TRUE(AttendreQue([&] { return LServices.Statut("Lent", LStatut) == CServicesSucces && LStatut.PointControle == 7; }));
+  EXPECT_EQ(LStatut.Etat, CEtatServiceDemarrageEnCours);
+  EXPECT_EQ(LStatut.IndicationAttente, 3000u);
+  EXPECT_EQ(LStatut.CodeSortieSpecifique, 0u);
+  // Removed with its service.
+  ASSERT_EQ(LServices.Supprimer("Lent"), CServicesSucces);
+  EXPECT_FALSE(std::filesystem::exists(FDossier + "/lent.statut"));
+}
+
+TEST(TableServices, StatusLineOfAService)
+{
+  TypeStatutEcritService LStatut{1, 1001, 4, 2000};
+  EXPECT_EQ(TexteStatutEcritService(LStatut), "1 1001 4 2000\n");
+  TypeStatutEcritService LRelu;
+  ASSERT_TRUE(LireStatutEcritService(TexteStatutEcritService(LStatut), LRelu));
+  EXPECT_EQ(LRelu.CodeSortieSpecifique, 1001u);
+  EXPECT_EQ(LRelu.PointControle, 4u);
+  for (const char* C : {"", "1 1001 4 2000", "1 1001 4\n", "1 1001 4 2000 5\n", "1  1001 4 2000\n", "1 -1 4 2000\n", "1 x 4 2000\n",
+                        "1 99999999999 4 2000\n"}) {
+    TypeStatutEcritService L{9, 9, 9, 9};
+    EXPECT_FALSE(LireStatutEcritService(C, L)) << C;
+    EXPECT_EQ(L.CodeSortieSpecifique, 9u) << C;
+  }
 }
 
 TEST_F(GestionnaireServicesTest, ADamagedTableIsNeverRewritten)
