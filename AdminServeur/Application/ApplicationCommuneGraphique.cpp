@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Graphiques/Statistiques/InstanciateurStatistiquesListe.h"
 #include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -57,10 +58,11 @@ void TApplicationCommuneGraphique::Initialiser()
     Creer<TGestionSkin>(LEvenements ? LEvenements->GetGestionnaireInvocateurs() : nullptr, GOptionsLibrairies.GestionThemesVCL));
   AjouterExtension(IGestionSkin::IID, FGestionSkin);
   AjouterExtension(IGestionCacheImages::IID, IPtr<IGestionCacheImages>(Creer<TGestionCacheImages>()));
-  // The list controls find the factories of their column chooser and table viewer here; the
-  // chooser takes the toolkit's combo box.
+  // The list controls find the factories of their column chooser, table viewer and statistics
+  // window here; the chooser takes the toolkit's combo box.
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
+  LServicesListe->SetInstanciateurStatistiques(IPtr<IInstanciateurStatistiquesListe>(Creer<TInstanciateurStatistiquesListe>()));
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
   // The managed servers' adapters show their traces in the developer trace window.
   AjouterExtension(IFabriqueAfficheursTrace::IID, IPtr<IFabriqueAfficheursTrace>(Creer<TFabriqueAfficheursTrace>()));

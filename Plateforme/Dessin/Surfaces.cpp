@@ -24,6 +24,14 @@ TSurfaceEnregistrement::~TSurfaceEnregistrement()
 
 void TSurfaceEnregistrement::Rejouer(TCanvasCairo& ACible, int X, int Y) const { ACible.DessinerSurface(FSurface, X, Y); }
 
+TSize TSurfaceEnregistrement::Taille() const
+{
+  cairo_rectangle_t LEtendue{};
+  if (!cairo_recording_surface_get_extents(FSurface, &LEtendue))
+    return {0, 0};
+  return {static_cast<int>(LEtendue.width), static_cast<int>(LEtendue.height)};
+}
+
 TRect TSurfaceEnregistrement::Etendue() const
 {
   double x, y, w, h;

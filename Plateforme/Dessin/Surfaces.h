@@ -35,6 +35,8 @@ public:
   void Rejouer(TCanvasCairo& ACible, int X, int Y) const;
   // The area that was drawn on.
   TRect Etendue() const;
+  // The extent given at creation; (0, 0) for an unbounded recording.
+  TSize Taille() const;
 
 private:
   cairo_surface_t* FSurface;

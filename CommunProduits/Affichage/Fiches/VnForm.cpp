@@ -78,6 +78,8 @@ void TVnCustomForm::Notification(TComponent* AComponent, TOperation AOperation)
   TCustomForm::Notification(AComponent, AOperation);
   if (AOperation == TOperation::opRemove && AComponent == FFicheProprietaire)
     FFicheProprietaire = nullptr;
+  if (AOperation == TOperation::opRemove && AComponent == FMessageAttente)
+    FMessageAttente = nullptr;
   FToast.Notifier(AComponent, AOperation);
 }
 
@@ -621,6 +623,92 @@ void TVnCustomForm::MasquerToast()
 }
 
 bool TVnCustomForm::ToastVisible() { return FToast.Visible(); }
+
+// ---- Waiting message ----------------------------------------------------------------------------
+
+TVnMessageAttenteFiche::TVnMessageAttenteFiche(TComponent* AOwner) : TCustomControl(AOwner)
+{
+  SetName("VnMessageAttente");
+  SetVisible(false);
+}
+
+void TVnMessageAttenteFiche::SetTexte(const std::string& A)
+{
+  if (A == FTexte)
+    return;
+  FTexte = A;
+  Invalidate();
+}
+
+TSize TVnMessageAttenteFiche::TailleVoulue()
+{
+  const TSize LTexte = Canvas().TextExtent(FTexte);
+  const int LPpp = GetCurrentPPI();
+  return TSize{LTexte.cx + 2 * ::AdapterAuDPI(MargeHorizontale, LPpp), LTexte.cy + 2 * ::AdapterAuDPI(MargeVerticale, LPpp)};
+}
+
+void TVnMessageAttenteFiche::Paint()
+{
+  TCanvas& c = Canvas();
+  const TRect r = GetClientRect();
+  c.Brush().SetStyle(bsSolid);
+  c.Brush().SetColor(CouleurFondMessage());
+  c.Pen().SetColor(CouleurAccent());
+  c.Rectangle(r);
+  c.Font().SetColor(CouleurPolice());
+  c.Brush().SetStyle(bsClear);
+  TRect t = r;
+  c.DrawText(FTexte, t, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
+}
+
+void TVnCustomForm::AfficherMessageAttente(bool AShow, const std::string& AText, bool)
+{
+  if (!AShow) {
+    MasquerMessageAttente();
+    return;
+  }
+  if (EnDestruction())
+    return;
+  if (!FMessageAttente) {
+    FMessageAttente = Creer<TVnMessageAttenteFiche>(this);
+    FMessageAttente->FreeNotification(this);
+    FMessageAttente->SetParent(this);
+  }
+  FMessageAttente->SetTexte(AText);
+  PlacerMessageAttente();
+  FMessageAttente->SetVisible(true);
+  // Above the pages and panels that fill the client area.
+  FMessageAttente->BringToFront();
+}
+
+void TVnCustomForm::MasquerMessageAttente()
+{
+  if (FMessageAttente && FMessageAttente->GetVisible())
+    FMessageAttente->SetVisible(false);
+}
+
+bool TVnCustomForm::MessageAttenteVisible() const { return FMessageAttente && FMessageAttente->GetVisible(); }
+
+std::string TVnCustomForm::TexteMessageAttente() const { return MessageAttenteVisible() ? FMessageAttente->Texte() : std::string(); }
+
+void TVnCustomForm::PlacerMessageAttente()
+{
+  if (!FMessageAttente)
+    return;
+  const TRect c = GetClientRect();
+  const TSize LVoulue = FMessageAttente->TailleVoulue();
+  // A narrow form cuts the text rather than push the frame out of the client area.
+  const int W = std::min<int>(LVoulue.cx, c.Width());
+  const int H = std::min<int>(LVoulue.cy, c.Height());
+  FMessageAttente->SetBounds(c.Left + (c.Width() - W) / 2, c.Top + (c.Height() - H) / 2, W, H);
+}
+
+void TVnCustomForm::Resize()
+{
+  TCustomForm::Resize();
+  if (MessageAttenteVisible())
+    PlacerMessageAttente();
+}
 
 // ---- Own caption and painting --------------------------------------------------------------------
 

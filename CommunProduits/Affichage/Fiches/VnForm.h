@@ -4,7 +4,8 @@
 // it, beside a rectangle, inside the work area of the right monitor), the fit inside the work area
 // with scroll bars when the form is larger than the screen, a deferred OnPostResize once after a
 // burst of size changes, an own caption text, borderless and resizable modes, a frame, a help
-// button in the title, fades, and Escape that closes a top-level form.
+// button in the title, fades, a waiting message over the client area, and Escape that closes a
+// top-level form.
 //
 // Forms are built in code: Create runs the class's construction step (ConstruireFiche), which a
 // form class overrides to make its controls; a class without one raises EResNotFound, as a form
@@ -34,6 +35,7 @@
 #include "Plateforme/Vcl/Forms.h"
 
 class TVnFlatBoutonImage;
+class TVnMessageAttenteFiche;
 
 VN_RESOURCESTRING(VnForm_RS_RessourceNonTrouvee_S, "Ressource %s non trouvée");
 
@@ -160,6 +162,17 @@ public:
   // The form's toast; nil before its first use.
   IToast* Toast() const { return FToast.Toast(); }
 
+  // ---- Waiting message: a framed text centred over the client area, above every child, until
+  // it is removed. AShow false removes it. AOption is accepted for the callers that pass it: the
+  // skinned look has one form of message only ----
+  void AfficherMessageAttente(bool AShow, const std::string& AText, bool AOption = false);
+  void MasquerMessageAttente();
+  bool MessageAttenteVisible() const;
+  // The text shown; empty when no message is shown.
+  std::string TexteMessageAttente() const;
+  // The message's control, nil before its first use.
+  TVnMessageAttenteFiche* MessageAttente() const { return FMessageAttente; }
+
   // ---- Virtual steps ----
   virtual void DoPostResize();
   virtual uint8_t AjusterAZoneDeTravail();
@@ -203,6 +216,7 @@ protected:
   virtual void ConstruireFiche();
   void DoShow() override;
   void Paint() override;
+  void Resize() override;
   void CMVisibleChanged(TMessage& AMessage) override;
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 
@@ -218,6 +232,7 @@ private:
   void LancerFondu(bool AVersVisible);
   void AjusterBarres();
   void PeindreBarres(TCanvas& ACanvas);
+  void PlacerMessageAttente();
   int Epaisseur() const;
 
   bool FSansRessource = false;
@@ -242,9 +257,32 @@ private:
   TObjetPossede<TTimer> FMinuterieFondu;
   TObjetPossede<TTimer> FMinuterieToast;
   TToastDetenu FToast{*this};
+  TVnMessageAttenteFiche* FMessageAttente = nullptr;  // owned by the form, free-notified
   int FPasFondu = 0;
   bool FFonduVersVisible = false;
   bool FChargement = true;
+};
+
+// The waiting message of a form: its text in a frame, on the message background.
+class TVnMessageAttenteFiche : public TCustomControl
+{
+  VN_CLASSE(TVnMessageAttenteFiche, TCustomControl)
+public:
+  // Room between the frame and the text, at 96 DPI.
+  static constexpr int MargeHorizontale = 24;
+  static constexpr int MargeVerticale = 12;
+
+  explicit TVnMessageAttenteFiche(TComponent* AOwner = nullptr);
+  const std::string& Texte() const { return FTexte; }
+  void SetTexte(const std::string& A);
+  // The frame's size for the text in the control's font.
+  TSize TailleVoulue();
+
+protected:
+  void Paint() override;
+
+private:
+  std::string FTexte;
 };
 
 class TVnSkinForm : public TVnCustomForm, public TSkinnableDelegue

@@ -10,6 +10,7 @@
 
 #include "CommunProduits/Affichage/Dessin/I_GestionCacheImages.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
+#include "CommunProduits/Affichage/Graphiques/I_GenerationStatistiquesListe.h"
 #include "CommunProduits/Affichage/Fiches/I_InstanciateursServicesComposants.h"
 #include "CommunProduits/Communication/GestionnaireInterlocuteurs.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
@@ -62,7 +63,7 @@ protected:
     FServicesVus = TSingletonDictionnaireExtensions::Connait(IPileGestionMessageSimple::IID) && InstanciateursServicesComposants() &&
       TSingletonDictionnaireExtensions::Connait(IGestionSkin::IID) && TSingletonDictionnaireExtensions::Connait(IGestionCacheImages::IID) &&
       InstanciateursServicesListe() && InstanciateursServicesListe()->GetInstanciateurChoixColonne() &&
-      InstanciateursServicesListe()->GetInstanciateurVisuTableAff() &&
+      InstanciateursServicesListe()->GetInstanciateurVisuTableAff() && InstanciateursServicesListe()->GetInstanciateurStatistiques() &&
       TSingletonDictionnaireExtensions::Connait(IDialoguesFichiersLocaux::IID) &&
       TSingletonDictionnaireExtensions::Connait(IDialoguesChoixADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueExplorateurADistance::IID) &&

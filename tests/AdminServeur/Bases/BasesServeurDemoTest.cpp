@@ -2,11 +2,14 @@
 // made through the console's adapter is listed with the counts of its card, and putting it into
 // service from the backups page's entry restarts the server, after which the console connects
 // again and finds the base in service restored; the information dialog shows the history and,
-// for a new base made through the grid dialog, its grid. Each scenario runs in a child process,
+// for a new base made through the grid dialog, its grid; a local archive of the base in service
+// holds the product's annexes. Each scenario runs in a child process,
 // with the window back end the dialogs need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheCPArchivageEtSauvegarde.h"
@@ -18,6 +21,8 @@
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
+#include "CommunProduits/Fondation/Zip.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
 #include "AdminServeur/Application/OuvertureFichierTrouve.h"
@@ -477,6 +482,66 @@ void JouerImportAuto()
   C.Serveur = nullptr;
   C.Traitements->Vider();
   C.Demo.reset();
+}
+
+// The save dialog of this machine: it records the request and answers AReponse.
+class TDialogueEnregistrementEssai : public TObjetInterfacable, public IDialoguesFichiersLocaux
+{
+  VN_CLASSE(TDialogueEnregistrementEssai, TObjetInterfacable, IDialoguesFichiersLocaux)
+public:
+  explicit TDialogueEnregistrementEssai(std::string AReponse) : Reponse(std::move(AReponse)) {}
+  bool Executer(const TypeDemandeDialogueFichiers& ADemande, std::vector<std::string>& AChoix) override
+  {
+    Demandes.push_back(ADemande);
+    AChoix = {Reponse};
+    return true;
+  }
+  std::string Reponse;
+  std::vector<TypeDemandeDialogueFichiers> Demandes;
+};
+
+// The family server's local archive through the chooser the databases' modules register: the
+// name proposed after the base, the archive written by the server where the dialog said, with
+// the base and, among the product's local annexes, the server's journal.
+void JouerArchiveLocale()
+{
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  const std::string LArchive = (fs::path(C.Demo->Dossier()) / "Bases" / "Locale(vnb).zip").string();
+  IPtr<TDialogueEnregistrementEssai> LDialogue(Creer<TDialogueEnregistrementEssai>(LArchive));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IDialoguesFichiersLocaux::IID},
+                                                      IPtr<IInterface>(static_cast<IDialoguesFichiersLocaux*>(LDialogue.get())));
+  auto* LBases =
+    Creer<TGestionASFichierBase>(C.Serveur.get(), IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
+  LBases->Actualiser();
+  // No annex is offered to tick, so no box of check boxes comes first: the product adds its own.
+  LBases->FabriquerArchiveLocale(true);
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
+  ASSERT_EQ(LDialogue->Demandes.size(), 1u);
+  EXPECT_EQ(fs::path(LDialogue->Demandes[0].NomPropose).filename().string(), "Demonstration(vnb).zip");
+  EXPECT_EQ(LDialogue->Demandes[0].Titre, "Sauvegarder votre archive sous...");
+  EXPECT_EQ(LDialogue->Demandes[0].ExtensionDefaut, "zip");
+
+  ASSERT_TRUE(fs::is_regular_file(LArchive));
+  TZipFile LZip;
+  LZip.Open(LArchive, zmRead);
+  const std::vector<std::string> LNoms = LZip.FileNames();
+  LZip.Close();
+  EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), "Base.bvn"), LNoms.end());
+  EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), "Journal/JournalOperations.xml"), LNoms.end()) << "the journal among the annexes";
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesFichiersLocaux::IID);
+  Application->SetMainForm(nullptr);
+  C.Fiche->Free();
+  Application->ProcessMessages();
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, UneArchiveLocaleEmporteLesAnnexesDuProduit)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerArchiveLocale(); });
 }
 
 TEST(BasesServeurDemoDeathTest, LImportAutomatiqueActiveSeRelitEtSeJournalise)

@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplicationEssais.h"
 #include "tests/Commun/FicheEssai.h"
@@ -208,6 +209,79 @@ TEST_F(FicheCPArchivageEtSauvegardeTest, UneHeureDejaPasseeArchiveDemain)
   EXPECT_EQ(f->PanelHoraireArchivage()->GetCaption(), "21h00");
   EXPECT_EQ(FGestion->Archivage.RepertoireArchivage, "/srv/archives");
   EXPECT_TRUE(FGestion->Archivage.AvecPhoto);
+}
+
+namespace
+{
+// The user's keys, queued before the entry's loop starts; an entry the keys leave open is
+// abandoned at the loop's next idle step, so that a wrong key cannot hang the test.
+class SaisiesSurPlaceArchivage : public FicheCPArchivageEtSauvegardeTest
+{
+protected:
+  void SetUp() override
+  {
+    FicheCPArchivageEtSauvegardeTest::SetUp();
+    Application->SetMainForm(FFiche);
+    FFiche->Show();
+    Screen->DefinirFicheActive(FFiche);
+    Application->OnIdle = TIdleEvent(this, &SaisiesSurPlaceArchivage::Oisif);
+  }
+  void TearDown() override
+  {
+    Application->OnIdle = nullptr;
+    Application->SetMainForm(nullptr);
+    FicheCPArchivageEtSauvegardeTest::TearDown();
+  }
+  void Oisif(TObject*, bool& AFini)
+  {
+    AFini = false;
+    if (TSingletonGestionSaisies::GetEtatSaisie() == esInit)
+      TSingletonGestionSaisies::SortirSiEnSaisie(true);
+  }
+  void Taper(WPARAM AEffacer, const std::string& ATexte)
+  {
+    PostMessage(FFiche->Handle(), WM_KEYDOWN, AEffacer, 0);
+    for (char c : ATexte)
+      PostMessage(FFiche->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
+    PostMessage(FFiche->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  }
+};
+}  // namespace
+
+TEST_F(SaisiesSurPlaceArchivage, LHeureEtLeNombreTapesDansLeursCases)
+{
+  constexpr TDateTime Jour = 45537;
+  InstallerHorlogeDateHeure([] { return Jour + 14.0 / 24; });
+  IPtr<TMessagesSimplesEssai> LMessages = Creer<TMessagesSimplesEssai>();
+  TInscriptionMessagesSimplesEssai LInscription(LMessages);
+  TFicheCPArchivageEtSauvegarde* f = Frame();
+  f->Show();
+  Application->ProcessMessages();
+
+  // A time already gone today: tomorrow's archive at that time.
+  Taper(VK_DELETE, "9h30");
+  f->PanelHoraireArchivageClick(nullptr);
+  EXPECT_DOUBLE_EQ(FGestion->Archivage.HeureArchivage, 9.5 / 24);
+  EXPECT_DOUBLE_EQ(FGestion->Archivage.DateProchainArchivage, Jour + 1 + 9.5 / 24);
+  EXPECT_EQ(f->PanelHoraireArchivage()->GetCaption(), "09h30");
+
+  struct TCas
+  {
+    const char* Tape;
+    int Garde;
+    bool Message;
+  };
+  for (const TCas& C : {TCas{"12", 12, false}, TCas{"150", 12, true}, TCas{"0", 12, true}, TCas{"100", 100, false}}) {
+    SCOPED_TRACE(C.Tape);
+    LMessages->Textes.clear();
+    Taper(VK_BACK, C.Tape);
+    f->PanelNbArchivesConserveesClick(nullptr);
+    Application->ProcessMessages();
+    EXPECT_EQ(FGestion->Archivage.NombreArchivesMax, C.Garde);
+    EXPECT_EQ(f->PanelNbArchivesConservees()->GetCaption(), std::to_string(C.Garde));
+    EXPECT_EQ(LMessages->Textes.size(), C.Message ? 1U : 0U);
+  }
+  EXPECT_EQ(TSingletonGestionSaisies::GetEtatSaisie() == esInit, false);
 }
 
 TEST_F(FicheCPArchivageEtSauvegardeTest, LeChoixDUnRepertoire)

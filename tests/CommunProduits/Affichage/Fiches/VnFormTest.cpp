@@ -1,7 +1,9 @@
 // The skinned base form headless: its construction step, the fit inside the work area with
 // scroll bars, the Position mapping, placement over modal owners, the deferred OnPostResize,
-// Escape, the help button, borderless moves and fades.
+// Escape, the help button, borderless moves, fades and the waiting message.
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
+
+#include <cstdlib>
 
 #include "CommunProduits/Affichage/Dessin/RessourcesImages.h"
 #include "CommunProduits/Affichage/Fiches/I_MonsieurFiche.h"
@@ -384,4 +386,53 @@ TEST_F(FicheVn, OuvertureCentreeSelonLaPositionEtLaProprietaire)
     if (LAPart)
       LAPart->Free();
   }
+}
+
+TEST_F(FicheVn, MessageDAttenteAuCentreAuDessusDesEnfants)
+{
+  auto* f = Creer<TVnSkinForm>(FFiche, TSansRessource{}, "Attente", 1);
+  f->SetBounds(200, 150, 400, 300);
+  auto* LPage = Creer<TPanel>(f);
+  LPage->SetAlign(alClient);
+  LPage->SetParent(f);
+  f->Show();
+  Application->ProcessMessages();
+  f->MasquerMessageAttente();
+  EXPECT_EQ(f->MessageAttente(), nullptr);
+
+  f->AfficherMessageAttente(true, "En cours de sélection", false);
+  TVnMessageAttenteFiche* m = f->MessageAttente();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(f->MessageAttenteVisible());
+  EXPECT_EQ(f->TexteMessageAttente(), "En cours de sélection");
+  const TRect c = f->GetClientRect();
+  const TPoint LCentre{c.Left + c.Width() / 2, c.Top + c.Height() / 2};
+  EXPECT_EQ(f->ControlAtPos(LCentre, true), m);
+  const TRect r = m->BoundsRect();
+  EXPECT_LE(std::abs((r.Left + r.Right) / 2 - LCentre.X), 1);
+  EXPECT_LE(std::abs((r.Top + r.Bottom) / 2 - LCentre.Y), 1);
+  EXPECT_GT(r.Width(), m->Canvas().TextWidth("En cours de sélection"));
+
+  // A new text updates the same message; the form's size moves it.
+  f->AfficherMessageAttente(true, "Calcul", true);
+  EXPECT_EQ(f->MessageAttente(), m);
+  EXPECT_EQ(f->TexteMessageAttente(), "Calcul");
+  EXPECT_LT(m->GetWidth(), r.Width());
+  f->SetBounds(200, 150, 600, 400);
+  const TRect c2 = f->GetClientRect();
+  EXPECT_LE(std::abs((m->BoundsRect().Left + m->BoundsRect().Right) / 2 - c2.Width() / 2), 1);
+
+  // A form narrower than the text keeps the frame inside its client area.
+  f->SetBounds(200, 150, 120, 300);
+  f->AfficherMessageAttente(true, "Un texte bien plus long que la fiche étroite", false);
+  EXPECT_GE(m->GetLeft(), 0);
+  EXPECT_LE(m->BoundsRect().Right, f->ClientWidth());
+
+  f->AfficherMessageAttente(false, "", false);
+  EXPECT_FALSE(f->MessageAttenteVisible());
+  EXPECT_EQ(f->TexteMessageAttente(), "");
+  f->AfficherMessageAttente(true, "Encore", false);
+  f->MasquerMessageAttente();
+  EXPECT_FALSE(f->MessageAttenteVisible());
+  f->Free();
 }

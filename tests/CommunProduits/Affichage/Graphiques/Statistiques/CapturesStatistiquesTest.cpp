@@ -5,6 +5,7 @@
 #include "CommunProduits/Affichage/Graphiques/Statistiques/FicheFonctionsStats.h"
 #include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationGraphiquePointHisto.h"
 #include "CommunProduits/Affichage/Graphiques/Statistiques/FicheGenerationStatistiquesListe.h"
+#include "CommunProduits/Affichage/Graphiques/Statistiques/FicheSkinListeStats.h"
 #include "CommunProduits/Affichage/Graphiques/VnPieGraph.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/CommunProduits/Affichage/Graphiques/Statistiques/SourceStatistiquesEssai.h"
@@ -128,6 +129,50 @@ TEST(CapturesStatistiquesDeathTest, FonctionsGroupeesParNiveau)
           p->CBSepLvl()->SetChecked(true);
           p->CBSepColClick(nullptr);
         });
+    },
+    Tolerance);
+}
+
+namespace
+{
+// The statistics window over a column of marks, shown and refreshed as the list opens it; AApres
+// acts on it next.
+HWND FenetreNotes(const std::function<void(TFormSkinListeStats*)>& AApres = {})
+{
+  auto* LSource = Creer<TSourceStatistiquesEssai>();
+  const IPtr<IDataSourceListe> LInterface(LSource);
+  std::vector<TypeInfosCell> LCellules = CellulesNombres({12, 15.5, 8, 11, 17, 9, 14, 10, 13});
+  for (size_t i = 0; i < LCellules.size(); ++i)
+    LCellules[i].FCellPos = TPoint{1, static_cast<int32_t>(i) + 1};
+  LSource->AjouterColonne("Notes", CellulesNombres({12, 15.5, 8, 11, 17, 9, 14, 10, 13}))->Selected = true;
+  LSource->SetCells(-1, &LCellules);
+  auto* f = Creer<TFormSkinListeStats>(Application, LInterface);
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->Show();
+  Application->ProcessMessages();
+  if (AApres)
+    AApres(f);
+  return f->Handle();
+}
+}  // namespace
+
+TEST(CapturesStatistiquesDeathTest, FenetreAvecLaPlageEtLeNuage)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesFenetre", []() -> HWND { return FenetreNotes(); }, Tolerance);
+}
+
+TEST(CapturesStatistiquesDeathTest, FenetrePendantLaSelection)
+{
+  VN_COMPARER_CAPTURE(
+    "Graphiques/StatistiquesFenetreAttente",
+    []() -> HWND {
+      return FenetreNotes([](TFormSkinListeStats* f) {
+        // As the list does when a selection starts.
+        f->Clear();
+        f->ShowSelectionInProgress();
+      });
     },
     Tolerance);
 }
