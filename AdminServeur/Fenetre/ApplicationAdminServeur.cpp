@@ -4,6 +4,8 @@
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Application/GestionTraitementDiffere.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
+#include "AdminServeur/Machine/ImplClientBasNiveauSvcMajGraphique.h"
+#include "AdminServeur/Machine/ImplClientSvcMajGraphique.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
@@ -87,7 +89,15 @@ void TApplicationAdminServeur::PersonnaliserInstanciateurServeurs(TypePersonnali
 
 std::string TApplicationAdminServeur::NomTubeSignalement() { return NomTubeSignalementConsole(GetExtension<IInformationApplication>()); }
 
-IPtr<IClientSvcMajSecondaire> TApplicationAdminServeur::CreerClientSvcMaj(const IPtr<IPersistanceParametresApplicatif>&) { return nullptr; }
+IPtr<IClientSvcMajSecondaire> TApplicationAdminServeur::CreerClientSvcMaj(const IPtr<IPersistanceParametresApplicatif>& AParametresPartages)
+{
+  // The console follows the versions of the servers it administers: the interactive secondary
+  // client over the low-level client of a process with windows.
+  IPtr<IClientBasNiveauSvcMaj> LBasNiveau(
+    Creer<TClientBasNiveauSvcMajGraphique>(GetExtension<IInformationApplication>(), GetExtension<IAttente>(), AParametresPartages,
+                                           GetExtension<ISessionsClientsHttp>(true), TypeParamClientSvcMaj{}));
+  return IPtr<IClientSvcMajSecondaire>(Creer<TClientSvcMajGraphiqueSecondaire>(LBasNiveau));
+}
 
 void TApplicationAdminServeur::Initialiser()
 {
@@ -236,7 +246,9 @@ void TApplicationAdminServeur::CreerFenetres()
   IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
   IPtr<IVerrouillageAdministrationAuthentification> LVerrouillage = GetExtension<IVerrouillageAdministrationAuthentification>();
 
-  // In remote administration the update client connects here, with the update-service subsystem.
+  // In remote administration the update client connects before the main window exists.
+  if (IPtr<IClientSvcMaj> LClientMaj = GetExtension<IClientSvcMaj>(true))
+    LClientMaj->Demarrer();
 
   std::string LRefus;
   if (!LInstances->VerifierLancement(1, LRefus, true)) {
@@ -278,8 +290,7 @@ void TApplicationAdminServeur::CreerFenetres()
 
 void TApplicationAdminServeur::ApresBouclePrincipale()
 {
-  // In remote administration the update client disconnects here, with the update-service
-  // subsystem. The sending method leaves the store before the windows it may report to.
+  // The sending method leaves the store before the windows it may report to.
   if (IPtr<IStockageParametresInternet> LStockage = GetExtension<IStockageParametresInternet>(true))
     LStockage->SetGestionnaireMethodeEnvoiEMail(nullptr);
   if (FFormePrincipale) {
@@ -294,6 +305,8 @@ void TApplicationAdminServeur::ApresBouclePrincipale()
   if (IPtr<IGestionTraitementDiffere> LTraitements = GetExtension<IGestionTraitementDiffere>(true))
     LTraitements->Arreter();
   SupprimerExtension(IGestionMessagesEvenementsReseau::IID);
+  if (IPtr<IClientSvcMaj> LClientMaj = GetExtension<IClientSvcMaj>(true))
+    LClientMaj->Arreter();
   TApplicationCommuneGraphique::ApresBouclePrincipale();
 }
 

@@ -69,8 +69,8 @@ protected:
                                                   bool AListeADistanceActive);
   // The announcement pipes of the local servers (tests give the pipes of their own server).
   virtual std::string NomTubeSignalement();
-  // The update-service client of remote administration over the shared settings document; nil
-  // while the update-service subsystem gives none.
+  // The update-service client of remote administration over the shared settings document (tests
+  // give their own).
   virtual IPtr<IClientSvcMajSecondaire> CreerClientSvcMaj(const IPtr<IPersistanceParametresApplicatif>& AParametresPartages);
 
 private:

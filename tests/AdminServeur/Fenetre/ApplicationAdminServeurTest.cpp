@@ -478,6 +478,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
       bool LAfficheurJournal = false;
+      int LDemarragesAvecFenetre = -1;
       {
         TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
         LApplication->FClientMaj = IPtr<IClientSvcMajSecondaire>(LClient.get());
@@ -485,6 +486,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           LDeuxNoms = TSingletonDictionnaireExtensions::Connait(IClientSvcMaj::IID) &&
             TSingletonDictionnaireExtensions::Connait(IClientSvcMajSecondaire::IID);
           LSecondaireVu = TSingletonDictionnaireExtensions::Get<IClientSvcMajSecondaire>(true) != nullptr;
+          LDemarragesAvecFenetre = LClient->Demarrages;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
           LAfficheurJournal = TSingletonDictionnaireExtensions::Get<IAfficheurJournalAProposBase>(true) != nullptr;
           LStockage = TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true);
@@ -523,6 +525,11 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LADistance, C.ADistance);
       EXPECT_EQ(LDeuxNoms, C.ClientMaj);
       EXPECT_EQ(LSecondaireVu, C.ClientMaj);
+      if (LFenetre) {
+        // Connected before the main window, disconnected after the loop, once each.
+        EXPECT_EQ(LDemarragesAvecFenetre, C.ClientMaj ? 1 : 0);
+        EXPECT_EQ(LClient->Arrets, C.ClientMaj ? 1 : 0);
+      }
       EXPECT_EQ(LAfficheurJournal, LFenetre) << "the journal of the database information dialog";
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
       EXPECT_EQ(LMethodeRemise, C.Boites.empty());

@@ -114,8 +114,8 @@ public:
   IPtr<IInformationApplication> GetInformationApplication() override { return FInformation; }
   TypeVersion GetMeilleureVersion() override { return FConnue; }
   void SetMeilleureVersion(const TypeVersion& AVersion) override { FConnue = AVersion; }
-  void Demarrer() override {}
-  void Arreter() override {}
+  void Demarrer() override { ++Demarrages; }
+  void Arreter() override { ++Arrets; }
   void AttendreConnexionServiceMaj() override {}
   bool RechercherMaj() override { return false; }
   bool MajProgrammee(TypeProduitVarneth&, TypeGenreApplicationVarne&, TypeVersion&, int32_t&, TypeNatureDelaiAvantMaj&) override
@@ -139,6 +139,7 @@ public:
   TypeVersion FConnue;
   IPtr<IInformationApplication> FInformation;
   std::vector<std::string> FPropositions;
+  int Demarrages = 0, Arrets = 0;
 };
 
 // A connector that never connects: for servers whose connection the test does not need.
