@@ -34,7 +34,18 @@ public:
     ++Recherches;
     return {};
   }
+  TypeTabResultatsTestsConfigClientsHttp TesterProxy(const std::string& AProxy, const IPtr<IAttente>&) override
+  {
+    Essais.push_back("proxy " + AProxy);
+    return {};
+  }
+  TypeTabResultatsTestsConfigClientsHttp TesterUrlConfig(const std::string& AUrl, const IPtr<IAttente>&) override
+  {
+    Essais.push_back("pac " + AUrl);
+    return {};
+  }
   int32_t Recherches = 0;
+  Textes Essais;
 };
 
 TypeInfoAuthHttp InfoAuth()
@@ -275,6 +286,37 @@ TEST_F(DialogueConfigClientsHttpTest, TheTickedServersBecomeTheCustomExceptions)
   std::sort(LExceptions.begin(), LExceptions.end());
   EXPECT_EQ(LExceptions, (Textes{"*.local", "intranet.lycee.test"}));
   EXPECT_NE(F().edTabExceptionsProxiesVarne->GetText().find("intranet.lycee.test"), std::string::npos);
+}
+
+TEST_F(DialogueConfigClientsHttpTest, TheChoosersTestTheirLineAndShowTheResultsWithoutTheSearch)
+{
+  Ouvrir();
+  struct
+  {
+    bool Pac;
+    const char* Entree;
+    const char* Titre;
+    const char* Essai;
+  } const CCas[] = {
+    {false, "p.test:3128", "Test du serveur proxy p.test:3128", "proxy p.test:3128"},
+    {false, "", "Test sans passer par un serveur proxy", "proxy "},
+    {true, "http://wpad.test/p.pac", "Test de l'adresse de configuration automatique http://wpad.test/p.pac", "pac http://wpad.test/p.pac"},
+  };
+  for (const auto& K : CCas) {
+    FConfig->Essais.clear();
+    bool LRecherche = true;
+    PendantDialogueModal<TVnSelecAvecMeilleureConfiguration>([&](TVnSelecAvecMeilleureConfiguration* f) {
+      EXPECT_EQ(f->GetCaption(), K.Titre);
+      LRecherche = f->BoutonCustom() && f->BoutonCustom()->GetVisible();
+      f->BoutonFermer()->Click();
+    });
+    if (K.Pac)
+      TesterUrlConfigConnue(Config(), nullptr, K.Entree);
+    else
+      TesterProxyConnu(Config(), nullptr, K.Entree);
+    EXPECT_FALSE(LRecherche) << K.Titre;
+    EXPECT_EQ(FConfig->Essais, Textes{K.Essai}) << K.Titre;
+  }
 }
 
 TEST_F(DialogueConfigClientsHttpTest, TheOldTlsBoxFollowsTheStoredFlagUnlessTheSystemChoosesTheVersions)
