@@ -1,9 +1,13 @@
 // The look of the HTTP configuration's windows in a real window: the dialog with each proxy kind
-// chosen, the results of a test with the four states and the search button, and the proposals of
-// the search.
+// chosen, the results of a test with the four states and the search button, the proposals of the
+// search, the box of the internet access check and the proxy login screen.
 #include "tests/Commun/ComparaisonCaptures.h"
 
+#include "AdminServeur/Machine/DialogueTestAccesInternet.h"
 #include "AdminServeur/Machine/FicheConfigClientsHttp.h"
+#include "AdminServeur/Serveurs/DlgVerificationMDP.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Securite/ConfigClientsHttpEssais.h"
 #include "tests/Commun/CacheImagesEssai.h"
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"
@@ -101,6 +105,39 @@ TEST(CapturesConfigClientsHttpDeathTest, DialogueParKind)
     VN_COMPARER_CAPTURE(
       K.Reference, [LGenre]() -> HWND { return Dialogue(LGenre); }, (TToleranceCapture{24, 0.002}));
   }
+}
+
+HWND ProblemeInternet()
+{
+  auto* LVue = CreerVueProblemeInternet(nullptr, TexteProblemeInternet("Console BREVANE", "adminserveur"));
+  auto* LBoite = Creer<TVnInformationProblemeInternet>(Application, LVue);
+  LBoite->Show();
+  LBoite->SetLeft(40);
+  LBoite->SetTop(40);
+  return LBoite->Handle();
+}
+
+// As the sessions' login screen shows it.
+HWND AuthentificationProxy()
+{
+  auto* f = Creer<TDlgVerificationMDP>(Application);
+  f->SetCaption(SessionsClientsHttp_RS_AuthentificationNecessaire.Texte());
+  f->PreparerAffichage(true, Format(SessionsClientsHttp_RS_AuthentificationNecessaire_S.Texte(), {"proxy.lycee.test:3128"}));
+  f->PUserName()->SetText("eleve");
+  f->AffecterEditInitial(f->EditMotDePasse());
+  f->Show();
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->EditMotDePasse()->SetText("secret");
+  return f->Handle();
+}
+
+TEST(CapturesConfigClientsHttpDeathTest, ProblemeInternetEtAuthentification)
+{
+  VN_COMPARER_CAPTURE(
+    "Machine/ProblemeAccesInternet", []() -> HWND { return ProblemeInternet(); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Machine/AuthentificationProxy", []() -> HWND { return AuthentificationProxy(); }, (TToleranceCapture{24, 0.002}));
 }
 
 TEST(CapturesConfigClientsHttpDeathTest, Resultats)
