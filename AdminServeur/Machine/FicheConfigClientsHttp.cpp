@@ -720,127 +720,160 @@ void TFicheConfigClientsHttp::BeforeDestruction()
   TVnSkinForm::BeforeDestruction();
 }
 
+namespace
+{
+using F = TFicheConfigClientsHttp;
+using TClic = void (TFicheConfigClientsHttp::*)(TObject*);
+
+// The controls of the dialog placed from the top, one row after the other (96 DPI lengths).
+class TPlacementFiche
+{
+public:
+  explicit TPlacementFiche(TFicheConfigClientsHttp& AFiche) : FFiche(AFiche) {}
+  int D(int v) const { return ::AdapterAuDPI(v, FFiche.GetCurrentPPI()); }
+  int Y = 0;
+
+  TVnPanelTitre* Titre(const char* ANom, const std::string& ATexte)
+  {
+    auto* t = Creer<TVnPanelTitre>(&FFiche);
+    t->SetName(ANom);
+    t->SetNiveauTitre(TT_Secondaire);
+    t->SetCaption(ATexte);
+    t->SetBounds(0, D(Y), D(LargeurDialogue), D(24));
+    t->SetParent(&FFiche);
+    Y += 30;
+    return t;
+  }
+  TVnRadioButton* Radio(const char* ANom, const std::string& ATexte, TClic AClic)
+  {
+    auto* r = Creer<TVnRadioButton>(&FFiche);
+    r->SetName(ANom);
+    r->SetCaption(ATexte);
+    r->SetBounds(D(MargeDialogue), D(Y), D(LargeurDialogue - 2 * MargeDialogue), D(20));
+    r->SetParent(&FFiche);
+    r->OnClick = TNotifyEvent(&FFiche, AClic);
+    Y += 24;
+    return r;
+  }
+  TVnButton* Bouton(const char* ANom, const std::string& ATexte, int X, int AY, int ALargeur, TClic AClic)
+  {
+    auto* b = Creer<TVnButton>(&FFiche);
+    b->SetName(ANom);
+    b->SetAutoSize(false);
+    b->SetCaption(ATexte);
+    b->SetBounds(D(X), D(AY), D(ALargeur), D(HauteurLigneFiche - 2));
+    b->SetParent(&FFiche);
+    b->OnClick = TNotifyEvent(&FFiche, AClic);
+    return b;
+  }
+  TVnEdit* Edit(const char* ANom, int X, int ALargeur)
+  {
+    auto* e = Creer<TVnEdit>(&FFiche);
+    e->SetName(ANom);
+    e->SetReadOnly(true);
+    e->SetBounds(D(X), D(Y), D(ALargeur), D(HauteurLigneFiche - 4));
+    e->SetParent(&FFiche);
+    return e;
+  }
+  // The "..." button of a chooser at the right of the row, also opened by a double click on its edit.
+  TVnButton* BoutonPoints(const char* ANom, TVnEdit* AEdit, TClic AClic)
+  {
+    AEdit->OnDblClick = TNotifyEvent(&FFiche, AClic);
+    return Bouton(ANom, "...", LargeurDialogue - MargeDialogue - LargeurBoutonPoints, Y - 1, LargeurBoutonPoints, AClic);
+  }
+  // A label and its read-only edit, narrower when a chooser follows.
+  TVnEdit* Ligne(const char* ANomLibelle, TVnLabel*& ALibelle, const char* ANomEdit, const std::string& ATexte, bool AAvecChoix)
+  {
+    ALibelle = Creer<TVnLabel>(&FFiche);
+    ALibelle->SetName(ANomLibelle);
+    ALibelle->SetCaption(ATexte);
+    ALibelle->SetBounds(D(RetraitFiche), D(Y + 3), D(LargeurLibelleFiche - RetraitFiche), D(20));
+    ALibelle->SetParent(&FFiche);
+    return Edit(ANomEdit, LargeurLibelleFiche,
+                LargeurDialogue - LargeurLibelleFiche - MargeDialogue - (AAvecChoix ? LargeurBoutonPoints + 4 : 0));
+  }
+
+private:
+  TFicheConfigClientsHttp& FFiche;
+};
+
+void ConstruireChoixProxy(TFicheConfigClientsHttp& f, TPlacementFiche& P)
+{
+  const std::string LExceptions = Format(FicheConfigClientsHttp_RS_DeuxPoints_S.Texte(), {FicheConfigClientsHttp_RS_Exceptions.Texte()});
+  const std::string LPourHttp = FicheConfigClientsHttp_RS_PourHttp.Texte(), LPourHttps = FicheConfigClientsHttp_RS_PourHttps.Texte();
+  f.ptChoixProxy = P.Titre("ptChoixProxy", FicheConfigClientsHttp_RS_ChoixProxy.Texte());
+  f.rbConfigSysteme = P.Radio("rbConfigSysteme", FicheConfigClientsHttp_RS_ConfigSysteme.Texte(), &F::rbConfigSystemeClick);
+  f.edProxyHttpSysteme = P.Ligne("lbProxyHttpSysteme", f.lbProxyHttpSysteme, "edProxyHttpSysteme", LPourHttp, false);
+  P.Y += HauteurLigneFiche;
+  f.edProxyHttpsSysteme = P.Ligne("lbProxyHttpsSysteme", f.lbProxyHttpsSysteme, "edProxyHttpsSysteme", LPourHttps, false);
+  P.Y += HauteurLigneFiche;
+  f.edTabExceptionsProxiesSysteme =
+    P.Ligne("lbTabExceptionsProxiesSysteme", f.lbTabExceptionsProxiesSysteme, "edTabExceptionsProxiesSysteme", LExceptions, false);
+  P.Y += HauteurLigneFiche + 6;
+
+  f.rbConfigVarne = P.Radio("rbConfigVarne", FicheConfigClientsHttp_RS_ConfigVarne.Texte(), &F::rbConfigVarneClick);
+  f.edProxyHttpVarne = P.Ligne("lbProxyHttpVarne", f.lbProxyHttpVarne, "edProxyHttpVarne", LPourHttp, true);
+  f.btnProxyHttpVarne = P.BoutonPoints("btnProxyHttpVarne", f.edProxyHttpVarne, &F::btnProxyHttpVarneClick);
+  P.Y += HauteurLigneFiche;
+  f.edProxyHttpsVarne = P.Ligne("lbProxyHttpsVarne", f.lbProxyHttpsVarne, "edProxyHttpsVarne", LPourHttps, true);
+  f.btnProxyHttpsVarne = P.BoutonPoints("btnProxyHttpsVarne", f.edProxyHttpsVarne, &F::btnProxyHttpsVarneClick);
+  P.Y += HauteurLigneFiche;
+  f.edTabExceptionsProxiesVarne =
+    P.Ligne("lbTabExceptionsProxiesVarne", f.lbTabExceptionsProxiesVarne, "edTabExceptionsProxiesVarne", LExceptions, true);
+  f.btnTabExceptionsProxiesVarne =
+    P.BoutonPoints("btnTabExceptionsProxiesVarne", f.edTabExceptionsProxiesVarne, &F::btnTabExceptionsProxiesVarneClick);
+  P.Y += HauteurLigneFiche;
+  f.btnCopierConfigVarneVersConfigSysteme =
+    P.Bouton("btnCopierConfigVarneVersConfigSysteme", FicheConfigClientsHttp_RS_CopierVersSysteme.Texte(), LargeurLibelleFiche, P.Y + 2,
+             LargeurDialogue - LargeurLibelleFiche - MargeDialogue, &F::btnCopierConfigVarneVersConfigSystemeClick);
+  P.Y += HauteurLigneFiche + 10;
+
+  f.rbUrlConfigProxies = P.Radio("rbUrlConfigProxies", FicheConfigClientsHttp_RS_UrlConfig.Texte(), &F::rbUrlConfigProxiesClick);
+  f.edUrlConfigProxies =
+    P.Edit("edUrlConfigProxies", RetraitFiche, LargeurDialogue - RetraitFiche - MargeDialogue - LargeurBoutonPoints - 4);
+  f.btnUrlConfigProxies = P.BoutonPoints("btnUrlConfigProxies", f.edUrlConfigProxies, &F::btnUrlConfigProxiesClick);
+  P.Y += HauteurLigneFiche + 4;
+  f.rbWpad = P.Radio("rbWpad", FicheConfigClientsHttp_RS_Wpad.Texte(), &F::rbWpadClick);
+  P.Y += 8;
+}
+
+void ConstruireAuthentificationEtTls(TFicheConfigClientsHttp& f, TPlacementFiche& P)
+{
+  f.ptAuthentification = P.Titre("ptAuthentification", FicheConfigClientsHttp_RS_Authentification.Texte());
+  f.lstProxiesAvecInfoAuth = TListeSelec::CreateIntegree(&f, nullptr);
+  f.lstProxiesAvecInfoAuth->SetName("lstProxiesAvecInfoAuth");
+  // Four rows under the column's title.
+  constexpr int LHauteurListe = 5 * 20 + 8;
+  f.lstProxiesAvecInfoAuth->SetBounds(P.D(MargeDialogue), P.D(P.Y), P.D(LargeurDialogue - 2 * MargeDialogue), P.D(LHauteurListe));
+  f.lstProxiesAvecInfoAuth->SetParent(&f);
+  P.Y += LHauteurListe + 8;
+
+  f.ptAnciennesVersionsTLS = P.Titre("ptAnciennesVersionsTLS", FicheConfigClientsHttp_RS_SecuriteHttps.Texte());
+  f.cbAnciennesVersionsTLS = Creer<TVnCheckBox>(&f);
+  f.cbAnciennesVersionsTLS->SetName("cbAnciennesVersionsTLS");
+  f.cbAnciennesVersionsTLS->SetCaption(FicheConfigClientsHttp_RS_AnciennesVersionsTLS.Texte());
+  f.cbAnciennesVersionsTLS->SetBounds(P.D(MargeDialogue), P.D(P.Y), P.D(LargeurDialogue - 2 * MargeDialogue), P.D(20));
+  f.cbAnciennesVersionsTLS->SetParent(&f);
+  f.cbAnciennesVersionsTLS->OnClick = TNotifyEvent(&f, &F::cbAnciennesVersionsTLSClick);
+  P.Y += 34;
+}
+}  // namespace
+
 void TFicheConfigClientsHttp::ConstruireFiche()
 {
-  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   SetName("FicheConfigClientsHttp");
   SetCaption(FicheConfigClientsHttp_RS_Caption.Texte());
   SetPosition(poOwnerFormCenter);
   SetBorderStyle(bsDialog);
   OnShow = TNotifyEvent(this, &TFicheConfigClientsHttp::VnSkinFormShow);
-
-  int Y = 0;
-  const auto Titre = [&](const char* ANom, const std::string& ATexte) {
-    auto* t = Creer<TVnPanelTitre>(this);
-    t->SetName(ANom);
-    t->SetNiveauTitre(TT_Secondaire);
-    t->SetCaption(ATexte);
-    t->SetBounds(0, D(Y), D(LargeurDialogue), D(24));
-    t->SetParent(this);
-    Y += 30;
-    return t;
-  };
-  const auto Radio = [&](const char* ANom, const std::string& ATexte, void (TFicheConfigClientsHttp::*AClic)(TObject*)) {
-    auto* r = Creer<TVnRadioButton>(this);
-    r->SetName(ANom);
-    r->SetCaption(ATexte);
-    r->SetBounds(D(MargeDialogue), D(Y), D(LargeurDialogue - 2 * MargeDialogue), D(20));
-    r->SetParent(this);
-    r->OnClick = TNotifyEvent(this, AClic);
-    Y += 24;
-    return r;
-  };
-  const auto Bouton = [&](const char* ANom, const std::string& ATexte, int X, int AY, int ALargeur,
-                          void (TFicheConfigClientsHttp::*AClic)(TObject*)) {
-    auto* b = Creer<TVnButton>(this);
-    b->SetName(ANom);
-    b->SetAutoSize(false);
-    b->SetCaption(ATexte);
-    b->SetBounds(D(X), D(AY), D(ALargeur), D(HauteurLigneFiche - 2));
-    b->SetParent(this);
-    b->OnClick = TNotifyEvent(this, AClic);
-    return b;
-  };
-  const auto Edit = [&](const char* ANom, int X, int ALargeur) {
-    auto* e = Creer<TVnEdit>(this);
-    e->SetName(ANom);
-    e->SetReadOnly(true);
-    e->SetBounds(D(X), D(Y), D(ALargeur), D(HauteurLigneFiche - 4));
-    e->SetParent(this);
-    return e;
-  };
-  // A label and its read-only edit; with a chooser, its "..." button at the right.
-  const auto Ligne = [&](const char* ANomLibelle, TVnLabel*& ALibelle, const char* ANomEdit, const std::string& ATexte,
-                         const char* ANomBouton, TVnButton** ABouton, void (TFicheConfigClientsHttp::*AClic)(TObject*)) {
-    ALibelle = Creer<TVnLabel>(this);
-    ALibelle->SetName(ANomLibelle);
-    ALibelle->SetCaption(ATexte);
-    ALibelle->SetBounds(D(RetraitFiche), D(Y + 3), D(LargeurLibelleFiche - RetraitFiche), D(20));
-    ALibelle->SetParent(this);
-    const int LLargeur = LargeurDialogue - LargeurLibelleFiche - MargeDialogue - (ABouton ? LargeurBoutonPoints + 4 : 0);
-    TVnEdit* e = Edit(ANomEdit, LargeurLibelleFiche, LLargeur);
-    if (ABouton) {
-      *ABouton = Bouton(ANomBouton, "...", LargeurDialogue - MargeDialogue - LargeurBoutonPoints, Y - 1, LargeurBoutonPoints, AClic);
-      e->OnDblClick = TNotifyEvent(this, AClic);
-    }
-    Y += HauteurLigneFiche;
-    return e;
-  };
-  const std::string LExceptions = Format(FicheConfigClientsHttp_RS_DeuxPoints_S.Texte(), {FicheConfigClientsHttp_RS_Exceptions.Texte()});
-  using F = TFicheConfigClientsHttp;
-
-  ptChoixProxy = Titre("ptChoixProxy", FicheConfigClientsHttp_RS_ChoixProxy.Texte());
-  rbConfigSysteme = Radio("rbConfigSysteme", FicheConfigClientsHttp_RS_ConfigSysteme.Texte(), &F::rbConfigSystemeClick);
-  edProxyHttpSysteme = Ligne("lbProxyHttpSysteme", lbProxyHttpSysteme, "edProxyHttpSysteme", FicheConfigClientsHttp_RS_PourHttp.Texte(),
-                             nullptr, nullptr, nullptr);
-  edProxyHttpsSysteme = Ligne("lbProxyHttpsSysteme", lbProxyHttpsSysteme, "edProxyHttpsSysteme",
-                              FicheConfigClientsHttp_RS_PourHttps.Texte(), nullptr, nullptr, nullptr);
-  edTabExceptionsProxiesSysteme = Ligne("lbTabExceptionsProxiesSysteme", lbTabExceptionsProxiesSysteme, "edTabExceptionsProxiesSysteme",
-                                        LExceptions, nullptr, nullptr, nullptr);
-  Y += 6;
-  rbConfigVarne = Radio("rbConfigVarne", FicheConfigClientsHttp_RS_ConfigVarne.Texte(), &F::rbConfigVarneClick);
-  edProxyHttpVarne = Ligne("lbProxyHttpVarne", lbProxyHttpVarne, "edProxyHttpVarne", FicheConfigClientsHttp_RS_PourHttp.Texte(),
-                           "btnProxyHttpVarne", &btnProxyHttpVarne, &F::btnProxyHttpVarneClick);
-  edProxyHttpsVarne = Ligne("lbProxyHttpsVarne", lbProxyHttpsVarne, "edProxyHttpsVarne", FicheConfigClientsHttp_RS_PourHttps.Texte(),
-                            "btnProxyHttpsVarne", &btnProxyHttpsVarne, &F::btnProxyHttpsVarneClick);
-  edTabExceptionsProxiesVarne =
-    Ligne("lbTabExceptionsProxiesVarne", lbTabExceptionsProxiesVarne, "edTabExceptionsProxiesVarne", LExceptions,
-          "btnTabExceptionsProxiesVarne", &btnTabExceptionsProxiesVarne, &F::btnTabExceptionsProxiesVarneClick);
-  btnCopierConfigVarneVersConfigSysteme =
-    Bouton("btnCopierConfigVarneVersConfigSysteme", FicheConfigClientsHttp_RS_CopierVersSysteme.Texte(), LargeurLibelleFiche, Y + 2,
-           LargeurDialogue - LargeurLibelleFiche - MargeDialogue, &F::btnCopierConfigVarneVersConfigSystemeClick);
-  Y += HauteurLigneFiche + 10;
-  rbUrlConfigProxies = Radio("rbUrlConfigProxies", FicheConfigClientsHttp_RS_UrlConfig.Texte(), &F::rbUrlConfigProxiesClick);
-  edUrlConfigProxies = Edit("edUrlConfigProxies", RetraitFiche, LargeurDialogue - RetraitFiche - MargeDialogue - LargeurBoutonPoints - 4);
-  btnUrlConfigProxies = Bouton("btnUrlConfigProxies", "...", LargeurDialogue - MargeDialogue - LargeurBoutonPoints, Y - 1,
-                               LargeurBoutonPoints, &F::btnUrlConfigProxiesClick);
-  edUrlConfigProxies->OnDblClick = TNotifyEvent(this, &F::btnUrlConfigProxiesClick);
-  Y += HauteurLigneFiche + 4;
-  rbWpad = Radio("rbWpad", FicheConfigClientsHttp_RS_Wpad.Texte(), &F::rbWpadClick);
-  Y += 8;
-
-  ptAuthentification = Titre("ptAuthentification", FicheConfigClientsHttp_RS_Authentification.Texte());
-  lstProxiesAvecInfoAuth = TListeSelec::CreateIntegree(this, nullptr);
-  lstProxiesAvecInfoAuth->SetName("lstProxiesAvecInfoAuth");
-  // Four rows under the column's title.
-  lstProxiesAvecInfoAuth->SetBounds(D(MargeDialogue), D(Y), D(LargeurDialogue - 2 * MargeDialogue), D(5 * 20 + 8));
-  lstProxiesAvecInfoAuth->SetParent(this);
-  Y += 5 * 20 + 8 + 8;
-
-  ptAnciennesVersionsTLS = Titre("ptAnciennesVersionsTLS", FicheConfigClientsHttp_RS_SecuriteHttps.Texte());
-  cbAnciennesVersionsTLS = Creer<TVnCheckBox>(this);
-  cbAnciennesVersionsTLS->SetName("cbAnciennesVersionsTLS");
-  cbAnciennesVersionsTLS->SetCaption(FicheConfigClientsHttp_RS_AnciennesVersionsTLS.Texte());
-  cbAnciennesVersionsTLS->SetBounds(D(MargeDialogue), D(Y), D(LargeurDialogue - 2 * MargeDialogue), D(20));
-  cbAnciennesVersionsTLS->SetParent(this);
-  cbAnciennesVersionsTLS->OnClick = TNotifyEvent(this, &F::cbAnciennesVersionsTLSClick);
-  Y += 34;
-
-  btnTester = Bouton("btnTester", FicheConfigClientsHttp_RS_Tester.Texte(), MargeDialogue, Y, 200, &F::btnTesterClick);
+  TPlacementFiche P(*this);
+  ConstruireChoixProxy(*this, P);
+  ConstruireAuthentificationEtTls(*this, P);
+  btnTester = P.Bouton("btnTester", FicheConfigClientsHttp_RS_Tester.Texte(), MargeDialogue, P.Y, 200, &F::btnTesterClick);
   btnFermer =
-    Bouton("btnFermer", FicheConfigClientsHttp_RS_Fermer.Texte(), LargeurDialogue - MargeDialogue - 100, Y, 100, &F::btnFermerClick);
+    P.Bouton("btnFermer", FicheConfigClientsHttp_RS_Fermer.Texte(), LargeurDialogue - MargeDialogue - 100, P.Y, 100, &F::btnFermerClick);
   btnFermer->SetCancel(true);
-  SetClientSize(D(LargeurDialogue), D(Y + HauteurLigneFiche + MargeDialogue));
+  SetClientSize(P.D(LargeurDialogue), P.D(P.Y + HauteurLigneFiche + MargeDialogue));
 }
 
 void TFicheConfigClientsHttp::ApresCreation()
