@@ -34,6 +34,14 @@ public:
     ++Recherches;
     return {};
   }
+  TypeTabResultatsTestsConfigClientsHttp TesterConfig(const IPtr<IAttente>&) override
+  {
+    Essais.emplace_back("config");
+    TypeResultatTestConfigClientsHttp R;
+    R.UrlTest = "https://integree.test/";
+    R.Etat = etcSucces;
+    return {R};
+  }
   TypeTabResultatsTestsConfigClientsHttp TesterProxy(const std::string& AProxy, const IPtr<IAttente>&) override
   {
     Essais.push_back("proxy " + AProxy);
@@ -317,6 +325,20 @@ TEST_F(DialogueConfigClientsHttpTest, TheChoosersTestTheirLineAndShowTheResultsW
     EXPECT_FALSE(LRecherche) << K.Titre;
     EXPECT_EQ(FConfig->Essais, Textes{K.Essai}) << K.Titre;
   }
+}
+
+TEST_F(DialogueConfigClientsHttpTest, TheTestButtonTestsTheCurrentConfigurationAndShowsItsResults)
+{
+  Ouvrir();
+  std::string LTitre;
+  PendantDialogueModal<TVnSelecAvecMeilleureConfiguration>([&](TVnSelecAvecMeilleureConfiguration* f) {
+    LTitre = f->GetCaption();
+    f->BoutonFermer()->Click();
+  });
+  F().btnTester->Click();
+  EXPECT_EQ(LTitre, "Test de la configuration courante");
+  EXPECT_EQ(FConfig->Essais, Textes{"config"});
+  EXPECT_EQ(FConfig->Recherches, 0);
 }
 
 TEST_F(DialogueConfigClientsHttpTest, TheOldTlsBoxFollowsTheStoredFlagUnlessTheSystemChoosesTheVersions)
