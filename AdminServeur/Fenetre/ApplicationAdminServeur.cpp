@@ -17,6 +17,7 @@
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
+#include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
@@ -123,9 +124,16 @@ void TApplicationAdminServeur::Initialiser()
   IPtr<IGestionTraitementDiffere> LTraitements(Creer<TGestionTraitementDiffere>());
   AjouterExtension(IGestionTraitementDiffere::IID, LTraitements);
 
-  // The graphic HTTP client sessions (ISessionsClientsHttp) come here with the machine-configuration
-  // subsystem, and the e-mail settings editor with the workstation's mail form.
+  // The console's HTTP client sessions, with their configuration dialog and proxy login screen;
+  // the e-mail settings editor comes with the workstation's mail form.
   IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
+  if (!LSessions) {
+    IPtr<TSessionsClientsHttpAppGraphique> LGraphiques(Creer<TSessionsClientsHttpAppGraphique>(LInformation, LDossiers));
+    AjouterExtension(ISessionsClientsHttp::IID, IPtr<ISessionsClientsHttp>(LGraphiques));
+    AjouterExtension(IConfigClientsHttp::IID, IPtr<IConfigClientsHttp>(LGraphiques));
+    AjouterExtension(ISessionsClientsHttpAppGraphique::IID, IPtr<ISessionsClientsHttpAppGraphique>(LGraphiques));
+    LSessions = IPtr<ISessionsClientsHttp>(LGraphiques);
+  }
   // This machine's mail settings, in the shared settings file; mails always leave from here.
   AjouterExtension(IStockageParametresInternet::IID,
                    IPtr<IStockageParametresInternet>(
@@ -328,6 +336,8 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IFabriqueEntiteListeServeursADistance::IID);
   SupprimerExtension(IListeServeursAdministresADistance::IID);
   SupprimerExtension(IStockageParametresInternet::IID);
+  SupprimerExtension(ISessionsClientsHttpAppGraphique::IID);
+  SupprimerExtension(IConfigClientsHttp::IID);
   SupprimerExtension(ISessionsClientsHttp::IID);
   SupprimerExtension(IGestionTraitementDiffere::IID);
   FParametresPartages = nullptr;

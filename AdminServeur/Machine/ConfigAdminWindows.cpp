@@ -6,6 +6,7 @@
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Machine/FicheConfigAdminWindows.h"
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"
+#include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
 #include "AdminServeur/Serveurs/ServiceControlManager.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
@@ -204,6 +205,10 @@ void DeclarerConfigAdminWindows()
   TSingletonDictionnaireExtensions::AjouterExtensions(
     {ILanceurConfigAdminWindows::IID, IConfigurationServicesWindows::IID, IServicesWindowsServeursAdministres::IID},
     IPtr<IInterface>(static_cast<ILanceurConfigAdminWindows*>(Creer<TServicesConfigAdminWindows>())));
+  // The elevated mode takes the console's own kind of sessions: it copies their custom proxy.
+  FabriquesConfigAdminWindows().Sessions = [](const IPtr<IInformationApplication>& AInformation, const IPtr<IDossierSpecial>& ADossiers) {
+    return IPtr<ISessionsClientsHttp>(Creer<TSessionsClientsHttpAppGraphique>(AInformation, ADossiers));
+  };
   FabriquesConfigAdminWindows().Fiche = [](TApplicationConfigAdminWindows& AApplication) -> TCustomForm* {
     TFicheConfigAdminWindows* LFiche = nullptr;
     AApplication.CreerFiche(LFiche);
@@ -214,6 +219,7 @@ void DeclarerConfigAdminWindows()
 void RetirerConfigAdminWindows()
 {
   FabriquesConfigAdminWindows().Fiche = nullptr;
+  FabriquesConfigAdminWindows().Sessions = nullptr;
   for (const TGUID& LIid : {ILanceurConfigAdminWindows::IID, IConfigurationServicesWindows::IID, IServicesWindowsServeursAdministres::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(LIid);
 }

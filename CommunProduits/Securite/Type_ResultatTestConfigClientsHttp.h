@@ -20,11 +20,20 @@ VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescEtatTestConfigClient
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescInfoComplTestConfigClientsHttp, "Détail");
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_DescProxyTestConfigClientsHttp, "Serveur proxy utilisé");
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AccesAInternet_S, "%s parvient à accéder à internet.");
-// %0:s the application's name, %1:s its executable's name.
+// %0:s the application's name, %1:s its executable's name; the link "ConfHtml" opens the HTTP
+// configuration.
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_AVerifier_S,
-                  "<b>%0:s</b> ne parvient pas à accéder à internet.<br>"
-                  "Vérifiez que le pare-feu et l'antivirus de ce poste autorisent le programme <b>%1:s</b> "
-                  "à établir des connexions sortantes, et que les paramètres du serveur proxy sont corrects.");
+                  "<p><b>%0:s ne parvient pas à accéder à internet.</b></p>"
+                  "<p>Veuillez vérifier les points suivants :</p>"
+                  "<ul>"
+                  "<li>Testez la configuration HTTP par le menu <a href=\"ConfHtml\">Configuration &gt; Configuration HTTP...</a> "
+                  ": dans les établissements scolaires, une configuration de serveur proxy est souvent nécessaire.</li>"
+                  "<li>Appliquez toutes les mises à jour du système, y compris la mise à jour facultative des certificats racines.</li>"
+                  "<li>Vérifiez que l'anti-virus ne bloque pas le processus %1:s.</li>"
+                  "<li>Vérifiez que le pare-feu de l'ordinateur autorise le processus %1:s à utiliser les ports http (80) et "
+                  "https (443).</li>"
+                  "<li>Vérifiez que le pare-feu du réseau ne filtre pas ces ports.</li>"
+                  "</ul>");
 // "Code HTTP 404 (Not Found)"
 VN_RESOURCESTRING(Type_ResultatTestConfigClientsHttp_RS_CodeHttp_SS, "Code HTTP %0:s (%1:s)");
 

@@ -24,6 +24,8 @@
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
+#include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
 #include "CommunProduits/Delegation/ParametresDelegationOidc.h"
 #include "CommunProduits/Delegation/ParametresDelegationSaml.h"
@@ -479,6 +481,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       bool LFenetre = false, LADistance = false;
       bool LAfficheurJournal = false;
       int LDemarragesAvecFenetre = -1;
+      // The console's HTTP sessions under their three names, one object, and the menu command on.
+      bool LSessionsGraphiques = false, LCommandeHttp = false;
       {
         TObjetPossede<TApplicationConsoleEssai> LApplication(Creer<TApplicationConsoleEssai>());
         LApplication->FClientMaj = IPtr<IClientSvcMajSecondaire>(LClient.get());
@@ -489,6 +493,20 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           LDemarragesAvecFenetre = LClient->Demarrages;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
           LAfficheurJournal = TSingletonDictionnaireExtensions::Get<IAfficheurJournalAProposBase>(true) != nullptr;
+          {
+            IPtr<ISessionsClientsHttp> LSessions = TSingletonDictionnaireExtensions::Get<ISessionsClientsHttp>(true);
+            IPtr<IConfigClientsHttp> LConfig = TSingletonDictionnaireExtensions::Get<IConfigClientsHttp>(true);
+            IPtr<ISessionsClientsHttpAppGraphique> LGraphiques =
+              TSingletonDictionnaireExtensions::Get<ISessionsClientsHttpAppGraphique>(true);
+            auto* LObjet = LSessions ? dynamic_cast<TSessionsClientsHttpAppGraphique*>(LSessions.get()) : nullptr;
+            LSessionsGraphiques = LObjet && LConfig.get() == static_cast<IConfigClientsHttp*>(LObjet) &&
+              LGraphiques.get() == static_cast<ISessionsClientsHttpAppGraphique*>(LObjet);
+            TypeParametresGestionMenuConfiguration LParametresMenu;
+            LParametresMenu.SessionsClientsHttp = LSessions;
+            TObjetPossede<TGestionMenuConfiguration> LMenu(Creer<TGestionMenuConfiguration>(nullptr, LParametresMenu));
+            LMenu->ActionsMenuConfiguration()->UpdateActions();
+            LCommandeHttp = LMenu->Action_ConfigClientsHttp->GetEnabled();
+          }
           LStockage = TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true);
           LMethodeRemise = LStockage && LStockage->GetGestionnaireMethodeEnvoiEMail();
           // The page builder gives the connected-users tab its page.
@@ -517,7 +535,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
               IFabriqueEntiteListeServeursADistance::IID, IMonsieurFiche::IID, IClientSvcMaj::IID, IClientSvcMajSecondaire::IID,
               IConstructeurPagesServeurAdministre::IID, IGestionServeursAdministres::IID, IGestionInstancesApplication::IID,
               IVerrouillageAdministrationAuthentification::IID, IGestionMessagesEvenementsReseau::IID, IServiceProduitEssai::IID,
-              IGestionSkin::IID, IAttente::IID, IAfficheurJournalAProposBase::IID})
+              IGestionSkin::IID, IAttente::IID, IAfficheurJournalAProposBase::IID, ISessionsClientsHttp::IID, IConfigClientsHttp::IID,
+              ISessionsClientsHttpAppGraphique::IID})
           EXPECT_FALSE(TSingletonDictionnaireExtensions::Connait(LIid)) << NomInterface(LIid);
       }
       EXPECT_EQ(LMessages->FBoites, C.Boites);
@@ -531,6 +550,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         EXPECT_EQ(LClient->Arrets, C.ClientMaj ? 1 : 0);
       }
       EXPECT_EQ(LAfficheurJournal, LFenetre) << "the journal of the database information dialog";
+      EXPECT_EQ(LSessionsGraphiques, LFenetre);
+      EXPECT_EQ(LCommandeHttp, LFenetre);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
       EXPECT_EQ(LMethodeRemise, C.Boites.empty());
       if (LStockage) {
@@ -630,9 +651,12 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       // The file choosers: their dialogs, then the factory that opens them.
       "IDialoguesFichiersLocaux", "IDialoguesChoixADistance", "IFabriqueExplorateurADistance", "IFabriqueChoixSystemeFichiers",
       // The console level.
-      "IGestionTraitementDiffere", "IStockageParametresInternet", "IListeServeursAdministresADistance",
-      "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche", "IAfficheurJournalAProposBase", "IClientSvcMaj&IClientSvcMajSecondaire",
-      "IConstructeurPagesServeurAdministre",
+      "IGestionTraitementDiffere",
+      // The console's HTTP sessions under their three names (ISessionsClientsHttp, IConfigClientsHttp,
+      // ISessionsClientsHttpAppGraphique), by their identifiers.
+      "{F830481E-3747-4FB2-AA63-615146DAA1E2}", "{7DC48AC8-F37E-4533-8D3D-9B9BC282A250}", "{112C7F90-F6DB-4A5B-B7B4-E38926F86DEF}",
+      "IStockageParametresInternet", "IListeServeursAdministresADistance", "IFabriqueEntiteListeServeursADistance", "IMonsieurFiche",
+      "IAfficheurJournalAProposBase", "IClientSvcMaj&IClientSvcMajSecondaire", "IConstructeurPagesServeurAdministre",
       // The delegation providers' maker, registered by its interface's identifier.
       "{7C2E4A19-5B3D-4F60-9E18-A4D2C6B7E093}", "IGestionServeursAdministres", "IGestionInstancesApplication",
       "IVerrouillageAdministrationAuthentification", "IGestionRapportErreur",

@@ -1,8 +1,13 @@
-// The look of the HTTP configuration's test windows in a real window: the results of a test with
-// the four states and the search button, and the proposals of the search.
+// The look of the HTTP configuration's windows in a real window: the dialog with each proxy kind
+// chosen, the results of a test with the four states and the search button, the proposals of the
+// search, the box of the internet access check and the proxy login screen.
 #include "tests/Commun/ComparaisonCaptures.h"
 
+#include "AdminServeur/Machine/DialogueTestAccesInternet.h"
 #include "AdminServeur/Machine/FicheConfigClientsHttp.h"
+#include "AdminServeur/Serveurs/DlgVerificationMDP.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Securite/ConfigClientsHttpEssais.h"
 #include "tests/Commun/CacheImagesEssai.h"
 #include "tests/CommunProduits/Securite/ProxyConfigTests.h"
@@ -64,6 +69,75 @@ HWND Propositions()
   s->SetLeft(40);
   s->SetTop(40);
   return s->Handle();
+}
+
+HWND Dialogue(TypeGenreConfigProxyClientsHttp AGenre)
+{
+  // After the test folder, which puts the machine default back to no proxy.
+  IPtr<IConfigClientsHttp> LConfig = Config();
+  DefinirLectureConfigProxyParDefaut([] {
+    return TypeInfoProxyHttp{CAccesProxyNomme, "http=proxy.academie.test:8080;https=proxy.academie.test:8443", "<local>"};
+  });
+  LConfig->AjouterProxyConnu("proxy.lycee.test:3128");
+  LConfig->SetProxyHttpVarne("proxy.lycee.test:3128");
+  LConfig->SetTabExceptionsProxiesVarne({"localhost", "<local>"});
+  LConfig->SetUrlConfigProxies(AGenre == gcpUrlConfig ? "http://wpad.lycee.test/proxy.pac" : "");
+  LConfig->SetGenreConfigProxy(AGenre);
+  auto* f = Creer<TFicheConfigClientsHttp>(nullptr, LConfig, nullptr, false);
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->Show();
+  return f->Handle();
+}
+
+TEST(CapturesConfigClientsHttpDeathTest, DialogueParKind)
+{
+  struct
+  {
+    TypeGenreConfigProxyClientsHttp Genre;
+    const char* Reference;
+  } const CCas[] = {{gcpConfigSysteme, "Machine/ConfigHttpSysteme"},
+                    {gcpConfigVarne, "Machine/ConfigHttpPersonnalisee"},
+                    {gcpUrlConfig, "Machine/ConfigHttpAdresseConfig"},
+                    {gcpWpad, "Machine/ConfigHttpWpad"}};
+  for (const auto& K : CCas) {
+    const TypeGenreConfigProxyClientsHttp LGenre = K.Genre;
+    VN_COMPARER_CAPTURE(
+      K.Reference, [LGenre]() -> HWND { return Dialogue(LGenre); }, (TToleranceCapture{24, 0.002}));
+  }
+}
+
+HWND ProblemeInternet()
+{
+  auto* LVue = CreerVueProblemeInternet(nullptr, TexteProblemeInternet("Console BREVANE", "adminserveur"));
+  auto* LBoite = Creer<TVnInformationProblemeInternet>(Application, LVue);
+  LBoite->Show();
+  LBoite->SetLeft(40);
+  LBoite->SetTop(40);
+  return LBoite->Handle();
+}
+
+// As the sessions' login screen shows it.
+HWND AuthentificationProxy()
+{
+  auto* f = Creer<TDlgVerificationMDP>(Application);
+  f->SetCaption(SessionsClientsHttp_RS_AuthentificationNecessaire.Texte());
+  f->PreparerAffichage(true, Format(SessionsClientsHttp_RS_AuthentificationNecessaire_S.Texte(), {"proxy.lycee.test:3128"}));
+  f->PUserName()->SetText("eleve");
+  f->AffecterEditInitial(f->EditMotDePasse());
+  f->Show();
+  f->SetLeft(40);
+  f->SetTop(40);
+  f->EditMotDePasse()->SetText("secret");
+  return f->Handle();
+}
+
+TEST(CapturesConfigClientsHttpDeathTest, ProblemeInternetEtAuthentification)
+{
+  VN_COMPARER_CAPTURE(
+    "Machine/ProblemeAccesInternet", []() -> HWND { return ProblemeInternet(); }, (TToleranceCapture{24, 0.002}));
+  VN_COMPARER_CAPTURE(
+    "Machine/AuthentificationProxy", []() -> HWND { return AuthentificationProxy(); }, (TToleranceCapture{24, 0.002}));
 }
 
 TEST(CapturesConfigClientsHttpDeathTest, Resultats)
