@@ -23,7 +23,7 @@
 namespace
 {
 // At 96 dpi.
-constexpr int LargeurClient = 600;
+constexpr int LargeurClient = 640;
 constexpr int M = 6;
 constexpr int HauteurLigne = 26;
 constexpr int HauteurEdit = 21;
@@ -194,9 +194,9 @@ void TFrameParametresClientMetadata::Disposer()
   const int W = ClientWidth() - 2 * m;
   int y = m;
   FPanelEntete->SetBounds(m, y, W, h);
-  const int LBouton = std::min(D(290), W / 2);
-  FLabelNomDelegation->SetBounds(0, D(3), l, t);
-  FEditNomDelegation->SetBounds(l + m, 0, std::max(D(100), W - l - 2 * m - LBouton), e);
+  const int LBouton = std::min(D(260), W / 2), LNom = D(140);
+  FLabelNomDelegation->SetBounds(0, D(3), LNom, t);
+  FEditNomDelegation->SetBounds(LNom + m, 0, std::max(D(100), W - LNom - 2 * m - LBouton), e);
   FbtnParametresIdentification->SetBounds(W - LBouton, 0, LBouton, D(23));
   y += h + m;
 
@@ -235,12 +235,12 @@ void TFrameParametresClientMetadata::Disposer()
   FEditUrlService->SetBounds(0, h, W, e);
   y += h + e + 2 * m;
 
-  FpnlTelechargerMetadata->SetBounds(m, y, W, h);
-  const int LTelecharger = D(200);
-  FlblTelechargerMetadata->SetBounds(0, D(4), W - LTelecharger - e - 2 * m, t);
-  FBtnTelechargerMetadata->SetBounds(W - LTelecharger - e - m, 0, LTelecharger, D(23));
+  // The text on its own line, the button under it: the protocols' texts differ in length.
+  FpnlTelechargerMetadata->SetBounds(m, y, W, 2 * h);
+  FlblTelechargerMetadata->SetBounds(0, D(3), W - e - m, t);
   FBtnAideTelechargerMetadata->SetBounds(W - e, 0, e, e);
-  y += h + m;
+  FBtnTelechargerMetadata->SetBounds(3 * m, h, D(220), D(23));
+  y += 2 * h + m;
 
   // Restacked in their order: the check box, the address of direct login when shown, the two
   // radio buttons.
