@@ -82,6 +82,7 @@ void TFicheParametresClientOidc::ConstruireFiche()
   const int LPpi = GetCurrentPPI();
   const auto D = [LPpi](int AValeur) { return ::AdapterAuDPI(AValeur, LPpi); };
   SetPosition(poMainFormCenter);
+  SetBorderStyle(bsSizeable);
   SetBorderWidth(1);
   SetClientSize(D(LargeurClient), D(360));
   OnCloseQuery = TCloseQueryEvent(this, &TFicheParametresClientOidc::VnSkinFormCloseQuery);

@@ -81,7 +81,10 @@ TypeParametresSaml TFrameParametresClientSaml::ValeursControles() const
 
 bool TFrameParametresClientSaml::Executer()
 {
-  if (ShowModal() != mrOk)
+  const int LResultat = ShowModal();
+  // Closed: a later answer has nothing to show.
+  Desabonner();
+  if (LResultat != mrOk)
     return false;
   TypeParametresSaml L = ValeursControles();
   L.Nom = EditNomDelegation()->GetText();

@@ -103,7 +103,10 @@ TypeParametresWsFed TFrameParametresClientWsFed::ValeursControles() const
 
 bool TFrameParametresClientWsFed::Executer()
 {
-  if (ShowModal() != mrOk)
+  const int LResultat = ShowModal();
+  // Closed: a later answer has nothing to show.
+  Desabonner();
+  if (LResultat != mrOk)
     return false;
   const TypeParametresWsFed L = ValeursControles();
   if (FFournisseur) {

@@ -209,7 +209,7 @@ TEST_F(FormeParametresSaml, SeuleLaReponseDeLaDerniereVerificationCompte)
   f->Free();
 }
 
-TEST_F(FormeParametresSaml, LaFormeLibereeAvecUneVerificationEnCoursNeLaisseAucunAbonne)
+TEST_F(FormeParametresSaml, LaFormeFermeeOuLibereeAvecUneVerificationEnCoursNeLaisseAucunAbonne)
 {
   TFrameParametresClientSaml* f = Forme();
   Quitter(f, "https://idp.exemple.fr/metadata");
@@ -219,6 +219,15 @@ TEST_F(FormeParametresSaml, LaFormeLibereeAvecUneVerificationEnCoursNeLaisseAucu
   EXPECT_EQ(FInvocateur->NombreAbonnes(), 0);
   // The late answer reaches nothing.
   Serveur()->SurReussiteVerificationMetadata(LAppel, "https://idp.exemple.fr/sso", {}, scs_Contacte);
+
+  // Closed while the check runs: the subscriber leaves with the closing.
+  f = Forme();
+  Quitter(f, "https://idp.exemple.fr/metadata");
+  PendantDialogueModal<TFrameParametresClientSaml>([](TFrameParametresClientSaml* d) { d->BtnCancel()->Click(); });
+  EXPECT_FALSE(f->Executer());
+  EXPECT_EQ(FInvocateur->NombreAbonnes(), 0);
+  EXPECT_EQ(f->Abonne(), nullptr);
+  f->Free();
 }
 
 TEST_F(FormeParametresSaml, LeDialogueDIdentificationChoisitLIdentifiantUnique)

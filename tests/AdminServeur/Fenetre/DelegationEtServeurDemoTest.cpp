@@ -2,13 +2,15 @@
 // the server's configurations listed under their protocol, one switched off and on, a login mode
 // given to a protocol, one configuration deleted after the question; each change is what the
 // page reads back at the next refresh pass, and again once the server has restarted on its data
-// folder. Run in a child process: the services loop that carries the connection is stopped for
+// folder; the settings forms of the four protocols adding configurations, the SAML and
+// WS-Federation ones with the server's metadata checks. Run in a child process: the services loop that carries the connection is stopped for
 // the rest of a process by the application-loop tests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
+#include "AdminServeur/Delegation/FicheAS_ParametresClientOidc.h"
 #include "AdminServeur/Delegation/FrameParametresClientCas.h"
 #include "AdminServeur/Delegation/FrameParametresClientSaml.h"
 #include "AdminServeur/Delegation/FrameParametresClientWsFed.h"
@@ -285,7 +287,7 @@ private:
 // the provider's address in the server's reading with its attribute and login address; listed
 // after a refresh; once SAML serves a login mode, the service-provider document that the server
 // writes is saved from the reopened form and read back. The WS-Federation form's check answers
-// the same way.
+// the same way, and the OpenID Connect form adds a configuration from the server's model.
 void TScenarioDelegationServeurDemo::JouerFormesMetadata()
 {
   httptest::TServeurHttp LIdp([](const httptest::TRequeteRecue& R) {
@@ -370,9 +372,29 @@ void TScenarioDelegationServeurDemo::JouerFormesMetadata()
   });
   p->ListeParametresDelegationsBoutonCumulClick(nullptr, ArticleDe("Protocole Ws-Federation"), bcPlus, TRect{});
   ASSERT_TRUE(LOuverte) << "the add button opens the WS-Federation form";
+
+  // OpenID Connect: the server's model fills the record; listed after a refresh.
+  p = PageDelegation();
+  LOuverte = false;
+  PendantDialogueModal<TFicheParametresClientOidc>([&](TFicheParametresClientOidc* f) {
+    LOuverte = true;
+    EXPECT_EQ(f->cbModelesENT()->GetItems(), std::vector<std::string>{"ENT OpenID des lycées"});
+    f->cbModelesENT()->SetItemIndex(0);
+    f->cbModelesENTChange(nullptr);
+    EXPECT_EQ(f->EditUrlWellKnown()->GetText(), "https://ent-lycees.exemple.fr/.well-known/openid-configuration");
+    EXPECT_EQ(f->LabelDescription()->GetCaption(), "Fournisseur OpenID Connect de la région");
+    f->EditNomDelegation()->SetText("ENT OpenID");
+    f->BtnOK()->Click();
+  });
+  p->ListeParametresDelegationsBoutonCumulClick(nullptr, ArticleDe("Protocole OpenID Connect"), bcPlus, TRect{});
+  ASSERT_TRUE(LOuverte) << "the add button opens the OpenID Connect form";
+  Actualiser();
+  EXPECT_EQ(Lignes(),
+            "[Protocole CAS] [Protocole OpenID Connect] ENT OpenID [Protocole SAML2] IdP de l'académie [Protocole Ws-Federation]");
+  EXPECT_EQ(Messages.Boites().size(), 0u) << (Messages.Boites().empty() ? "" : Messages.Boites()[0].Texte);
 }
 
-TEST(DelegationEtServeurDemoDeathTest, LesFormesSamlEtWsFedVerifientLesMetadataParLeServeur)
+TEST(DelegationEtServeurDemoDeathTest, LesFormesSamlWsFedEtOidcTravaillentAvecLeServeur)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] {
     TScenarioDelegationServeurDemo LScenario;
