@@ -100,33 +100,7 @@ void TFicheParametresClientOidc::ConstruireFiche()
   FLabelNomDelegation->SetCaption(Glossaire_CP_DelegationAuthentification_RS_NomDeLaDelegation);
   FEditNomDelegation = Controle<TVnEdit>(this, FPanelEntete, "EditNomDelegation");
 
-  FpnlSelectModel = Panneau(this, this, "pnlSelectModel");
-  FpnlSelectModel->SetVisible(false);
-  FpnlSelection = Panneau(this, FpnlSelectModel, "pnlSelection");
-  FLabelSelectModel = Controle<TVnLabel>(this, FpnlSelection, "LabelSelectModel");
-  FLabelSelectModel->SetCaption(Glossaire_CP_DelegationAuthentification_RS_SSO_ChoisissezModele);
-  FcbModelesENT = Creer<TVnComboBox>(this);
-  FcbModelesENT->SetName("cbModelesENT");
-  FcbModelesENT->SetStyle(csDropDownList);
-  FcbModelesENT->SetParent(FpnlSelection);
-  // No placeholder text in the toolkit's combo box: the prompt is its hint.
-  FcbModelesENT->SetHint(Glossaire_CP_DelegationAuthentification_RS_SSO_ChoixModele);
-  FcbModelesENT->SetShowHint(true);
-  FcbModelesENT->OnChange = TNotifyEvent(this, &TFicheParametresClientOidc::cbModelesENTChange);
-  FbtnMettreAJourModeles = Controle<TVnFlatBoutonImage>(this, FpnlSelection, "btnMettreAJourModeles");
-  FbtnMettreAJourModeles->AffecterGlyphe(GlypheActualiser, clNone);
-  FbtnMettreAJourModeles->SetHint(Glossaire_CP_DelegationAuthentification_RS_SSO_ActualiserListeModeles);
-  FbtnMettreAJourModeles->SetShowHint(true);
-  FbtnMettreAJourModeles->OnClick = TNotifyEvent(this, &TFicheParametresClientOidc::btnMettreAJourModelesClick);
-  FLabelDescription = Controle<TVnLabel>(this, FpnlSelectModel, "LabelDescription");
-  FLabelDescription->SetWordWrap(true);
-  FLabelDescription->SetVisible(false);
-  FLabelDocumentation = Controle<TVnLabel>(this, FpnlSelectModel, "LabelDocumentation");
-  FLabelDocumentation->SetCaption(Glossaire_CP_DelegationAuthentification_RS_SSO_Documentation);
-  FLabelDocumentation->SetLblStyle(lHyperText);
-  FLabelDocumentation->SetCursor(CurseurClic);
-  FLabelDocumentation->SetVisible(false);
-  FLabelDocumentation->OnClick = TNotifyEvent(this, &TFicheParametresClientOidc::LabelDocumentationClick);
+  ConstruireModeles();
 
   FpnlUrlServeurOidc = Panneau(this, this, "pnlUrlServeurOidc");
   FpnlTitreUrlWellKnown = Panneau(this, FpnlUrlServeurOidc, "pnlTitreUrlWellKnown");
@@ -175,6 +149,37 @@ void TFicheParametresClientOidc::ConstruireFiche()
   FBtnCancel->SetCancel(true);
   FBtnOK = AjouterBoutonDialogue(this, FPanelBoutons, "BtnOK", "", D(80), D(3));
   FBtnOK->SetModalResult(mrOk);
+}
+
+void TFicheParametresClientOidc::ConstruireModeles()
+{
+  FpnlSelectModel = Panneau(this, this, "pnlSelectModel");
+  FpnlSelectModel->SetVisible(false);
+  FpnlSelection = Panneau(this, FpnlSelectModel, "pnlSelection");
+  FLabelSelectModel = Controle<TVnLabel>(this, FpnlSelection, "LabelSelectModel");
+  FLabelSelectModel->SetCaption(Glossaire_CP_DelegationAuthentification_RS_SSO_ChoisissezModele);
+  FcbModelesENT = Creer<TVnComboBox>(this);
+  FcbModelesENT->SetName("cbModelesENT");
+  FcbModelesENT->SetStyle(csDropDownList);
+  FcbModelesENT->SetParent(FpnlSelection);
+  // No placeholder text in the toolkit's combo box: the prompt is its hint.
+  FcbModelesENT->SetHint(Glossaire_CP_DelegationAuthentification_RS_SSO_ChoixModele);
+  FcbModelesENT->SetShowHint(true);
+  FcbModelesENT->OnChange = TNotifyEvent(this, &TFicheParametresClientOidc::cbModelesENTChange);
+  FbtnMettreAJourModeles = Controle<TVnFlatBoutonImage>(this, FpnlSelection, "btnMettreAJourModeles");
+  FbtnMettreAJourModeles->AffecterGlyphe(GlypheActualiser, clNone);
+  FbtnMettreAJourModeles->SetHint(Glossaire_CP_DelegationAuthentification_RS_SSO_ActualiserListeModeles);
+  FbtnMettreAJourModeles->SetShowHint(true);
+  FbtnMettreAJourModeles->OnClick = TNotifyEvent(this, &TFicheParametresClientOidc::btnMettreAJourModelesClick);
+  FLabelDescription = Controle<TVnLabel>(this, FpnlSelectModel, "LabelDescription");
+  FLabelDescription->SetWordWrap(true);
+  FLabelDescription->SetVisible(false);
+  FLabelDocumentation = Controle<TVnLabel>(this, FpnlSelectModel, "LabelDocumentation");
+  FLabelDocumentation->SetCaption(Glossaire_CP_DelegationAuthentification_RS_SSO_Documentation);
+  FLabelDocumentation->SetLblStyle(lHyperText);
+  FLabelDocumentation->SetCursor(CurseurClic);
+  FLabelDocumentation->SetVisible(false);
+  FLabelDocumentation->OnClick = TNotifyEvent(this, &TFicheParametresClientOidc::LabelDocumentationClick);
 }
 
 void TFicheParametresClientOidc::Resize()

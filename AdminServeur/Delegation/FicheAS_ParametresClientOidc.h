@@ -108,6 +108,7 @@ protected:
   void Resize() override;
 
 private:
+  void ConstruireModeles();
   void RemplirModeles();
   void Afficher(const TypeParametresOidc& AParametres, const IPtr<ICertificat>& ACertificat);
   void AfficherModele(uint32_t ANumero);

@@ -71,6 +71,7 @@ public:
   void Jouer();
   void JouerFormeCas();
   void JouerFormesMetadata();
+  void JouerFormeOidc();
 
 private:
   void Connecter();
@@ -373,9 +374,14 @@ void TScenarioDelegationServeurDemo::JouerFormesMetadata()
   p->ListeParametresDelegationsBoutonCumulClick(nullptr, ArticleDe("Protocole Ws-Federation"), bcPlus, TRect{});
   ASSERT_TRUE(LOuverte) << "the add button opens the WS-Federation form";
 
-  // OpenID Connect: the server's model fills the record; listed after a refresh.
-  p = PageDelegation();
-  LOuverte = false;
+  ASSERT_NO_FATAL_FAILURE(JouerFormeOidc());
+}
+
+// OpenID Connect: the server's model fills the record; listed after a refresh.
+void TScenarioDelegationServeurDemo::JouerFormeOidc()
+{
+  TFrameASDelegationAuthentification* p = PageDelegation();
+  bool LOuverte = false;
   PendantDialogueModal<TFicheParametresClientOidc>([&](TFicheParametresClientOidc* f) {
     LOuverte = true;
     EXPECT_EQ(f->cbModelesENT()->GetItems(), std::vector<std::string>{"ENT OpenID des lycées"});
