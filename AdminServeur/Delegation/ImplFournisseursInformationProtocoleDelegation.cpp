@@ -1,6 +1,9 @@
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 
+#include "AdminServeur/Delegation/FicheAS_ParametresClientOidc.h"
 #include "AdminServeur/Delegation/FrameParametresClientCas.h"
+#include "AdminServeur/Delegation/FrameParametresClientSaml.h"
+#include "AdminServeur/Delegation/FrameParametresClientWsFed.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 IPtr<IFournisseurInformationDelegation>
@@ -14,15 +17,25 @@ TFabriqueInstanciateursDelegation::CreerInstanciateur(TypeDelegationAuthentifica
                                                       const IPtr<IInterface>& AMonsieurFiche)
 {
   using I = IInstanciateurFournisseurInformationDelegation;
+  using F = IFournisseurFrameConfigurationDelegation;
   switch (AProtocole) {
     case daCAS: {
-      IPtr<IFournisseurFrameConfigurationDelegation> LFormes(static_cast<IFournisseurFrameConfigurationDelegation*>(
-        Creer<TFournisseurFrameParametresDelegationCasHlv>(AServeur, AMonsieurFiche)));
+      IPtr<F> LFormes(static_cast<F*>(Creer<TFournisseurFrameParametresDelegationCasHlv>(AServeur, AMonsieurFiche)));
       return IPtr<I>(Creer<TInstanciateurFournisseurInformationsCasBV>(AServeur, LFormes));
     }
-    case daWsFed: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsWsFed>(AServeur, nullptr));
-    case daSAML: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsSaml>(AServeur, nullptr));
-    case daOidc: return IPtr<I>(Creer<TInstanciateurFournisseurInformationsOidc>(AServeur, nullptr));
+    case daWsFed: {
+      IPtr<F> LFormes(static_cast<F*>(Creer<TFournisseurFrameParametresDelegationWsFedHlv>(AServeur, AMonsieurFiche)));
+      return IPtr<I>(Creer<TInstanciateurFournisseurInformationsWsFed>(AServeur, LFormes));
+    }
+    case daSAML: {
+      IPtr<F> LFormes(static_cast<F*>(Creer<TFournisseurFrameParametresDelegationSamlHlv>(AServeur, AMonsieurFiche)));
+      return IPtr<I>(Creer<TInstanciateurFournisseurInformationsSaml>(AServeur, LFormes));
+    }
+    case daOidc: {
+      IPtr<IInformationApplication> LApplication = AServeur ? AServeur->GetApplicationServeurAttendue() : nullptr;
+      IPtr<F> LFormes(static_cast<F*>(Creer<TFournisseurFrameConfigOidcHlv>(AMonsieurFiche, LApplication)));
+      return IPtr<I>(Creer<TInstanciateurFournisseurInformationsOidc>(AServeur, LFormes));
+    }
     default: return nullptr;
   }
 }

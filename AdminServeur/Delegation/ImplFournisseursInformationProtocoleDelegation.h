@@ -71,7 +71,7 @@ public:
 };
 
 // The product's instanciators: CAS, WS-Federation, SAML and OpenID Connect; none for EduConnect.
-// The CAS providers open the family's CAS settings form; the others have no form yet.
+// Each provider opens the family's settings form of its protocol.
 class TFabriqueInstanciateursDelegation : public TObjetInterfacable, public IFabriqueInstanciateursDelegation
 {
   VN_CLASSE(TFabriqueInstanciateursDelegation, TObjetInterfacable, IFabriqueInstanciateursDelegation)
