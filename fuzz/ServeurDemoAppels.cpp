@@ -12,6 +12,7 @@
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Delegation/ContratsDelegationServeur.h"
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
@@ -59,6 +60,7 @@ const TGUID CServices[] = {
   IServiceInfosServeur::IID,         IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
   IServiceSecuriteServeurTCP::IID,   IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
   IServiceASModelesDelegations::IID, IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
+  IServiceASParametresTacheAuto::IID,
 };
 
 }  // namespace
