@@ -56,10 +56,10 @@ struct TBanc
 };
 
 const TGUID CServices[] = {
-  IServiceASAuthentification::IID,   IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
-  IServiceInfosServeur::IID,         IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
-  IServiceSecuriteServeurTCP::IID,   IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
-  IServiceASModelesDelegations::IID, IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
+  IServiceASAuthentification::IID,    IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
+  IServiceInfosServeur::IID,          IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
+  IServiceSecuriteServeurTCP::IID,    IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
+  IServiceASModelesDelegations::IID,  IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
   IServiceASParametresTacheAuto::IID,
 };
 

@@ -269,8 +269,8 @@ std::string ExportsAutoEnTexte(const TExportsAutoDemo& X)
               {"reponseSocle", NomsReponsesSocle[X.ReponseSocle]},
               {"etablissements", LEtablissements},
               {"declencheurs", LDeclencheurs},
-              {"exports", LExports}}
-           .dump(1, '\t') +
+              {"exports", LExports}}  // A name that is not UTF-8 is kept readable rather than failing the write.
+           .dump(1, '\t', false, json::error_handler_t::replace) +
     "\n";
 }
 
@@ -401,8 +401,10 @@ public:
     TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
     TEtablissementExportDemo& e = Etablissement(X, AEtablissement);
     VerifierGenre(AGenre);
-    if (AInfo.SocleENT.Destination > ED_VoirEtabPrincipal)
-      throw EExceptionSerialisable(TachesAutoServeurDemo_RS_DeclencheurInvalide.Texte());
+    const TypeExportationNewPourENT& E = AInfo.SocleENT;
+    // The document could not hold a date that is no number.
+    if (!std::isfinite(E.FiltreSurDateModif) || !std::isfinite(E.FiltreSurPeriodeDebut) || !std::isfinite(E.FiltreSurPeriodeFin))
+      throw EExceptionSerialisable(TachesAutoServeurDemo_RS_ExportInvalide.Texte());
     e.Hebergement = AInfo.Hebergement;
     e.Chemin = AInfo.PathExport;
     // The name-only partner carries no export of its own.

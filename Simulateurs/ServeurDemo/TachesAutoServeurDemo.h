@@ -54,6 +54,7 @@ VN_RESOURCESTRING(TachesAutoServeurDemo_RS_ExportsIllisibles_SS, "Le document de
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_EtablissementInconnu_D, "L'établissement n° %d n'existe pas dans la base.");
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_GenreInconnu_D, "Le genre d'export n° %d n'existe pas.");
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_DeclencheurInvalide, "Le déclenchement de l'export automatique est invalide.");
+VN_RESOURCESTRING(TachesAutoServeurDemo_RS_ExportInvalide, "Les dates de filtrage de l'export automatique sont invalides.");
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_IntervalleExport,
                   "L'intervalle entre deux exports automatiques doit être d'au moins une minute.");
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_JournalDeclencheur_DDS,

@@ -282,7 +282,18 @@ TEST_F(TachesAutoServeurDemoInterne, LesEcrituresInvalidesSontRefuseesSansRienEc
             }));
   EXPECT_EQ("L'établissement n° 9 n'existe pas dans la base.",
             Refus([&] { (void)Service()->ModifierInfosEtablissementBaseNumero(9, EG_Brevane, {}); }));
+  TypeInfoEtablissementPourExportAuto LDates;
+  LDates.SocleENT.Partenaire = "Monent";
+  LDates.SocleENT.FiltreSurPeriodeFin = HUGE_VAL;
+  EXPECT_EQ("Les dates de filtrage de l'export automatique sont invalides.",
+            Refus([&] { (void)Service()->ModifierInfosEtablissementBaseNumero(2, EG_ExportENT, LDates); }));
   EXPECT_EQ(LAvant, ExportsAutoEnTexte(ChargerExportsAuto(Dossier.Chemin)));
+  // A partner's name that is not UTF-8 is written as a readable document.
+  LDates.SocleENT.FiltreSurPeriodeFin = 0;
+  LDates.SocleENT.Partenaire = "Mon\xFF"
+                               "ent";
+  EXPECT_TRUE(Service()->ModifierInfosEtablissementBaseNumero(2, EG_ExportENT, LDates));
+  EXPECT_EQ(1u, ChargerExportsAuto(Dossier.Chemin).Exports.size());
 }
 
 TEST_F(TachesAutoServeurDemoInterne, LaReponseDeLaPlateformeSuitLEtat)
