@@ -18,6 +18,8 @@
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Bases/FrameHlv_ExportBrevane.h"
+#include "AdminServeur/Bases/FrameHlv_OptionsPourExportBrevane.h"
 #include "AdminServeur/Bases/FrameNewParametresAutomatique.h"
 #include "AdminServeur/Bases/GestionASInfosExportAutoVersENT.h"
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
@@ -573,6 +575,60 @@ void JouerExports()
   C.Serveur = nullptr;
   C.Traitements->Vider();
   C.Demo.reset();
+}
+
+// The copy for the school product set in its dialog frame: the hosting number and the trigger
+// are read back by a new access object and told in the journal; a refused record leaves the
+// trigger inactive on the server.
+void JouerCopieBrevane()
+{
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  EcrireExportsDemo(C.Demo->Dossier(), "autorise");
+  const auto Dialogue = [&] {
+    IPtr<IExportKltVersENT_Hlv> LInfos(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_Brevane, false));
+    auto* f = Creer<TFrame_ExportBrevane>(C.Fiche);
+    f->SetParent(C.Fiche);
+    EXPECT_TRUE(f->Initialiser(LInfos, EG_Brevane, true));
+    f->FrameAuto()->CheckBoxActiver()->SetChecked(true);
+    f->RBHeberge()->SetChecked(true);
+    f->OptionsHeberge()->Composants().REdit->SetText(" H-42 ");
+    f->CheckBox(0)->SetChecked(true);
+    return f;
+  };
+  TFrame_ExportBrevane* f = Dialogue();
+  EXPECT_TRUE(f->BtnExporter()->GetEnabled());
+  EXPECT_TRUE(f->Enregistrer());
+  f->Free();
+
+  IPtr<IExportKltVersENT_Hlv> LRelu(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_Brevane, false));
+  EXPECT_EQ(LRelu->LireCheminOuHebergement(2, EG_BrevaneHeberge), "H-42");
+  EXPECT_TRUE(LRelu->LireDeclencheurClientServeur(2).Actif);
+  EXPECT_EQ(LRelu->LireExportClientServeur(2).GenreFiltres, (TypeFiltresImportExport{Modif_Klt}));
+  const std::vector<uint8_t> LOctets = LireFichier((fs::path(C.Demo->Dossier()) / "Journal" / "JournalOperations.xml").string());
+  EXPECT_NE(std::string(LOctets.begin(), LOctets.end())
+              .find("Export automatique modifié (établissement 2, genre 10, partenaire « ClientServeur »)."),
+            std::string::npos);
+
+  C.Demo->DefinirPanne("IServiceASParametresTacheAuto", "ModifierInfosEtablissementBaseNumero", "refus");
+  f = Dialogue();
+  EXPECT_FALSE(f->Enregistrer()) << "the dialog stays";
+  f->Free();
+  C.Demo->RetirerPannes();
+  EXPECT_FALSE(LRelu->LireDeclencheurClientServeur(2).Actif) << "no active copy without its destination";
+
+  Application->SetMainForm(nullptr);
+  C.Fiche->Free();
+  Application->ProcessMessages();
+  LRelu = nullptr;
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, LaCopiePourBrevaneSeReliteEtSeJournalise)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerCopieBrevane(); });
 }
 
 TEST(BasesServeurDemoDeathTest, LesExportsAutomatiquesSeRelisentEtSeJournalisent)
