@@ -12,6 +12,7 @@
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Delegation/ContratsDelegationServeur.h"
+#include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
@@ -55,10 +56,11 @@ struct TBanc
 };
 
 const TGUID CServices[] = {
-  IServiceASAuthentification::IID,   IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
-  IServiceInfosServeur::IID,         IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
-  IServiceSecuriteServeurTCP::IID,   IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
-  IServiceASModelesDelegations::IID, IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
+  IServiceASAuthentification::IID,    IServiceASAuthentificationAsync::IID,    IServiceASGestionUtilisateurs::IID,
+  IServiceInfosServeur::IID,          IServiceASConfCommunication::IID,        IServiceASPublicationData::IID,
+  IServiceSecuriteServeurTCP::IID,    IServiceASOptionsDynamiquesServeur::IID, IServiceASGestionDelegationsAuthentifications::IID,
+  IServiceASModelesDelegations::IID,  IServiceASIntegrationSaml::IID,          IServiceASIntegrationWsFed::IID,
+  IServiceASParametresTacheAuto::IID,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Unicode.h"
+#include "Simulateurs/ServeurDemo/BaseFichierDemo.h"
 #include "Simulateurs/ServeurDemo/FichiersBaseServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
@@ -134,6 +136,158 @@ TypeParametresLectureAutoKlt ChargerTachesAuto(const std::string& ADossier)
 
 namespace
 {
+const char* const NomsReponsesSocle[] = {"autorise", "nonAutorise", "echecCommunication"};
+
+std::string Chaine(const json& AValeur)
+{
+  if (!AValeur.is_string())
+    throw Exception("texte attendu");
+  return AValeur.get<std::string>();
+}
+
+uint64_t BitsFiltres(const TypeFiltresImportExport& AFiltres)
+{
+  uint64_t b = 0;
+  for (int i = 0; i < 64; ++i)
+    if (AFiltres.Contient(static_cast<TypeFiltreImportExport>(i)))
+      b |= uint64_t(1) << i;
+  return b;
+}
+
+TypeFiltresImportExport FiltresDeBits(uint64_t ABits)
+{
+  TypeFiltresImportExport f;
+  for (int i = 0; i < 64; ++i)
+    if (ABits & (uint64_t(1) << i))
+      f.Inclure(static_cast<TypeFiltreImportExport>(i));
+  return f;
+}
+
+TEtablissementExportDemo EtablissementDemonstration()
+{
+  return {1, BaseFichierDemo_RS_EtablissementDemonstration.Texte(), "0750001A", "", ""};
+}
+}  // namespace
+
+TExportsAutoDemo LireExportsAuto(const std::string& ATexte, const std::string& ANom)
+{
+  const json D = json::parse(ATexte, nullptr, false);
+  TExportsAutoDemo X;
+  try {
+    if (D.is_discarded() || !D.is_object())
+      throw Exception("document invalide");
+    X.Principal = static_cast<uint32_t>(Entier(D.at("principal"), UINT32_MAX));
+    X.GestionSite = Booleen(D.at("gestionSite"));
+    X.GestionEleves = Booleen(D.at("gestionEleves"));
+    const std::string LReponse = Chaine(D.at("reponseSocle"));
+    const auto LPos = std::find(std::begin(NomsReponsesSocle), std::end(NomsReponsesSocle), LReponse);
+    if (LPos == std::end(NomsReponsesSocle))
+      throw Exception("réponse de la plateforme inconnue");
+    X.ReponseSocle = static_cast<TypeReponseSocleDemo>(LPos - std::begin(NomsReponsesSocle));
+    for (const json& e : D.at("etablissements")) {
+      X.Etablissements.push_back({static_cast<uint32_t>(Entier(e.at("numero"), UINT32_MAX)), Chaine(e.at("nom")), Chaine(e.at("rne")),
+                                  Chaine(e.at("hebergement")), Chaine(e.at("chemin"))});
+    }
+    if (X.Etablissements.empty())
+      throw Exception("aucun établissement");
+    for (const json& d : D.at("declencheurs")) {
+      TDeclencheurExportDemo t;
+      t.Etablissement = static_cast<uint32_t>(Entier(d.at("etablissement"), UINT32_MAX));
+      t.Genre = static_cast<TypeExportGenre>(Entier(d.at("genre"), EG_ImportSSO));
+      t.Sujet = Chaine(d.at("sujet"));
+      t.Declencheur.Actif = Booleen(d.at("actif"));
+      t.Declencheur.Frequence = static_cast<TypeFrequenceImportExport>(Entier(d.at("frequence"), FE_IntervalleRegulier));
+      t.Declencheur.DateOuHeure = Nombre(d.at("dateOuHeure"));
+      t.Declencheur.Intervalle = static_cast<int32_t>(Entier(d.at("intervalle"), INT32_MAX));
+      t.Declencheur.IDServiceExecution = Chaine(d.at("service"));
+      t.Declencheur.DeclenchementForce = Booleen(d.at("force"));
+      X.Declencheurs.push_back(std::move(t));
+    }
+    for (const json& x : D.at("exports")) {
+      TExportDemo t;
+      t.Etablissement = static_cast<uint32_t>(Entier(x.at("etablissement"), UINT32_MAX));
+      t.Genre = static_cast<TypeExportGenre>(Entier(x.at("genre"), EG_ImportSSO));
+      TypeExportationNewPourENT& E = t.Export;
+      E.NumeroEtablissement = t.Etablissement;
+      E.Partenaire = Chaine(x.at("partenaire"));
+      E.Automatique = Booleen(x.at("automatique"));
+      E.ExportActif = Booleen(x.at("actif"));
+      E.TousEtabsEnsembles = Booleen(x.at("tousEnsemble"));
+      E.Destination = static_cast<TypeExportDestination>(Entier(x.at("destination"), ED_VoirEtabPrincipal));
+      E.Chemin = Chaine(x.at("chemin"));
+      E.URL = Chaine(x.at("url"));
+      E.GenreFiltres = FiltresDeBits(Entier(x.at("filtres"), UINT64_MAX));
+      E.FiltreSurDateModif = Nombre(x.at("dateModif"));
+      E.FiltreSurPeriodeDebut = Nombre(x.at("debut"));
+      E.FiltreSurPeriodeFin = Nombre(x.at("fin"));
+      X.Exports.push_back(std::move(t));
+    }
+  } catch (const json::exception& E) {
+    throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_ExportsIllisibles_SS, {ANom, std::string(E.what())}));
+  } catch (const Exception& E) {
+    throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_ExportsIllisibles_SS, {ANom, E.Message}));
+  }
+  return X;
+}
+
+std::string ExportsAutoEnTexte(const TExportsAutoDemo& X)
+{
+  json LEtablissements = json::array(), LDeclencheurs = json::array(), LExports = json::array();
+  for (const TEtablissementExportDemo& e : X.Etablissements)
+    LEtablissements.push_back({{"numero", e.Numero}, {"nom", e.Nom}, {"rne", e.Rne}, {"hebergement", e.Hebergement}, {"chemin", e.Chemin}});
+  for (const TDeclencheurExportDemo& t : X.Declencheurs) {
+    const TypeDeclencheurTacheAuto& d = t.Declencheur;
+    LDeclencheurs.push_back({{"etablissement", t.Etablissement},
+                             {"genre", static_cast<int>(t.Genre)},
+                             {"sujet", t.Sujet},
+                             {"actif", d.Actif},
+                             {"frequence", static_cast<int>(d.Frequence)},
+                             {"dateOuHeure", d.DateOuHeure},
+                             {"intervalle", d.Intervalle},
+                             {"service", d.IDServiceExecution},
+                             {"force", d.DeclenchementForce}});
+  }
+  for (const TExportDemo& t : X.Exports) {
+    const TypeExportationNewPourENT& E = t.Export;
+    LExports.push_back({{"etablissement", t.Etablissement},
+                        {"genre", static_cast<int>(t.Genre)},
+                        {"partenaire", E.Partenaire},
+                        {"automatique", E.Automatique},
+                        {"actif", E.ExportActif},
+                        {"tousEnsemble", E.TousEtabsEnsembles},
+                        {"destination", static_cast<int>(E.Destination)},
+                        {"chemin", E.Chemin},
+                        {"url", E.URL},
+                        {"filtres", BitsFiltres(E.GenreFiltres)},
+                        {"dateModif", E.FiltreSurDateModif},
+                        {"debut", E.FiltreSurPeriodeDebut},
+                        {"fin", E.FiltreSurPeriodeFin}});
+  }
+  return json{{"principal", X.Principal},
+              {"gestionSite", X.GestionSite},
+              {"gestionEleves", X.GestionEleves},
+              {"reponseSocle", NomsReponsesSocle[X.ReponseSocle]},
+              {"etablissements", LEtablissements},
+              {"declencheurs", LDeclencheurs},
+              {"exports", LExports}}  // A name that is not UTF-8 is kept readable rather than failing the write.
+           .dump(1, '\t', false, json::error_handler_t::replace) +
+    "\n";
+}
+
+TExportsAutoDemo ChargerExportsAuto(const std::string& ADossier)
+{
+  const std::string LChemin = (std::filesystem::path(ADossier) / NomFichierExportsAuto).string();
+  if (!std::filesystem::exists(LChemin)) {
+    TExportsAutoDemo X;
+    X.Etablissements.push_back(EtablissementDemonstration());
+    return X;
+  }
+  const std::vector<uint8_t> LOctets = LireFichier(LChemin);
+  return LireExportsAuto(std::string(LOctets.begin(), LOctets.end()), LChemin);
+}
+
+namespace
+{
 class TServiceTachesAutoDemo : public TServiceInvocable, public IServiceASParametresTacheAuto
 {
   VN_CLASSE(TServiceTachesAutoDemo, TServiceInvocable, IServiceASParametresTacheAuto)
@@ -176,38 +330,150 @@ public:
     EcrireFichierJournalise(FServeur, NomFichierTachesAuto, TachesAutoEnTexte(P), CategorieJournalImportAuto, LEvenement);
   }
 
-  // The exports come later; until then their neutral answers.
-  TypeInfosBasePourExportAuto LireInfosBasePourExportAuto() override { return Connecte(TypeInfosBasePourExportAuto{}); }
-  TypeDeclencheurTacheAuto LireDeclencheurAuto(uint32_t, TypeExportGenre, const std::string&) override
-  {
-    return Connecte(TypeDeclencheurTacheAuto{});
-  }
-  void ModifierDeclencheurAuto(uint32_t, TypeExportGenre, const std::string&, const TypeDeclencheurTacheAuto&) override
+  TypeInfosBasePourExportAuto LireInfosBasePourExportAuto() override
   {
     VerifierConnecte();
+    const TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    TypeInfosBasePourExportAuto LInfos{X.GestionSite, X.GestionEleves, X.Principal, {}};
+    if (const TEtablissementExportDemo* e = Trouver(X, X.Principal))
+      LInfos.RNEEtablissementPrincipal = e->Rne;
+    return LInfos;
   }
-  TypeInfoEtablissementPourExportAuto LireInfosEtablissementBaseNumero(uint32_t, TypeExportGenre, const std::string&) override
+  TypeDeclencheurTacheAuto LireDeclencheurAuto(uint32_t AEtablissement, TypeExportGenre AGenre, const std::string& ASujet) override
   {
-    return Connecte(TypeInfoEtablissementPourExportAuto{});
+    VerifierConnecte();
+    const TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    Etablissement(X, AEtablissement);
+    VerifierGenre(AGenre);
+    for (const TDeclencheurExportDemo& t : X.Declencheurs)
+      if (t.Etablissement == AEtablissement && t.Genre == AGenre && t.Sujet == ASujet)
+        return t.Declencheur;
+    return {};
   }
-  bool ModifierInfosEtablissementBaseNumero(uint32_t, TypeExportGenre, const TypeInfoEtablissementPourExportAuto&) override
+  void ModifierDeclencheurAuto(uint32_t AEtablissement, TypeExportGenre AGenre, const std::string& ASujet,
+                               const TypeDeclencheurTacheAuto& AInfo) override
   {
-    return Connecte(false);
+    VerifierConnecte();
+    TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    Etablissement(X, AEtablissement);
+    VerifierGenre(AGenre);
+    if (!std::isfinite(AInfo.DateOuHeure))
+      throw EExceptionSerialisable(TachesAutoServeurDemo_RS_DeclencheurInvalide.Texte());
+    if (AInfo.Actif && AInfo.Frequence >= FE_HeureFixe && AInfo.Intervalle < 1)
+      throw EExceptionSerialisable(TachesAutoServeurDemo_RS_IntervalleExport.Texte());
+    // A forced run is done at once, not kept.
+    TypeDeclencheurTacheAuto LGarde = AInfo;
+    LGarde.DeclenchementForce = false;
+    auto LPos = std::find_if(X.Declencheurs.begin(), X.Declencheurs.end(), [&](const TDeclencheurExportDemo& t) {
+      return t.Etablissement == AEtablissement && t.Genre == AGenre && t.Sujet == ASujet;
+    });
+    if (LPos == X.Declencheurs.end())
+      X.Declencheurs.push_back({AEtablissement, AGenre, ASujet, LGarde});
+    else
+      LPos->Declencheur = LGarde;
+    Ecrire(X,
+           Format(TachesAutoServeurDemo_RS_JournalDeclencheur_DDS,
+                  {static_cast<int64_t>(AEtablissement), static_cast<int32_t>(AGenre), ASujet}));
   }
+  TypeInfoEtablissementPourExportAuto LireInfosEtablissementBaseNumero(uint32_t AEtablissement, TypeExportGenre AGenre,
+                                                                       const std::string& APartenaire) override
+  {
+    VerifierConnecte();
+    const TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    const TEtablissementExportDemo& e = Etablissement(X, AEtablissement);
+    VerifierGenre(AGenre);
+    TypeInfoEtablissementPourExportAuto LInfo;
+    LInfo.Numero = e.Numero;
+    LInfo.NomEtRNE = e.Rne.empty() ? e.Nom : e.Nom + " (" + e.Rne + ")";
+    LInfo.Hebergement = e.Hebergement;
+    LInfo.PathExport = e.Chemin;
+    LInfo.SocleENT.NumeroEtablissement = e.Numero;
+    LInfo.SocleENT.Partenaire = APartenaire;
+    for (const TExportDemo& t : X.Exports)
+      if (t.Etablissement == AEtablissement && t.Genre == AGenre && t.Export.Partenaire == APartenaire)
+        LInfo.SocleENT = t.Export;
+    return LInfo;
+  }
+  bool ModifierInfosEtablissementBaseNumero(uint32_t AEtablissement, TypeExportGenre AGenre,
+                                            const TypeInfoEtablissementPourExportAuto& AInfo) override
+  {
+    VerifierConnecte();
+    TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    TEtablissementExportDemo& e = Etablissement(X, AEtablissement);
+    VerifierGenre(AGenre);
+    const TypeExportationNewPourENT& E = AInfo.SocleENT;
+    // The document could not hold a date that is no number.
+    if (!std::isfinite(E.FiltreSurDateModif) || !std::isfinite(E.FiltreSurPeriodeDebut) || !std::isfinite(E.FiltreSurPeriodeFin))
+      throw EExceptionSerialisable(TachesAutoServeurDemo_RS_ExportInvalide.Texte());
+    e.Hebergement = AInfo.Hebergement;
+    e.Chemin = AInfo.PathExport;
+    // The name-only partner carries no export of its own.
+    if (AInfo.SocleENT.Partenaire != "Aucun") {
+      TExportDemo LExport{AEtablissement, AGenre, AInfo.SocleENT};
+      LExport.Export.NumeroEtablissement = AEtablissement;
+      auto LPos = std::find_if(X.Exports.begin(), X.Exports.end(), [&](const TExportDemo& t) {
+        return t.Etablissement == AEtablissement && t.Genre == AGenre && t.Export.Partenaire == AInfo.SocleENT.Partenaire;
+      });
+      if (LPos == X.Exports.end())
+        X.Exports.push_back(std::move(LExport));
+      else
+        *LPos = std::move(LExport);
+    }
+    Ecrire(X,
+           Format(TachesAutoServeurDemo_RS_JournalExport_DDS,
+                  {static_cast<int64_t>(AEtablissement), static_cast<int32_t>(AGenre), AInfo.SocleENT.Partenaire}));
+    return true;
+  }
+  // The record carries no field yet: there is nothing to keep.
   TypeInfoExportCasIdProduit LireInfoExportCasIdProduit() override { return Connecte(TypeInfoExportCasIdProduit{}); }
   void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit&) override { VerifierConnecte(); }
-  std::vector<uint32_t> LireListeNumeroEtablissementsBase() override { return Connecte(std::vector<uint32_t>{}); }
-  std::string RechercherSocleENTActif(const TypeExportTache&) override { return Connecte(std::string("Aucun")); }
-  std::vector<std::string> RechercherAutresPartenaires(const TypeExportTache&, bool) override
+  std::vector<uint32_t> LireListeNumeroEtablissementsBase() override
   {
-    return Connecte(std::vector<std::string>{});
+    VerifierConnecte();
+    std::vector<uint32_t> LNumeros;
+    for (const TEtablissementExportDemo& e : ChargerExportsAuto(FServeur.Dossier()).Etablissements)
+      LNumeros.push_back(e.Numero);
+    return LNumeros;
   }
-  TypeErreurExportENT LireInformationSoclePourEtablissements(const std::string&, const std::vector<uint32_t>&,
+  // The platform is the partner of the first active export to a platform for that task.
+  std::string RechercherSocleENTActif(const TypeExportTache& ATache) override
+  {
+    VerifierConnecte();
+    for (const TExportDemo& t : ChargerExportsAuto(FServeur.Dossier()).Exports)
+      if (EstExportTache(t, ATache) && t.Genre == EG_ExportENT && t.Export.ExportActif)
+        return t.Export.Partenaire;
+    return "Aucun";
+  }
+  std::vector<std::string> RechercherAutresPartenaires(const TypeExportTache& ATache, bool AActifSeul) override
+  {
+    VerifierConnecte();
+    std::vector<std::string> LPartenaires;
+    for (const TExportDemo& t : ChargerExportsAuto(FServeur.Dossier()).Exports)
+      if (EstExportTache(t, ATache) && t.Genre != EG_ExportENT && (!AActifSeul || t.Export.ExportActif) &&
+          std::find(LPartenaires.begin(), LPartenaires.end(), t.Export.Partenaire) == LPartenaires.end())
+        LPartenaires.push_back(t.Export.Partenaire);
+    return LPartenaires;
+  }
+  TypeErreurExportENT LireInformationSoclePourEtablissements(const std::string& ASocle, const std::vector<uint32_t>& AEtablissements,
                                                              TypeInformationsSocleENT& AInfos, std::string& AMessage) override
   {
     AInfos = {};
     AMessage.clear();
-    return Connecte(EEE_ENTAucun);
+    VerifierConnecte();
+    const TExportsAutoDemo X = ChargerExportsAuto(FServeur.Dossier());
+    if (ASocle.empty() || ASocle == "Aucun")
+      return EEE_ENTAucun;
+    for (uint32_t n : AEtablissements)
+      if (Etablissement(X, n).Rne.empty())
+        return EEE_RNENonRenseigne;
+    if (X.ReponseSocle == RSD_EchecCommunication) {
+      AMessage = TachesAutoServeurDemo_RS_EchecSocle.Texte();
+      return EEE_EchecCommunicationSweb;
+    }
+    AInfos.Autorisation = X.ReponseSocle == RSD_Autorise;
+    AInfos.URLModifiable = true;
+    AInfos.URLParDefaut = "https://" + MinusculesInvariantes(ASocle) + ".example.org/import";
+    return EEE_OK;
   }
   bool ActivationExportPossible(std::string& ATitre, std::string& AMessage) override
   {
@@ -219,6 +485,36 @@ public:
   bool EstUneBaseClient() override { return Connecte(false); }
 
 private:
+  static bool EstExportTache(const TExportDemo& t, TypeExportTache ATache)
+  {
+    return ATache == ETA_Aucune || t.Export.Automatique == (ATache == ETA_Automatique);
+  }
+  static const TEtablissementExportDemo* Trouver(const TExportsAutoDemo& X, uint32_t ANumero)
+  {
+    for (const TEtablissementExportDemo& e : X.Etablissements)
+      if (e.Numero == ANumero)
+        return &e;
+    return nullptr;
+  }
+  static TEtablissementExportDemo& Etablissement(TExportsAutoDemo& X, uint32_t ANumero)
+  {
+    return const_cast<TEtablissementExportDemo&>(Etablissement(static_cast<const TExportsAutoDemo&>(X), ANumero));
+  }
+  static const TEtablissementExportDemo& Etablissement(const TExportsAutoDemo& X, uint32_t ANumero)
+  {
+    if (const TEtablissementExportDemo* e = Trouver(X, ANumero))
+      return *e;
+    throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_EtablissementInconnu_D, {static_cast<int64_t>(ANumero)}));
+  }
+  static void VerifierGenre(TypeExportGenre AGenre)
+  {
+    if (AGenre > EG_ImportSSO)
+      throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_GenreInconnu_D, {static_cast<int32_t>(AGenre)}));
+  }
+  void Ecrire(const TExportsAutoDemo& X, const std::string& AEvenement)
+  {
+    EcrireFichierJournalise(FServeur, NomFichierExportsAuto, ExportsAutoEnTexte(X), CategorieJournalExportAuto, AEvenement);
+  }
   void VerifierConnecte() const
   {
     if (!FServeur.EstConnecte(FInterlocuteur->GetIdAppelantEnCours()))

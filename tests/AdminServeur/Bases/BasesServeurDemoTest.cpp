@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheCPArchivageEtSauvegarde.h"
@@ -18,6 +21,10 @@
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Bases/FrameHlv_ExportBrevane.h"
+#include "AdminServeur/Bases/FrameHlv_OptionsPourExportBrevane.h"
+#include "AdminServeur/Bases/FrameNewParametresAutomatique.h"
+#include "AdminServeur/Bases/GestionASInfosExportAutoVersENT.h"
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
@@ -482,6 +489,156 @@ void JouerImportAuto()
   C.Serveur = nullptr;
   C.Traitements->Vider();
   C.Demo.reset();
+}
+
+// The demonstration server's export state: two establishments of the base, the main one second,
+// and the answer its platform gives.
+void EcrireExportsDemo(const std::string& ADossier, const char* AReponseSocle)
+{
+  const nlohmann::json LEtat = {{"principal", 2},
+                                {"gestionSite", false},
+                                {"gestionEleves", true},
+                                {"reponseSocle", AReponseSocle},
+                                {"etablissements",
+                                 {{{"numero", 2}, {"nom", "Lycée Pasteur"}, {"rne", "0750002B"}, {"hebergement", ""}, {"chemin", ""}},
+                                  {{"numero", 5}, {"nom", "Collège Curie"}, {"rne", "0750005E"}, {"hebergement", ""}, {"chemin", ""}}}},
+                                {"declencheurs", nlohmann::json::array()},
+                                {"exports", nlohmann::json::array()}};
+  std::ofstream(fs::path(ADossier) / "ExportsAuto.json") << LEtat.dump();
+}
+
+// The trigger and the data choice of one establishment, set in the trigger frame and written
+// through the access object, are read back by a new one and told in the server's journal; a
+// refused trigger write answers False and changes nothing; each platform answer reads back as
+// its error.
+void JouerExports()
+{
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  EcrireExportsDemo(C.Demo->Dossier(), "autorise");
+  const std::string LSocle = "Monent";
+
+  auto* LFrame = Creer<TFrameNewParametresAuto>(C.Fiche);
+  LFrame->SetParent(C.Fiche);
+  LFrame->Initialiser(false, {}, {}, {}, nullptr, {}, false, false, true);
+  LFrame->SetActif(true);
+  LFrame->SetHeure(9.25 / 24);
+  LFrame->SetIntervalle(90);
+  LFrame->SetFiltres({Std_KltAnnuel, ExpStd_KltOperationnel, ExpStd_Salles});
+  TypeDeclencheurTacheAuto LDeclencheur{LFrame->Actif(), FE_IntervalleRegulier, LFrame->Heure(), LFrame->GetIntervalle(), "", false};
+  {
+    IPtr<IExportKltVersENT_Hlv> LExports(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false));
+    EXPECT_EQ(LExports->GetNumeroEtablissementPrincipal(), 2u);
+    EXPECT_EQ(LExports->GetNumerosEtablissements(), (std::vector<uint32_t>{2, 5}));
+    EXPECT_TRUE(LExports->ModifierDeclencheur(5, LSocle, LDeclencheur));
+    TypeExportationNewPourENT LExport = LExports->LireExportEtablissement(5, LSocle);
+    LExport.Partenaire = LSocle;
+    LExport.Automatique = true;
+    LExport.ExportActif = true;
+    LExport.GenreFiltres = LFrame->GetFiltres();
+    EXPECT_TRUE(LExports->ModifierExportEtablissement(5, LExport));
+  }
+  IPtr<IExportKltVersENT_Hlv> LRelu(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false));
+  const TypeDeclencheurTacheAuto LLu = LRelu->LireDeclencheur(5, LSocle);
+  EXPECT_TRUE(LLu.Actif);
+  EXPECT_EQ(LLu.Intervalle, 90) << "an interval of no table comes back as it was";
+  EXPECT_DOUBLE_EQ(LLu.DateOuHeure, 9.25 / 24);
+  EXPECT_EQ(LRelu->LireExportEtablissement(5, LSocle).GenreFiltres,
+            (TypeFiltresImportExport{Std_KltAnnuel, ExpStd_KltOperationnel, ExpStd_Salles}));
+  EXPECT_EQ(LRelu->RechercherSocleENTActif(ETA_Automatique), LSocle);
+  EXPECT_FALSE(LRelu->LireDeclencheur(2, LSocle).Actif) << "the other establishment keeps its own";
+  const std::vector<uint8_t> LOctets = LireFichier((fs::path(C.Demo->Dossier()) / "Journal" / "JournalOperations.xml").string());
+  const std::string LJournal(LOctets.begin(), LOctets.end());
+  EXPECT_NE(LJournal.find("Déclenchement de l'export automatique modifié (établissement 5, genre 2, sujet « Monent »)."),
+            std::string::npos);
+  EXPECT_NE(LJournal.find("Export automatique modifié (établissement 5, genre 2, partenaire « Monent »)."), std::string::npos);
+
+  C.Demo->DefinirPanne("IServiceASParametresTacheAuto", "ModifierDeclencheurAuto", "refus");
+  TypeDeclencheurTacheAuto LAutre = LLu;
+  LAutre.Intervalle = 240;
+  EXPECT_FALSE(LRelu->ModifierDeclencheur(5, LSocle, LAutre)) << "a refused write answers False";
+  C.Demo->DefinirPanne("IServiceASParametresTacheAuto", "LireDeclencheurAuto", "refus");
+  EXPECT_ANY_THROW((void)LRelu->LireDeclencheur(5, LSocle)) << "a refused read propagates";
+  C.Demo->RetirerPannes();
+  EXPECT_EQ(LRelu->LireDeclencheur(5, LSocle).Intervalle, 90) << "the refused write changed nothing";
+
+  const std::pair<const char*, TypeErreurExportENT> LReponses[] = {
+    {"autorise", EEE_OK}, {"nonAutorise", EEE_ENTNonAutorise}, {"echecCommunication", EEE_EchecCommunicationSweb}};
+  for (const auto& [LReponse, LAttendu] : LReponses) {
+    SCOPED_TRACE(LReponse);
+    EcrireExportsDemo(C.Demo->Dossier(), LReponse);
+    TypeInformationsSocleENT LInfos;
+    std::string LMessage;
+    EXPECT_EQ(LRelu->LireInformationSocle(LSocle, LInfos, LMessage), LAttendu);
+    EXPECT_EQ(LMessage.empty(), LAttendu != EEE_EchecCommunicationSweb) << LMessage;
+  }
+
+  Application->SetMainForm(nullptr);
+  C.Fiche->Free();
+  Application->ProcessMessages();
+  LRelu = nullptr;
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
+}
+
+// The copy for the school product set in its dialog frame: the hosting number and the trigger
+// are read back by a new access object and told in the journal; a refused record leaves the
+// trigger inactive on the server.
+void JouerCopieBrevane()
+{
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  EcrireExportsDemo(C.Demo->Dossier(), "autorise");
+  const auto Dialogue = [&] {
+    IPtr<IExportKltVersENT_Hlv> LInfos(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_Brevane, false));
+    auto* f = Creer<TFrame_ExportBrevane>(C.Fiche);
+    f->SetParent(C.Fiche);
+    EXPECT_TRUE(f->Initialiser(LInfos, EG_Brevane, true));
+    f->FrameAuto()->CheckBoxActiver()->SetChecked(true);
+    f->RBHeberge()->SetChecked(true);
+    f->OptionsHeberge()->Composants().REdit->SetText(" H-42 ");
+    f->CheckBox(0)->SetChecked(true);
+    return f;
+  };
+  TFrame_ExportBrevane* f = Dialogue();
+  EXPECT_TRUE(f->BtnExporter()->GetEnabled());
+  EXPECT_TRUE(f->Enregistrer());
+  f->Free();
+
+  IPtr<IExportKltVersENT_Hlv> LRelu(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_Brevane, false));
+  EXPECT_EQ(LRelu->LireCheminOuHebergement(2, EG_BrevaneHeberge), "H-42");
+  EXPECT_TRUE(LRelu->LireDeclencheurClientServeur(2).Actif);
+  EXPECT_EQ(LRelu->LireExportClientServeur(2).GenreFiltres, (TypeFiltresImportExport{Modif_Klt}));
+  const std::vector<uint8_t> LOctets = LireFichier((fs::path(C.Demo->Dossier()) / "Journal" / "JournalOperations.xml").string());
+  EXPECT_NE(std::string(LOctets.begin(), LOctets.end())
+              .find("Export automatique modifié (établissement 2, genre 10, partenaire « ClientServeur »)."),
+            std::string::npos);
+
+  C.Demo->DefinirPanne("IServiceASParametresTacheAuto", "ModifierInfosEtablissementBaseNumero", "refus");
+  f = Dialogue();
+  EXPECT_FALSE(f->Enregistrer()) << "the dialog stays";
+  f->Free();
+  C.Demo->RetirerPannes();
+  EXPECT_FALSE(LRelu->LireDeclencheurClientServeur(2).Actif) << "no active copy without its destination";
+
+  Application->SetMainForm(nullptr);
+  C.Fiche->Free();
+  Application->ProcessMessages();
+  LRelu = nullptr;
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, LaCopiePourBrevaneSeReliteEtSeJournalise)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerCopieBrevane(); });
+}
+
+TEST(BasesServeurDemoDeathTest, LesExportsAutomatiquesSeRelisentEtSeJournalisent)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerExports(); });
 }
 
 // The save dialog of this machine: it records the request and answers AReponse.

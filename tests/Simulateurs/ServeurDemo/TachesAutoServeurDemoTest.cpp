@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -132,4 +133,196 @@ TEST_F(TachesAutoServeurDemoInterne, UnClientKltConnecteDemandeConfirmation)
   EXPECT_TRUE(LConfirmation);
   EXPECT_EQ("Aucun", Service()->RechercherSocleENTActif(ETA_Automatique));
   EXPECT_FALSE(Service()->EstUneBaseClient());
+}
+
+// Field by field, for the export records (only the server's reading of them is compared here).
+static bool operator==(const TypeDeclencheurTacheAuto& a, const TypeDeclencheurTacheAuto& b)
+{
+  return a.Actif == b.Actif && a.Frequence == b.Frequence && a.DateOuHeure == b.DateOuHeure && a.Intervalle == b.Intervalle &&
+    a.IDServiceExecution == b.IDServiceExecution && a.DeclenchementForce == b.DeclenchementForce;
+}
+static bool operator==(const TypeExportationNewPourENT& a, const TypeExportationNewPourENT& b)
+{
+  return a.Automatique == b.Automatique && a.NumeroEtablissement == b.NumeroEtablissement && a.Partenaire == b.Partenaire &&
+    a.ExportActif == b.ExportActif && a.TousEtabsEnsembles == b.TousEtabsEnsembles && a.Destination == b.Destination &&
+    a.Chemin == b.Chemin && a.URL == b.URL && a.GenreFiltres == b.GenreFiltres && a.FiltreSurDateModif == b.FiltreSurDateModif &&
+    a.FiltreSurPeriodeDebut == b.FiltreSurPeriodeDebut && a.FiltreSurPeriodeFin == b.FiltreSurPeriodeFin;
+}
+static bool operator==(const TypeInfoEtablissementPourExportAuto& a, const TypeInfoEtablissementPourExportAuto& b)
+{
+  return a.Numero == b.Numero && a.NomEtRNE == b.NomEtRNE && a.Hebergement == b.Hebergement && a.PathExport == b.PathExport &&
+    a.SocleENT == b.SocleENT;
+}
+
+namespace
+{
+TExportsAutoDemo DeuxEtablissements()
+{
+  TExportsAutoDemo X;
+  X.Principal = 2;
+  X.Etablissements = {{2, "Lycée Pasteur", "0750002B", "", ""}, {5, "Collège Curie", "", "", ""}};
+  return X;
+}
+
+void EcrireExports(const std::string& ADossier, const TExportsAutoDemo& X)
+{
+  std::ofstream(fs::path(ADossier) / NomFichierExportsAuto) << ExportsAutoEnTexte(X);
+}
+
+std::string JournalDe(const std::string& ADossier)
+{
+  std::ifstream f(fs::path(ADossier) / "Journal" / "JournalOperations.xml");
+  return std::string{std::istreambuf_iterator<char>(f), {}};
+}
+}  // namespace
+
+TEST(TachesAutoServeurDemo, DocumentDesExportsLuOuRefuse)
+{
+  TExportsAutoDemo X = DeuxEtablissements();
+  X.ReponseSocle = RSD_NonAutorise;
+  TDeclencheurExportDemo d{2, EG_ExportENT, "ClientServeur", {}};
+  d.Declencheur = {true, FE_IntervalleRegulier, 0.375, 90, "", false};
+  X.Declencheurs.push_back(d);
+  TExportDemo e{5, EG_Brevane, {}};
+  e.Export.NumeroEtablissement = 5;
+  e.Export.Partenaire = "ClientServeur";
+  e.Export.GenreFiltres = {Std_KltAnnuel, tfie_Reserve63};
+  X.Exports.push_back(e);
+  const std::string LTexte = ExportsAutoEnTexte(X);
+  const TExportsAutoDemo LRelu = LireExportsAuto(LTexte, "e.json");
+  EXPECT_EQ(LTexte, ExportsAutoEnTexte(LRelu));
+  EXPECT_EQ(e.Export, LRelu.Exports.at(0).Export) << "the filter set's 64 bits";
+  const std::pair<const char*, const char*> CRemplacements[] = {
+    {"\"reponseSocle\": \"nonAutorise\"", "\"reponseSocle\": \"peutEtre\""},
+    {"\"genre\": 2", "\"genre\": 16"},
+    {"\"frequence\": 3", "\"frequence\": 4"},
+    {"\"destination\": 0", "\"destination\": 3"},
+    {"\"numero\": 2", "\"numero\": -2"},
+  };
+  for (const auto& [LAvant, LApres] : CRemplacements) {
+    std::string T = LTexte;
+    const size_t p = T.find(LAvant);
+    ASSERT_NE(std::string::npos, p) << LAvant << "\n" << T;
+    T.replace(p, std::strlen(LAvant), LApres);
+    try {
+      (void)LireExportsAuto(T, "e.json");
+      ADD_FAILURE() << "read: " << LApres;
+    } catch (const EExceptionSerialisable& E) {
+      EXPECT_EQ(0u, std::string(E.what()).rfind("Le document des exports automatiques e.json est illisible", 0)) << E.what();
+    }
+  }
+  TExportsAutoDemo LSans = X;
+  LSans.Etablissements.clear();
+  EXPECT_THROW((void)LireExportsAuto(ExportsAutoEnTexte(LSans), "e.json"), EExceptionSerialisable) << "a base has an establishment";
+}
+
+TEST_F(TachesAutoServeurDemoInterne, SansDocumentLEtablissementDeDemonstration)
+{
+  const TypeInfosBasePourExportAuto LBase = Service()->LireInfosBasePourExportAuto();
+  EXPECT_EQ(1u, LBase.NumeroEtablissementPrincipal);
+  EXPECT_EQ("0750001A", LBase.RNEEtablissementPrincipal);
+  EXPECT_EQ(std::vector<uint32_t>{1}, Service()->LireListeNumeroEtablissementsBase());
+  EXPECT_EQ("Lycée de démonstration (0750001A)", Service()->LireInfosEtablissementBaseNumero(1, EG_ExportENT, "Aucun").NomEtRNE);
+  EXPECT_EQ(TypeDeclencheurTacheAuto{}, Service()->LireDeclencheurAuto(1, EG_ExportENT, "ClientServeur"));
+}
+
+TEST_F(TachesAutoServeurDemoInterne, DeclencheursEtExportsGardesParEtablissementGenreEtSujet)
+{
+  EcrireExports(Dossier.Chemin, DeuxEtablissements());
+  const TypeDeclencheurTacheAuto LDeclencheur{true, FE_IntervalleRegulier, 0.375, 90, "", true};
+  Service()->ModifierDeclencheurAuto(5, EG_ExportENT, "", LDeclencheur);
+  TypeDeclencheurTacheAuto LGarde = LDeclencheur;
+  LGarde.DeclenchementForce = false;
+  EXPECT_EQ(LGarde, Service()->LireDeclencheurAuto(5, EG_ExportENT, "")) << "a forced run is not kept";
+  EXPECT_EQ(TypeDeclencheurTacheAuto{}, Service()->LireDeclencheurAuto(5, EG_ExportENT, "ClientServeur"));
+  EXPECT_EQ(TypeDeclencheurTacheAuto{}, Service()->LireDeclencheurAuto(2, EG_ExportENT, ""));
+
+  TypeInfoEtablissementPourExportAuto LInfo = Service()->LireInfosEtablissementBaseNumero(2, EG_ExportENT, "Monent");
+  EXPECT_EQ("Lycée Pasteur (0750002B)", LInfo.NomEtRNE);
+  LInfo.Hebergement = "H-42";
+  LInfo.SocleENT.ExportActif = true;
+  LInfo.SocleENT.Automatique = true;
+  LInfo.SocleENT.GenreFiltres = {Std_KltAnnuel, ExpStd_KltOperationnel};
+  EXPECT_TRUE(Service()->ModifierInfosEtablissementBaseNumero(2, EG_ExportENT, LInfo));
+  EXPECT_EQ(LInfo, Service()->LireInfosEtablissementBaseNumero(2, EG_ExportENT, "Monent"));
+  EXPECT_EQ("H-42", Service()->LireInfosEtablissementBaseNumero(2, EG_Brevane, "Aucun").Hebergement) << "kept per establishment";
+  EXPECT_EQ("Monent", Service()->RechercherSocleENTActif(ETA_Automatique));
+  EXPECT_EQ("Aucun", Service()->RechercherSocleENTActif(ETA_Manuel));
+
+  TypeInfoEtablissementPourExportAuto LPartenaire = Service()->LireInfosEtablissementBaseNumero(5, EG_ExportAscii, "Index");
+  LPartenaire.SocleENT.Automatique = true;
+  EXPECT_TRUE(Service()->ModifierInfosEtablissementBaseNumero(5, EG_ExportAscii, LPartenaire));
+  EXPECT_EQ(std::vector<std::string>{"Index"}, Service()->RechercherAutresPartenaires(ETA_Automatique, false));
+  EXPECT_TRUE(Service()->RechercherAutresPartenaires(ETA_Automatique, true).empty()) << "not active";
+
+  const std::string LJournal = JournalDe(Dossier.Chemin);
+  EXPECT_NE(std::string::npos, LJournal.find("Déclenchement de l'export automatique modifié (établissement 5, genre 2, sujet «  »)."));
+  EXPECT_NE(std::string::npos, LJournal.find("Export automatique modifié (établissement 2, genre 2, partenaire « Monent »)."));
+}
+
+TEST_F(TachesAutoServeurDemoInterne, LesEcrituresInvalidesSontRefuseesSansRienEcrire)
+{
+  EcrireExports(Dossier.Chemin, DeuxEtablissements());
+  const std::string LAvant = ExportsAutoEnTexte(ChargerExportsAuto(Dossier.Chemin));
+  const auto Refus = [](const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const EExceptionSerialisable& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ("L'établissement n° 3 n'existe pas dans la base.", Refus([&] { Service()->ModifierDeclencheurAuto(3, EG_ExportENT, "", {}); }));
+  EXPECT_EQ("L'établissement n° 3 n'existe pas dans la base.", Refus([&] { (void)Service()->LireDeclencheurAuto(3, EG_ExportENT, ""); }));
+  EXPECT_EQ("L'intervalle entre deux exports automatiques doit être d'au moins une minute.", Refus([&] {
+              Service()->ModifierDeclencheurAuto(2, EG_ExportENT, "", {true, FE_IntervalleRegulier, 0, 0, "", false});
+            }));
+  EXPECT_EQ("Le déclenchement de l'export automatique est invalide.", Refus([&] {
+              Service()->ModifierDeclencheurAuto(2, EG_ExportENT, "", {true, FE_HeureFixe, std::nan(""), 60, "", false});
+            }));
+  EXPECT_EQ("L'établissement n° 9 n'existe pas dans la base.",
+            Refus([&] { (void)Service()->ModifierInfosEtablissementBaseNumero(9, EG_Brevane, {}); }));
+  TypeInfoEtablissementPourExportAuto LDates;
+  LDates.SocleENT.Partenaire = "Monent";
+  LDates.SocleENT.FiltreSurPeriodeFin = HUGE_VAL;
+  EXPECT_EQ("Les dates de filtrage de l'export automatique sont invalides.",
+            Refus([&] { (void)Service()->ModifierInfosEtablissementBaseNumero(2, EG_ExportENT, LDates); }));
+  EXPECT_EQ(LAvant, ExportsAutoEnTexte(ChargerExportsAuto(Dossier.Chemin)));
+  // A partner's name that is not UTF-8 is written as a readable document.
+  LDates.SocleENT.FiltreSurPeriodeFin = 0;
+  LDates.SocleENT.Partenaire = "Mon\xFF"
+                               "ent";
+  EXPECT_TRUE(Service()->ModifierInfosEtablissementBaseNumero(2, EG_ExportENT, LDates));
+  EXPECT_EQ(1u, ChargerExportsAuto(Dossier.Chemin).Exports.size());
+}
+
+TEST_F(TachesAutoServeurDemoInterne, LaReponseDeLaPlateformeSuitLEtat)
+{
+  struct TCas
+  {
+    TypeReponseSocleDemo Reponse;
+    std::vector<uint32_t> Etablissements;
+    const char* Socle;
+    TypeErreurExportENT Attendu;
+    bool Autorisation;
+    bool AvecMessage;
+  };
+  const TCas LCas[] = {
+    {RSD_Autorise, {2}, "Monent", EEE_OK, true, false},
+    {RSD_NonAutorise, {2}, "Monent", EEE_OK, false, false},
+    {RSD_EchecCommunication, {2}, "Monent", EEE_EchecCommunicationSweb, false, true},
+    {RSD_Autorise, {2, 5}, "Monent", EEE_RNENonRenseigne, false, false},
+    {RSD_Autorise, {2}, "Aucun", EEE_ENTAucun, false, false},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(static_cast<int>(C.Attendu));
+    TExportsAutoDemo X = DeuxEtablissements();
+    X.ReponseSocle = C.Reponse;
+    EcrireExports(Dossier.Chemin, X);
+    TypeInformationsSocleENT LInfos;
+    std::string LMessage;
+    EXPECT_EQ(C.Attendu, Service()->LireInformationSoclePourEtablissements(C.Socle, C.Etablissements, LInfos, LMessage));
+    EXPECT_EQ(C.Autorisation, LInfos.Autorisation);
+    EXPECT_EQ(C.AvecMessage, !LMessage.empty());
+  }
 }
