@@ -14,6 +14,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Affichage/Debogage/VnXiOverview.h"
 #include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -61,6 +62,7 @@ void TApplicationCommuneGraphique::Initialiser()
   // chooser takes the toolkit's combo box.
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
+  LServicesListe->DefinirCreateurVisualisateur(CreateVisu);
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
   // The managed servers' adapters show their traces in the developer trace window.
   AjouterExtension(IFabriqueAfficheursTrace::IID, IPtr<IFabriqueAfficheursTrace>(Creer<TFabriqueAfficheursTrace>()));

@@ -266,7 +266,13 @@ bool TAffichageTableXi::GetInfoCumul(uint32_t ANumero, TypeInfoCumul& AInfo)
   for (size_t i = 0; i < FGroupBy.size(); ++i)
     if (FGroupBy[i] == LLigne->FGroupByChamp)
       LNiveau = static_cast<int32_t>(i);
+  // The level starts a fresh record: the grid's article number and the options are kept, the
+  // paint reads the columns' group texts by that number.
+  const uint32_t LArticle = AInfo.NumeroArticle;
+  const TypeOptionsCumul LOptions = AInfo.OptionsCumul;
   AInfo.CreateLevel(LLigne->FEstDeploye, LNiveau + 1, NombreNiveaux(), dcLigne);
+  AInfo.NumeroArticle = LArticle;
+  AInfo.OptionsCumul = LOptions;
   return true;
 }
 
@@ -414,7 +420,9 @@ void TInfoColXi::RemplirChaineTypeCol()
 bool TInfoColXi::GetInfosCell(uint32_t ANumero, TListKltDrawState& AState, TypeInfosCell& AInfosCell)
 {
   TypeLigneTable* LLigne = nullptr;
-  if (!FAffichageXi || !FAffichageXi->TrouverArticle(ANumero, LLigne))
+  // A group row has no cells: the grid draws its band from CompleterInfosCumul's text, which a
+  // cell record would cover.
+  if (!FAffichageXi || !FAffichageXi->TrouverArticle(ANumero, LLigne) || LLigne->FEstUnPere)
     return false;
   TChampInfo LCellule = FIndexChamp >= 0 && FIndexChamp < LLigne->Champs.Count() ? LLigne->Champs[FIndexChamp] : TChampInfo{};
   if (!LCellule.Vue.empty()) {

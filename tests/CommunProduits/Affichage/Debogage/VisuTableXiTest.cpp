@@ -226,9 +226,13 @@ TEST_F(VisuTableXi, DeuxNiveauxPuisDegroupementDuPremier)
 
   TypeInfoCumul LInfo;
   uint32_t LPremier = FTable->GetNumeroArticleAuRang(2);
+  LInfo.NumeroArticle = LPremier;  // as the grid's paint gives it, and reads it back
   ASSERT_TRUE(FTable->GetInfoCumul(LPremier, LInfo));
   EXPECT_EQ(LInfo.FLevel, 2);
   EXPECT_EQ(LInfo.FLevelMax, 3);
+  EXPECT_EQ(LInfo.NumeroArticle, LPremier);
+  EXPECT_TRUE(LInfo.OptionsCumul.Contient(ocSelectionnable));
+  EXPECT_TRUE(LInfo.OptionsCumul.Contient(ocDeployable));
   TypeLigneTable L;
   ASSERT_TRUE(FTable->Lire(FTable->GetNumeroArticleAuRang(1), L));
   EXPECT_EQ(L.FCntFils, 2);
