@@ -7,6 +7,7 @@
 
 #include "CommunProduits/Affichage/Debogage/DumpImagesUtilisees.h"
 #include "CommunProduits/Affichage/Debogage/FicheEspionStructureF11.h"
+#include "CommunProduits/Affichage/Debogage/VnXiOverview.h"
 #include "CommunProduits/Affichage/Debogage/VnEcranTrace.h"
 #include "CommunProduits/Affichage/Debogage/VnHTMLMemoDebug.h"
 #include "CommunProduits/Affichage/Debogage/WCtrlFrameRect.h"
@@ -15,6 +16,8 @@
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
 #include "CommunProduits/Affichage/Liste/VnTreeviewListe.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnSmartSearch.h"
+#include "CommunProduits/Xi/Xi.h"
 #include "Plateforme/Vcl/ExtCtrls.h"
 #include "Plateforme/Vcl/StdCtrls.h"
 #include "tests/Commun/CacheImagesEssai.h"
@@ -271,4 +274,47 @@ TEST(CapturesFicheEspionDeathTest, MenuCommandesDebugDUneListe)
                         return LOuvert->Niveau(1).Handle();
                       }),
                       (TToleranceCapture{24, 0.01}));
+}
+
+struct TypeArticleCaptureVisu
+{
+  std::string Nom;
+  std::string Ville;
+  int32_t Age = 0;
+  TColor Couleur = 0;
+};
+VN_RECORD(TypeArticleCaptureVisu, VN_CHAMP(Nom), VN_CHAMP(Ville), VN_CHAMP(Age), VN_CHAMP_TYPE(Couleur, TTypeInfoColor));
+
+// The table viewer over six articles grouped by town then by name, its rows narrowed to the
+// ages above 20: the filter bar on top, the two-line titles, the group rows and the swatches.
+TEST(CapturesVisuTableXiDeathTest, DeuxNiveauxEtUnFiltre)
+{
+  VN_COMPARER_CAPTURE("Debogage/VisuTableXi", ([]() -> HWND {
+                        auto* f = Creer<TForm>(Application);
+                        f->SetBounds(20, 20, 200, 100);
+                        Application->SetMainForm(f);
+                        f->Show();
+                        auto* LSource = Creer<TXi<TypeArticleCaptureVisu>>();
+                        static IPtr<IAvecConteneur> LGarde(LSource);  // outlives the window in this process
+                        const TypeArticleCaptureVisu LArticles[] = {{"Alice", "Lyon", 34, clRed},   {"Bruno", "Lyon", 19, clBlue},
+                                                                    {"Alice", "Lyon", 41, clGreen}, {"Chloé", "Paris", 27, clOlive},
+                                                                    {"David", "Paris", 52, clNavy}, {"Emma", "Nantes", 8, clPurple}};
+                        for (const TypeArticleCaptureVisu& A : LArticles)
+                          (void)LSource->AjouterArticle(A);
+                        auto* v = Creer<TXiOverview>(f);
+                        v->Preparer({40, 140, 40, 140}, LSource, nullptr, nullptr, nullptr, true);
+                        v->Show();
+                        for (const char* LChamp : {"Ville", "Nom"}) {
+                          v->OuvrirMenuColonne(v->ColonneDuChamp(LChamp));
+                          v->MnuGroupByClick(nullptr);
+                        }
+                        v->OuvrirMenuColonne(v->ColonneDuChamp("Age"));
+                        v->MnuOperatorClick(v->MnuOperateur(ofSuperieur));
+                        v->EdFilter()->SetText("20");
+                        v->EdFilterItemSelected(v->EdFilter());
+                        v->SetBounds(40, 140, 640, 420);
+                        vn_tests_captures::PomperJusquAuCalme();
+                        return v->Handle();
+                      }),
+                      (TToleranceCapture{24, 0.002}));
 }
