@@ -14,11 +14,8 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/InstanciateursServicesComposants.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
-<<<<<<< HEAD
 #include "CommunProduits/Affichage/Graphiques/Statistiques/InstanciateurStatistiquesListe.h"
-=======
 #include "CommunProduits/Affichage/Debogage/VnXiOverview.h"
->>>>>>> w-s171
 #include "CommunProduits/Affichage/Liste/InstanciateursServicesListe.h"
 #include "CommunProduits/Affichage/Liste/VnHtmlDebugger.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
@@ -66,11 +63,8 @@ void TApplicationCommuneGraphique::Initialiser()
   // window here; the chooser takes the toolkit's combo box.
   auto LServicesListe = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
   LServicesListe->DefinirCreateurCombo([](TComponent* AOwner) -> TCustomComboBox* { return Creer<TVnComboBox>(AOwner); });
-<<<<<<< HEAD
   LServicesListe->SetInstanciateurStatistiques(IPtr<IInstanciateurStatistiquesListe>(Creer<TInstanciateurStatistiquesListe>()));
-=======
   LServicesListe->DefinirCreateurVisualisateur(CreateVisu);
->>>>>>> w-s171
   AjouterExtension(IInstanciateursServicesListe::IID, IPtr<IInstanciateursServicesListe>(LServicesListe.get()));
   // The managed servers' adapters show their traces in the developer trace window.
   AjouterExtension(IFabriqueAfficheursTrace::IID, IPtr<IFabriqueAfficheursTrace>(Creer<TFabriqueAfficheursTrace>()));
