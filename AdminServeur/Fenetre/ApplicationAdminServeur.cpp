@@ -13,6 +13,7 @@
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
+#include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
@@ -160,6 +161,7 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaParametresSecurite, CreerInstanciateurParametresSecurite);
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   LConstructeurPages->DefinirCreateur(psaDelegationAuthentification, CreerInstanciateurDelegationAuthentification);
+  LConstructeurPages->DefinirCreateur(psaJournalDesEvenements, CreerInstanciateurJournalDesEvenements);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();

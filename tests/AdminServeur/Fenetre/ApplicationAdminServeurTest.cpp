@@ -31,6 +31,7 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
@@ -470,7 +471,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       if (C.ListeActive)
         ActiverListeADistance();
       IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false;
+      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false, LPagesServeur = false;
       IPtr<TMessagesEssai> LMessages;
       // The mail settings store, and whether the window's life saw its sending method.
       IPtr<IStockageParametresInternet> LStockage;
@@ -497,6 +498,13 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             auto* LOnglet =
               LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
             LPageUtilisateurs = LOnglet && dynamic_cast<TInstanciateurUtilisateurConnectesAS*>(LOnglet->Instanciateur.get());
+            // And the server pages their own makers.
+            TypeLignePageServeurAdministre LJournal{"JOURNALADMIN", "Journal des opérations", "ConsoleJournal", {}};
+            LJournal.Instanciateur.Page = psaJournalDesEvenements;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LJournal});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPagesServeur = LOnglet && dynamic_cast<TInstanciateurJournalDesEvenements*>(LOnglet->Instanciateur.get());
           }
         };
         LMessages = LApplication->FMessages;
@@ -532,6 +540,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         EXPECT_EQ(LStockage->GetOptions(), OptionStockageEnvoiDepuisLePoste);
       }
       EXPECT_EQ(LPageUtilisateurs, C.Boites.empty());
+      EXPECT_EQ(LPagesServeur, C.Boites.empty());
       if (C.Boites.empty()) {
         EXPECT_TRUE(LInstances.ends_with(C.Suffixe)) << LInstances;
       }
