@@ -12,6 +12,7 @@
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
+#include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
@@ -162,6 +163,7 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   LConstructeurPages->DefinirCreateur(psaDelegationAuthentification, CreerInstanciateurDelegationAuthentification);
   LConstructeurPages->DefinirCreateur(psaJournalDesEvenements, CreerInstanciateurJournalDesEvenements);
+  LConstructeurPages->DefinirCreateur(psaConfigurationEnvoiEmail, CreerInstanciateurConfigurationEnvoiEmail);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();

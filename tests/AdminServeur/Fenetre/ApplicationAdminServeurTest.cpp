@@ -31,6 +31,7 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
@@ -505,6 +506,13 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             LOnglet =
               LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
             LPagesServeur = LOnglet && dynamic_cast<TInstanciateurJournalDesEvenements*>(LOnglet->Instanciateur.get());
+            TypeLignePageServeurAdministre LEmails{"EMAILSSERVEUR", "Paramètres d'envoi des e-mails", "ConsoleJournal", {}};
+            LEmails.Instanciateur.Page = psaConfigurationEnvoiEmail;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LEmails});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPagesServeur =
+              LPagesServeur && LOnglet && dynamic_cast<TInstanciateurFrameConfigurationEnvoiEmailServeurHlv*>(LOnglet->Instanciateur.get());
           }
         };
         LMessages = LApplication->FMessages;
