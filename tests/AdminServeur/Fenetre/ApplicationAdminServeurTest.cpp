@@ -32,6 +32,7 @@
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
@@ -513,6 +514,15 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
               LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
             LPagesServeur =
               LPagesServeur && LOnglet && dynamic_cast<TInstanciateurFrameConfigurationEnvoiEmailServeurHlv*>(LOnglet->Instanciateur.get());
+            TypeLignePageServeurAdministre LSauvegardes{"SAUVEGARDEETARCHIVAGE", "Sauvegardes et archives", "ConsoleSauvegardeArchive", {}};
+            LSauvegardes.Instanciateur.Page = psaSauvegardeEtArchivage;
+            LSauvegardes.Instanciateur.Options = 153;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LSauvegardes});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            auto* LInstSauvegardes =
+              LOnglet ? dynamic_cast<TInstanciateurFrameGestionArchivageEtSauvegarde*>(LOnglet->Instanciateur.get()) : nullptr;
+            LPagesServeur = LPagesServeur && LInstSauvegardes && LInstSauvegardes->FichiersAnnexes() == FichiersAnnexesDOptions(153);
           }
         };
         LMessages = LApplication->FMessages;
