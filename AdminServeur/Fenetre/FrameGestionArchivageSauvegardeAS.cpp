@@ -15,6 +15,15 @@ TypeProduitVarneth ProduitConsole()
   return LConsole ? LConsole->GetProduit() : PVN_NONASSIGNE;
 }
 
+// The console does not know yet which of its servers the maker hosts: the list hints their
+// folders. The list does not open without an answer.
+class TIndicateurHebergementAS : public TObjetInterfacable, public IIndicateurHebergementServeur
+{
+  VN_CLASSE(TIndicateurHebergementAS, TObjetInterfacable, IIndicateurHebergementServeur)
+public:
+  bool EstHebergeParEditeur() override { return false; }
+};
+
 TGestionServeurAdministre* ServeurExige(TGestionServeurAdministre* AServeur)
 {
   if (!AServeur)
