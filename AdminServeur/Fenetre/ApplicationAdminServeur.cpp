@@ -14,7 +14,10 @@
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
+#include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
+#include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
@@ -178,6 +181,9 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaParametresSecurite, CreerInstanciateurParametresSecurite);
   LConstructeurPages->DefinirCreateur(psaAdministrationADistance, CreerInstanciateurAdministrationADistance);
   LConstructeurPages->DefinirCreateur(psaDelegationAuthentification, CreerInstanciateurDelegationAuthentification);
+  LConstructeurPages->DefinirCreateur(psaJournalDesEvenements, CreerInstanciateurJournalDesEvenements);
+  LConstructeurPages->DefinirCreateur(psaConfigurationEnvoiEmail, CreerInstanciateurConfigurationEnvoiEmail);
+  LConstructeurPages->DefinirCreateur(psaSauvegardeEtArchivage, CreerInstanciateurSauvegardeEtArchivage);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();

@@ -8,6 +8,7 @@
 #include "CommunProduits/Affichage/Controles/VnPanelTitre.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -156,21 +157,23 @@ void TFicheApercuImp::ConstruirePaletteOutil()
   FLblPage->SetLblStyle(LMainInformation);
   FLblPage->SetCaption(ChainesImpression_RS_Page.Texte());
   FBoutonZoomAjuste =
-    NouveauBouton("BoutonZoomAjuste", 0xF0B2, ChainesImpression_RS_Ajuster.Texte(), &TFicheApercuImp::BoutonZoomAjusteClick);
-  FBoutonZoom100 = NouveauBouton("BoutonZoom100", 0xE9A7, ChainesImpression_RS_TailleReelle.Texte(), &TFicheApercuImp::BoutonZoom100Click);
+    NouveauBouton("BoutonZoomAjuste", C_icon_fullscreen, ChainesImpression_RS_Ajuster.Texte(), &TFicheApercuImp::BoutonZoomAjusteClick);
+  FBoutonZoom100 =
+    NouveauBouton("BoutonZoom100", C_icon_cent_pourcent, ChainesImpression_RS_TailleReelle.Texte(), &TFicheApercuImp::BoutonZoom100Click);
   FBoutonZoomMoins =
-    NouveauBouton("BoutonZoomMoins", 0xF010, ChainesImpression_RS_ZoomMoins.Texte(), &TFicheApercuImp::BoutonZoomMoinsClick);
-  FBoutonZoomPlus = NouveauBouton("BoutonZoomPlus", 0xF00E, ChainesImpression_RS_ZoomPlus.Texte(), &TFicheApercuImp::BoutonZoomPlusClick);
-  FBoutonPremierePage =
-    NouveauBouton("BoutonPremierePage", 0xF060, ChainesImpression_RS_PremierePage.Texte(), &TFicheApercuImp::BoutonPremierePageClick);
-  FBoutonPagePrec =
-    NouveauBouton("BoutonPagePrec", 0xE9A9, ChainesImpression_RS_PagePrecedente.Texte(), &TFicheApercuImp::BoutonPagePrecClick);
+    NouveauBouton("BoutonZoomMoins", C_icon_zoom_out, ChainesImpression_RS_ZoomMoins.Texte(), &TFicheApercuImp::BoutonZoomMoinsClick);
+  FBoutonZoomPlus =
+    NouveauBouton("BoutonZoomPlus", C_icon_zoom_in, ChainesImpression_RS_ZoomPlus.Texte(), &TFicheApercuImp::BoutonZoomPlusClick);
+  FBoutonPremierePage = NouveauBouton("BoutonPremierePage", C_icon_fleche_precedent, ChainesImpression_RS_PremierePage.Texte(),
+                                      &TFicheApercuImp::BoutonPremierePageClick);
+  FBoutonPagePrec = NouveauBouton("BoutonPagePrec", C_icon_chevron_left, ChainesImpression_RS_PagePrecedente.Texte(),
+                                  &TFicheApercuImp::BoutonPagePrecClick);
   FBoutonPageSuiv =
-    NouveauBouton("BoutonPageSuiv", 0xE9A8, ChainesImpression_RS_PageSuivante.Texte(), &TFicheApercuImp::BoutonPageSuivClick);
-  FBoutonDernierePage =
-    NouveauBouton("BoutonDernierePage", 0xF061, ChainesImpression_RS_DernierePage.Texte(), &TFicheApercuImp::BoutonDernierePageClick);
-  FBoutonZoomLargeur =
-    NouveauBouton("BoutonZoomLargeur", 0xF07E, ChainesImpression_RS_AjusterLargeur.Texte(), &TFicheApercuImp::BoutonZoomLargeurClick);
+    NouveauBouton("BoutonPageSuiv", C_icon_chevron_right, ChainesImpression_RS_PageSuivante.Texte(), &TFicheApercuImp::BoutonPageSuivClick);
+  FBoutonDernierePage = NouveauBouton("BoutonDernierePage", C_icon_fleche_suivant, ChainesImpression_RS_DernierePage.Texte(),
+                                      &TFicheApercuImp::BoutonDernierePageClick);
+  FBoutonZoomLargeur = NouveauBouton("BoutonZoomLargeur", C_icon_align_justify, ChainesImpression_RS_AjusterLargeur.Texte(),
+                                     &TFicheApercuImp::BoutonZoomLargeurClick);
   for (TVnFlatBoutonImage* b : {FBoutonZoomAjuste, FBoutonZoom100, FBoutonZoomLargeur}) {
     b->SetGroupIndex(1);
     b->SetAllowAllUp(true);
@@ -224,8 +227,8 @@ void TFicheApercuImp::ConstruirePaletteBouton()
   FBoutonImprimer->SetAlign(alRight);
   FBoutonImprimer->OnClick = TNotifyEvent(this, &TFicheApercuImp::BoutonApercuOuImprimerClick);
   FBoutonImprimer->SetParent(FPaletteBouton);
-  FBoutonOutilImpression =
-    NouveauBouton("BoutonOutilImpression", 0xF0AD, ChainesImpression_RS_Configurer.Texte(), &TFicheApercuImp::BoutonOutilImpressionClick);
+  FBoutonOutilImpression = NouveauBouton("BoutonOutilImpression", C_icon_wrench, ChainesImpression_RS_Configurer.Texte(),
+                                         &TFicheApercuImp::BoutonOutilImpressionClick);
   FBoutonOutilImpression->SetAlign(alRight);
   FBoutonOutilImpression->SetWidth(D(HauteurPaletteBouton));
   FBoutonOutilImpression->SetParent(FPaletteBouton);

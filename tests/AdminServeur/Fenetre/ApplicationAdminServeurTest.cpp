@@ -33,6 +33,9 @@
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
+#include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
+#include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
@@ -472,7 +475,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       if (C.ListeActive)
         ActiverListeADistance();
       IPtr<TClientMajEssai> LClient(Creer<TClientMajEssai>());
-      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false;
+      bool LDeuxNoms = false, LSecondaireVu = false, LMessagesReseau = false, LPageUtilisateurs = false, LPagesServeur = false;
       IPtr<TMessagesEssai> LMessages;
       // The mail settings store, and whether the window's life saw its sending method.
       IPtr<IStockageParametresInternet> LStockage;
@@ -517,6 +520,29 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             auto* LOnglet =
               LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
             LPageUtilisateurs = LOnglet && dynamic_cast<TInstanciateurUtilisateurConnectesAS*>(LOnglet->Instanciateur.get());
+            // And the server pages their own makers.
+            TypeLignePageServeurAdministre LJournal{"JOURNALADMIN", "Journal des opérations", "ConsoleJournal", {}};
+            LJournal.Instanciateur.Page = psaJournalDesEvenements;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LJournal});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPagesServeur = LOnglet && dynamic_cast<TInstanciateurJournalDesEvenements*>(LOnglet->Instanciateur.get());
+            TypeLignePageServeurAdministre LEmails{"EMAILSSERVEUR", "Paramètres d'envoi des e-mails", "ConsoleJournal", {}};
+            LEmails.Instanciateur.Page = psaConfigurationEnvoiEmail;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LEmails});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPagesServeur =
+              LPagesServeur && LOnglet && dynamic_cast<TInstanciateurFrameConfigurationEnvoiEmailServeurHlv*>(LOnglet->Instanciateur.get());
+            TypeLignePageServeurAdministre LSauvegardes{"SAUVEGARDEETARCHIVAGE", "Sauvegardes et archives", "ConsoleSauvegardeArchive", {}};
+            LSauvegardes.Instanciateur.Page = psaSauvegardeEtArchivage;
+            LSauvegardes.Instanciateur.Options = 153;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LSauvegardes});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            auto* LInstSauvegardes =
+              LOnglet ? dynamic_cast<TInstanciateurFrameGestionArchivageEtSauvegarde*>(LOnglet->Instanciateur.get()) : nullptr;
+            LPagesServeur = LPagesServeur && LInstSauvegardes && LInstSauvegardes->FichiersAnnexes() == FichiersAnnexesDOptions(153);
           }
         };
         LMessages = LApplication->FMessages;
@@ -560,6 +586,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         EXPECT_EQ(LStockage->GetOptions(), OptionStockageEnvoiDepuisLePoste);
       }
       EXPECT_EQ(LPageUtilisateurs, C.Boites.empty());
+      EXPECT_EQ(LPagesServeur, C.Boites.empty());
       if (C.Boites.empty()) {
         EXPECT_TRUE(LInstances.ends_with(C.Suffixe)) << LInstances;
       }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "../../../Commun/MessagesSimplesEssai.h"
 #include "CibleMailEvaEssai.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Impression/FicheImp_Apercu.h"
@@ -151,6 +153,24 @@ TEST_F(FicheApercu, LeTitreEtLeBoutonDeSortieSuiventLaCible)
     F->Free();
     F = nullptr;
   }
+}
+
+// A code point missing from the icon font draws an empty box; two buttons with one picture
+// cannot be told apart.
+TEST_F(FicheApercu, ChaqueBoutonDOutilAUnPictogrammeDeLaPoliceQuiLuiEstPropre)
+{
+  Preparer(1);
+  Montrer();
+  std::set<TypeCodeChar> LVus;
+  for (TVnFlatBoutonImage* b :
+       {F->BoutonPremierePage(), F->BoutonPagePrec(), F->BoutonPageSuiv(), F->BoutonDernierePage(), F->BoutonZoomAjuste(),
+        F->BoutonZoom100(), F->BoutonZoomLargeur(), F->BoutonZoomMoins(), F->BoutonZoomPlus(), F->BoutonOutilImpression()}) {
+    SCOPED_TRACE(b->GetName());
+    const TypeCodeChar LCode = b->GlyphePrincipal().FCodeChar;
+    EXPECT_NE("", NomGlyphe(LCode));
+    EXPECT_TRUE(LVus.insert(LCode).second);
+  }
+  Fermer();
 }
 
 TEST_F(FicheApercu, SansRapportLAperçuNeSOuvrePas)
