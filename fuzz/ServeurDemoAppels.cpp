@@ -14,6 +14,7 @@
 #include "CommunProduits/Delegation/ContratsDelegationServeur.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/DelegationsServeurDemoEssais.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace
