@@ -15,6 +15,7 @@
 #include "CommunProduits/Parametres/ContratsServeursAdministres.h"
 #include "CommunProduits/Serialisation/FormatAppelService.h"
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/DelegationsServeurDemoEssais.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
 namespace

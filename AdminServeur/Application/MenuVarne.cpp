@@ -1,4 +1,5 @@
 #include "AdminServeur/Application/MenuVarne.h"
+#include "AdminServeur/Application/MenuVarneEssais.h"
 
 #include <algorithm>
 #include <optional>
@@ -99,7 +100,7 @@ bool TMenuVarne::EstVisible()
   return *GMenuVarneVisible;
 }
 
-void TMenuVarne::OublierVisibilite() { GMenuVarneVisible.reset(); }
+void OublierVisibiliteMenuVarne() { GMenuVarneVisible.reset(); }
 
 void TMenuVarne::AjouterSeparateur(TMenuItem* AMenu)
 {

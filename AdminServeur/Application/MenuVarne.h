@@ -76,7 +76,4 @@ public:
                          const std::vector<TActionMenuVarne*>& AActions);
   static void AjouterSeparateur(TMenuItem* AMenu);
   static void AjouterMenuAction(TMenuItem* AMenu, TBasicAction* AAction);
-
-  // Tests: the switch is read again at the next question.
-  static void OublierVisibilite();
 };

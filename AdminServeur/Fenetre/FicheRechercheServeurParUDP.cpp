@@ -1,4 +1,5 @@
 #include "AdminServeur/Fenetre/FicheRechercheServeurParUDP.h"
+#include "AdminServeur/Fenetre/FicheRechercheServeurParUDPEssais.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -76,9 +77,9 @@ const TypeDescriptionColonne* Description(TypeColListeServeursUDP AColonne)
 // Data cells: 5 pixels from the left.
 constexpr int MargeCellule = 5;
 
-TFicheRechercheServeurParUDP::TObservateurEnvoiUDP& ObservateurEnvois()
+TObservateurEnvoiUDP& ObservateurEnvois()
 {
-  static TFicheRechercheServeurParUDP::TObservateurEnvoiUDP LObservateur;
+  static TObservateurEnvoiUDP LObservateur;
   return LObservateur;
 }
 
@@ -172,10 +173,7 @@ void TInfoColonneListeServeursUDP::AppliquerProcedureEdition(int32_t, int32_t, T
 
 // ---- Dialog --------------------------------------------------------------------------------------
 
-void TFicheRechercheServeurParUDP::DefinirObservateurEnvois(TObservateurEnvoiUDP AObservateur)
-{
-  ObservateurEnvois() = std::move(AObservateur);
-}
+void DefinirObservateurEnvoisRechercheUDP(TObservateurEnvoiUDP AObservateur) { ObservateurEnvois() = std::move(AObservateur); }
 
 TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner) : TVnSkinForm(AOwner, 1)
 {

@@ -221,10 +221,6 @@ public:
   TVnButton* BoutonFermer() const { return FBoutonFermer; }
   TVnButton* BoutonCreer() const { return FBoutonCreer; }
 
-  // For tests: told of every sending, before it is made, with its destination.
-  using TObservateurEnvoiUDP = std::function<void(const sockaddr_storage& ADestination)>;
-  static void DefinirObservateurEnvois(TObservateurEnvoiUDP AObservateur);
-
 protected:
   void ConstruireFiche() override;
 

@@ -1,4 +1,5 @@
 #include "AdminServeur/Machine/ConfigAdminWindows.h"
+#include "AdminServeur/Machine/ConfigAdminWindowsEssais.h"
 
 #include <cctype>
 #include <utility>

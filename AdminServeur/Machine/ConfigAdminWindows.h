@@ -40,8 +40,7 @@ std::vector<std::string> ParametresConfigAdminWindows(const TypeParamConfigAdmin
 // given, else on the spot); True when it started, was not refused and ended.
 using TypeLanceurEleve =
   std::function<bool(const std::string& AProgramme, const std::vector<std::string>& AParametres, const IPtr<IAttente>& AAttente)>;
-// The process's launcher (tests install theirs; nil puts pkexec back).
-void DefinirLanceurEleve(TypeLanceurEleve ALanceur);
+// The process's launcher is pkexec's; tests install theirs (ConfigAdminWindowsEssais.h).
 // pkexec; True only when the elevated copy ended with 0.
 bool LancerEleveParPkexec(const std::string& AProgramme, const std::vector<std::string>& AParametres, const IPtr<IAttente>& AAttente);
 

@@ -1,4 +1,5 @@
 #include "AdminServeur/Machine/FicheConfigClientsHttp.h"
+#include "AdminServeur/Machine/FicheConfigClientsHttpEssais.h"
 
 #include <algorithm>
 

@@ -68,8 +68,8 @@ inline constexpr const char* CNomFichierTracesAutoProxy = "TracesAutoProxy.log";
 
 // Shift and Ctrl held, and no other modifier.
 bool ShiftCtrlSeuls();
-// Opens a file with the desktop's program for it; tests replace it (nullptr: the shell again).
-void DefinirOuvertureFichierTraces(std::function<void(const std::string&)> AOuverture);
+// The traces' file opens with the desktop's program for it; tests replace the opener
+// (FicheConfigClientsHttpEssais.h).
 
 // The results list: one line per test address, the built-in one first.
 class TContenuSelecResultat : public TContenuSelec

@@ -1,4 +1,5 @@
 #include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Langues/ChangementDeLangueEssais.h"
 
 #include <locale.h>
 #include <unicode/uloc.h>

@@ -139,9 +139,7 @@ private:
 TChangementDeLangue& ChangementDeLangueCourant();
 // Frees it (the translation dictionary frees it first when it goes, and the module's shut-down).
 void LibererChangementDeLangueCourant();
-// Tests: the process-wide language change made from another environment (nil frees it); the
-// module in force is detached and the program's module asked again.
-void DefinirChangementDeLangueCourant(std::unique_ptr<TChangementDeLangue> AChangement);
+// Tests make it from another environment (ChangementDeLangueEssais.h).
 [[nodiscard]] bool ChargerModuleDeRessources();
 void ConstruireDefinitionsLangues(const std::vector<uint16_t>& ALanguesPresentes);
 // A copy of the process-wide definitions; empty until built, or without a language change.

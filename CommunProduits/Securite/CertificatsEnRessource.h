@@ -33,7 +33,6 @@ TypeMotDePasseOffusque MotDePasseCertificatsEnRessourceParDefaut();
 // raises CertificatsEnRessource_RS_RessourceIntrouvable_S, a wrong password the opening error.
 IPtr<ICertificat> ChargerCertificatPriveEnRessource(const std::vector<uint8_t>& AEmpreinte,
                                                     TypeOptionStockageClesPriveesPfx AOptionStockage, bool ACleExportable);
-void ViderCacheCertificatsEnRessource();
 // "C" followed by the thumbprint in upper-case hexadecimal.
 std::string NomRessourceCertificat(const std::vector<uint8_t>& AEmpreinte);
 

@@ -9,3 +9,5 @@ void DefinirLecteurRessources(TypeLecteurRessource ALecteur);
 // Empty gives the program's data back.
 void DefinirDossierRessourcesCertificats(const std::string& ADossier);
 void DefinirMotDePasseCertificatsEnRessource(const TypeMotDePasseOffusque& AMotDePasse);
+// Forgets the certificates already read, so that the next load reads the resource again.
+void ViderCacheCertificatsEnRessource();

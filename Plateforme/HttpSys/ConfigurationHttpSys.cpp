@@ -1,4 +1,5 @@
 #include "Plateforme/HttpSys/ConfigurationHttpSys.h"
+#include "Plateforme/HttpSys/ConfigurationHttpSysEssais.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -357,7 +358,7 @@ std::string TConfigurationHttpSys::Dossier()
   return GDossier.empty() ? DossierMachine() + "/httpsys" : GDossier;
 }
 
-void TConfigurationHttpSys::DefinirDossier(const std::string& ADossier)
+void DefinirDossierConfigurationHttpSys(const std::string& ADossier)
 {
   std::lock_guard LVerrou(GVerrouDossier);
   GDossier = ADossier;

@@ -59,9 +59,9 @@ struct TypeConfigurationHttpSys
 class TConfigurationHttpSys
 {
 public:
-  // The folder of the configuration file: "httpsys" in the machine folder unless another is given.
+  // The folder of the configuration file: "httpsys" in the machine folder unless a test gives another
+  // (ConfigurationHttpSysEssais.h).
   static std::string Dossier();
-  static void DefinirDossier(const std::string& ADossier);
 
   // 0 when the configuration can be read (it is created empty when absent), else 5 or 13.
   static uint32_t Initialiser();

@@ -1,4 +1,5 @@
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -467,7 +468,7 @@ std::string TGestionnaireServices::Dossier()
   return GDossier.empty() ? DossierMachine() + "/services" : GDossier;
 }
 
-void TGestionnaireServices::DefinirDossier(const std::string& ADossier)
+void DefinirDossierGestionnaireServices(const std::string& ADossier)
 {
   std::lock_guard LVerrou(GVerrouDossier);
   GDossier = ADossier;

@@ -99,9 +99,9 @@ std::string TexteCodeServices(uint32_t ACode);
 class TGestionnaireServices
 {
 public:
-  // The folder of the table and the pid files: "services" in the machine folder unless another is given.
+  // The folder of the table and the pid files: "services" in the machine folder unless a test gives another
+  // (GestionnaireServicesEssais.h).
   static std::string Dossier();
-  static void DefinirDossier(const std::string& ADossier);
 
   static uint32_t Creer(const TypeEntreeService& AEntree);
   // Replaces the entry of the same name (1060 when there is none).

@@ -1,4 +1,5 @@
 #include "Simulateurs/ServeurDemo/DelegationsServeurDemo.h"
+#include "Simulateurs/ServeurDemo/DelegationsServeurDemoEssais.h"
 
 #include <filesystem>
 #include <fstream>

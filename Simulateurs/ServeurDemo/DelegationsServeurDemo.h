@@ -68,9 +68,7 @@ std::string DelegationsEnTexte(const TDelegationsDemo& ADelegations);
 // The document at AUrl as the metadata checks fetch it; raises Exception with the French reason
 // (not http or https, unreachable, an answer other than 200, more than 1 MB).
 std::string TelechargerMetadataDelegation(const std::string& AUrl);
-// What the server uses instead of the HTTP client, for a fuzzer that must stay off the network;
-// nil puts the client back.
-void DefinirTelechargementMetadataDelegation(std::function<std::string(const std::string&)> ATelechargement);
+// A fuzzer that must stay off the network replaces the HTTP client (DelegationsServeurDemoEssais.h).
 
 class TServeurDemo;
 // Registers the delegation, model and metadata-check services into the interlocutor's registry. Weak: the

@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Controles/RessourcesHtml.h"
+#include "CommunProduits/Affichage/Controles/RessourcesHtmlEssais.h"
 
 #include <filesystem>
 #include <fstream>

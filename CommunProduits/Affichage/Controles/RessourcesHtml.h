@@ -27,9 +27,9 @@ struct ISourceRessourcesHtml : IInterface
   [[nodiscard]] virtual bool TrouverRessourceHtml(const std::string& ANom, std::string& ATexte) = 0;
 };
 
-// The folder of the bundle, found from the program's place unless a test gives another.
+// The folder of the bundle, found from the program's place unless a test gives another
+// (RessourcesHtmlEssais.h).
 std::string DossierRessourcesHtml();
-void DefinirDossierRessourcesHtml(const std::string& ADossier);  // empty: the program's again
 // The text of the resource; false (and an empty text) when there is none or it is too large.
 [[nodiscard]] bool TrouverRessourceHtml(const std::string& ANom, std::string& ATexte);
 // The names of the bundle's index, in its order.

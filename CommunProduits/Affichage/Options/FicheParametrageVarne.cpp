@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
+#include "CommunProduits/Affichage/Options/FicheParametrageVarneEssais.h"
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"

@@ -132,6 +132,4 @@ bool EditerOptionsServeur(const std::vector<TOptionsWrapper*>& AWrappers, const 
 // Test mode over the self-test set, its override file read first: the modal result.
 int32_t AfficherJeuxDeTests(TOptionsWrapper* AWrapper, const std::string& ATitre);
 
-// For the tests: called once a modal editor is shown, in place of the user.
-using TSurFicheParametrageModale = std::function<void(TVnFicheParametrageVarne*)>;
-void DefinirSurFicheParametrageModale(TSurFicheParametrageModale AAction);
+// Tests answer a shown modal editor in place of the user (FicheParametrageVarneEssais.h).

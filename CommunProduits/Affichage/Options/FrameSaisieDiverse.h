@@ -83,9 +83,7 @@ TVnBoiteDeDialogueGenerale* PreparerDialogueSaisieDiverse(TFrameDeSaisieDiverse*
                                                           const std::string& ATitre, TCustomForm* AParent,
                                                           const std::vector<std::string>& ANoms, int32_t AMinEnum);
 
-// For the tests: called once the dialog is shown, in place of the user.
-using TSurDialogueSaisieDiverse = std::function<void(TVnBoiteDeDialogueGenerale*, TFrameDeSaisieDiverse*)>;
-void DefinirSurDialogueSaisieDiverse(TSurDialogueSaisieDiverse AAction);
+// Tests answer the shown dialog in place of the user (FrameSaisieDiverseEssais.h).
 
 // The editor's value entry handed to the wrappers it shows.
 IPtr<IOptionSaisiesDiverses> CreerSaisiesDiversesOptions();

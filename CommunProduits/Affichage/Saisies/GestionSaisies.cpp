@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisiesEssais.h"
 
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -14,7 +15,7 @@ struct TGestionSaisieEnCours
 TEtatSaisie GEtat = esInit;
 bool GValidationParClavier = false;
 TGestionSaisieEnCours GEnCours;
-TSingletonGestionSaisies::TTestSaisie GTest;
+std::function<bool()> GTest;
 bool GEnregistree = false;
 
 bool TestParDefaut() { return GEnCours.ControleDynamiqueSaisie && GEnCours.ControleDynamiqueSaisie->EstEnSaisie(); }
@@ -106,7 +107,7 @@ void TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(IControleDynamiqu
 
 IControleDynamiqueSaisie* TSingletonGestionSaisies::ControleDynamiqueSaisie() { return GEnCours.ControleDynamiqueSaisie.get(); }
 
-void TSingletonGestionSaisies::DefinirTestSaisie(TTestSaisie ATest) { GTest = std::move(ATest); }
+void DefinirTestSaisie(std::function<bool()> ATest) { GTest = std::move(ATest); }
 
 bool TSingletonGestionSaisies::ClicAutorise(const TMsg& AMsg)
 {

@@ -64,6 +64,7 @@ public:
   // esInit also clears the keyboard-validation flag, esValidationParClavier sets it.
   static void SetEtatSaisie(TEtatSaisie AEtat);
   static bool ValidationParClavier();
+  // An editor registered and showing, unless a test says otherwise (GestionSaisiesEssais.h).
   static bool EstEnSaisie();
   // Ends the entry in progress: cancelled with AAbandon, else validated; the editor reacts to
   // the state. Answers whether an entry was in progress.
@@ -72,9 +73,6 @@ public:
   // installed; nil forgets the editor and removes the filter.
   static void AffecterControleDynamiqueSaisie(IControleDynamiqueSaisie* AControle);
   static IControleDynamiqueSaisie* ControleDynamiqueSaisie();
-  // The entry test, replaceable (nil: back to the default, an editor registered and showing).
-  using TTestSaisie = std::function<bool()>;
-  static void DefinirTestSaisie(TTestSaisie ATest);
   // What the click filter decides for a mouse message: true when it reaches its window.
   static bool ClicAutorise(const TMsg& AMsg);
   static void Finaliser();

@@ -19,6 +19,7 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
@@ -370,7 +371,7 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   // The local server's service installed (in a service table of the test's own): the shield.
   const std::string LDossierAvant = TGestionnaireServices::Dossier();
   const std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("barre-services-" + std::to_string(getpid()));
-  TGestionnaireServices::DefinirDossier(LDossier.string());
+  DefinirDossierGestionnaireServices(LDossier.string());
   ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
   A->SetIdentifiantServiceWindows("ServiceBarreEssai");
   TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());
@@ -381,7 +382,7 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->Update();
   EXPECT_EQ(-1, b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->GetImageIndex());
   (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
-  TGestionnaireServices::DefinirDossier(LDossierAvant);
+  DefinirDossierGestionnaireServices(LDossierAvant);
   std::filesystem::remove_all(LDossier);
 }
 

@@ -1,4 +1,5 @@
 #include "AdminServeur/Application/MenuVarne.h"
+#include "AdminServeur/Application/MenuVarneEssais.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
     TestParametres::SetUp();
     FOption = GOptionsCommunProduits.VerifRegistreMenuVarne;
     GOptionsCommunProduits.VerifRegistreMenuVarne = true;
-    TMenuVarne::OublierVisibilite();
+    OublierVisibiliteMenuVarne();
     FMenu = Creer<TPopupMenu>();
     FInterne = Creer<TMenuItem>(FMenu);
     FMenu->Items()->Add(FInterne);
@@ -44,7 +45,7 @@ protected:
     if (FMenu)
       FMenu->Free();
     GOptionsCommunProduits.VerifRegistreMenuVarne = FOption;
-    TMenuVarne::OublierVisibilite();
+    OublierVisibiliteMenuVarne();
     TestParametres::TearDown();
   }
   static void EcrireInterrupteur(const std::vector<uint8_t>& AValeur)
@@ -94,7 +95,7 @@ TEST_F(MenuVarne, InterrupteurDuRegistre)
     SCOPED_TRACE(c.Nom);
     if (c.Ecrire)
       EcrireInterrupteur(c.Valeur);
-    TMenuVarne::OublierVisibilite();
+    OublierVisibiliteMenuVarne();
     EXPECT_EQ(TMenuVarne::EstVisible(), c.Visible);
   }
   // Read once per process: a later change of the value is not seen.

@@ -7,6 +7,7 @@
 
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 #include "CommunProduits/Affichage/Controles/RessourcesHtml.h"
+#include "CommunProduits/Affichage/Controles/RessourcesHtmlEssais.h"
 #include "CommunProduits/Affichage/Controles/VnTraductionEditeur.h"
 #include "CommunProduits/Affichage/Debogage/FicheEspionStructureF11.h"
 #include "Plateforme/Fenetres/Fenetres.h"

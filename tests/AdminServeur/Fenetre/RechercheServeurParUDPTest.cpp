@@ -22,6 +22,7 @@
 
 #include "AdminServeur/Fenetre/FicheParametrageRechercheUDP.h"
 #include "AdminServeur/Fenetre/FicheRechercheServeurParUDP.h"
+#include "AdminServeur/Fenetre/FicheRechercheServeurParUDPEssais.h"
 #include "AdminServeur/Serveurs/DecouverteUdp.h"
 #include "AdminServeur/Serveurs/EnvoiHostEssais.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
@@ -217,13 +218,13 @@ protected:
     TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID}, IPtr<IInterface>(Console().get()));
     DefinirOptionControlerPays(false);
     InstallerHorlogeTickCount([this] { return FTemps; });
-    TFicheRechercheServeurParUDP::DefinirObservateurEnvois([this](const sockaddr_storage& D) { FEnvois.push_back(TexteDestination(D)); });
+    DefinirObservateurEnvoisRechercheUDP([this](const sockaddr_storage& D) { FEnvois.push_back(TexteDestination(D)); });
   }
   void TearDown() override
   {
     if (FRecherche)
       FRecherche->Free();
-    TFicheRechercheServeurParUDP::DefinirObservateurEnvois({});
+    DefinirObservateurEnvoisRechercheUDP({});
     InstallerHorlogeTickCount({});
     DefinirOptionControlerPays(true);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);

@@ -12,6 +12,8 @@
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
+#include "Plateforme/HttpSys/ConfigurationHttpSysEssais.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "tests/AdminServeur/Application/CertificatsEssai.h"
 #include "tests/AdminServeur/Machine/ConfigAdminWindowsEssai.h"
 
@@ -28,8 +30,8 @@ void PreparerMachine(bool AAdministrateur)
   const std::string LRacine = mkdtemp(LModele);
   DefinirDossiersMagasinsCertificats(LRacine + "/machine", LRacine + "/utilisateur");
   DefinirFichierRacinesSysteme("");
-  TConfigurationHttpSys::DefinirDossier(LRacine + "/httpsys");
-  TGestionnaireServices::DefinirDossier(LRacine + "/services");
+  DefinirDossierConfigurationHttpSys(LRacine + "/httpsys");
+  DefinirDossierGestionnaireServices(LRacine + "/services");
   DefinirServicesMachine(LServices);
 
   TAdminConfigHttp LConfig;

@@ -18,6 +18,8 @@
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/HttpSys/ConfigurationHttpSys.h"
+#include "Plateforme/HttpSys/ConfigurationHttpSysEssais.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "Plateforme/Services/ServicesMachine.h"
 #include "tests/Commun/AdministrateurEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -112,8 +114,8 @@ protected:
     FAncienDossierMachine = std::getenv("VN_DOSSIER_MACHINE") ? std::getenv("VN_DOSSIER_MACHINE") : "";
     setenv("VN_DOSSIER_MACHINE", (FRacine + "/machine").c_str(), 1);
     std::filesystem::create_directories(FRacine + "/machine");
-    TConfigurationHttpSys::DefinirDossier(FRacine + "/httpsys");
-    TGestionnaireServices::DefinirDossier(FRacine + "/services");
+    DefinirDossierConfigurationHttpSys(FRacine + "/httpsys");
+    DefinirDossierGestionnaireServices(FRacine + "/services");
     DefinirServicesMachine(Services);
     TSingletonDictionnaireExtensions::AjouterExtensions({IAttente::IID}, IPtr<IInterface>(static_cast<IAttente*>(Attente.get())));
     TSingletonDictionnaireExtensions::AjouterExtensions({IDialoguesCertificats::IID},
@@ -127,8 +129,8 @@ protected:
     TSingletonDictionnaireExtensions::SupprimerExtension(IDialoguesCertificats::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IAttente::IID);
     DefinirServicesMachine(nullptr);
-    TGestionnaireServices::DefinirDossier("");
-    TConfigurationHttpSys::DefinirDossier("");
+    DefinirDossierGestionnaireServices("");
+    DefinirDossierConfigurationHttpSys("");
     if (FAncienDossierMachine.empty())
       unsetenv("VN_DOSSIER_MACHINE");
     else

@@ -3,6 +3,7 @@
 // elevated or the elevation does not take place, the service requests, the hosts of the
 // screen and the registrations that the rest of the console finds.
 #include "AdminServeur/Machine/ConfigAdminWindows.h"
+#include "AdminServeur/Machine/ConfigAdminWindowsEssais.h"
 
 #include "AdminServeur/Machine/FicheConfigAdminWindows.h"
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"

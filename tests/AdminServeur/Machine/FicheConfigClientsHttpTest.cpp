@@ -2,6 +2,7 @@
 // addresses (cells, pictures, locks, edits, the trace file), the proposals' texts and their
 // application, the results window's search button and the test button's sequence.
 #include "AdminServeur/Machine/FicheConfigClientsHttp.h"
+#include "AdminServeur/Machine/FicheConfigClientsHttpEssais.h"
 
 #include <fstream>
 #include <sstream>

@@ -16,6 +16,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditMask.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Saisies/GestionSaisiesEssais.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
@@ -578,14 +579,14 @@ TEST_F(DialoguesAuthentification, ConnexionBoutonEnfonceTermineLaSaisieEnCours)
   Application->ProcessMessages();
   for (TVnButton* b : {f->BtnOK(), f->BtnCancel()}) {
     SCOPED_TRACE(b->GetName());
-    TSingletonGestionSaisies::DefinirTestSaisie([] { return true; });
+    DefinirTestSaisie([] { return true; });
     TSingletonGestionSaisies::SetEtatSaisie(esInit);
     const TPoint P = b->ClientToScreen({b->GetWidth() / 2, b->GetHeight() / 2});
     InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
     Application->ProcessMessages();
     // The entry was validated before the button acts.
     EXPECT_EQ(esValidationParSortirSiEnSaisie, TSingletonGestionSaisies::GetEtatSaisie());
-    TSingletonGestionSaisies::DefinirTestSaisie(nullptr);
+    DefinirTestSaisie(nullptr);
     TSingletonGestionSaisies::SetEtatSaisie(esInit);
     // Released away from the button: no click.
     InjecterSouris(WM_LBUTTONUP, f->ClientToScreen({1, 1}));

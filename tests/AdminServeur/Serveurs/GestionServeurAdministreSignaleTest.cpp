@@ -21,6 +21,7 @@
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
@@ -475,7 +476,7 @@ TEST_F(GestionServeurAdministreSignaleTest, WindowsServiceActionFollowsTheMachin
 {
   char LModele[] = "/tmp/vn_services_serveurXXXXXX";
   std::string LDossier = mkdtemp(LModele);
-  TGestionnaireServices::DefinirDossier(LDossier);
+  DefinirDossierGestionnaireServices(LDossier);
   IPtr<TConfigurationServicesEssai> LConfiguration(Creer<TConfigurationServicesEssai>());
   TSingletonDictionnaireExtensions::AjouterExtensions({IConfigurationServicesWindows::IID},
                                                       IPtr<IInterface>(static_cast<IConfigurationServicesWindows*>(LConfiguration.get())));
@@ -512,7 +513,7 @@ TEST_F(GestionServeurAdministreSignaleTest, WindowsServiceActionFollowsTheMachin
 
   TGestionnaireServices::Supprimer("ServeurKIRO");
   TSingletonDictionnaireExtensions::SupprimerExtension(IConfigurationServicesWindows::IID);
-  TGestionnaireServices::DefinirDossier("");
+  DefinirDossierGestionnaireServices("");
   std::filesystem::remove_all(LDossier);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "DoublesServeursAdministres.h"
 #include "tests/Commun/AttendreQue.h"
 
@@ -56,7 +57,7 @@ protected:
   {
     char LModele[] = "/tmp/vn_scmXXXXXX";
     FDossier = mkdtemp(LModele);
-    TGestionnaireServices::DefinirDossier(FDossier);
+    DefinirDossierGestionnaireServices(FDossier);
     DefinirServicesMachine(FServices);
     // Each step of a wait moves the test clock on; a stop waits for the program's real end.
     FAttente->FPas = [this] {
@@ -74,7 +75,7 @@ protected:
     for (const TypeEntreeService& E : LEntrees)
       TGestionnaireServices::Supprimer(E.Nom);
     DefinirServicesMachine(nullptr);
-    TGestionnaireServices::DefinirDossier("");
+    DefinirDossierGestionnaireServices("");
     std::filesystem::remove_all(FDossier);
   }
 

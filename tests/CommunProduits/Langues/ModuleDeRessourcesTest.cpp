@@ -4,6 +4,7 @@
 
 #include "CommunProduits/Fondation/Chemin.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Langues/ChangementDeLangueEssais.h"
 #include "CommunProduits/Langues/DictionnaireTraductions.h"
 #include "CommunProduits/Langues/DictionnaireTraductionsEssais.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"

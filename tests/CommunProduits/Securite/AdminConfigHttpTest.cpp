@@ -10,6 +10,7 @@
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "Plateforme/HttpSys/ConfigurationHttpSys.h"
+#include "Plateforme/HttpSys/ConfigurationHttpSysEssais.h"
 #include "PkiTests.h"
 
 namespace
@@ -19,8 +20,8 @@ using pki::MessageDe;
 class AdminConfigHttpTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { TConfigurationHttpSys::DefinirDossier(FDossiers.Racine() + "/httpsys"); }
-  void TearDown() override { TConfigurationHttpSys::DefinirDossier(""); }
+  void SetUp() override { DefinirDossierConfigurationHttpSys(FDossiers.Racine() + "/httpsys"); }
+  void TearDown() override { DefinirDossierConfigurationHttpSys(""); }
 
   static TypeLiaisonCertificat Liaison(const char* AAdresse, const std::vector<uint8_t>& AEmpreinte, const char* AHote = "")
   {
@@ -193,7 +194,7 @@ TEST_F(AdminConfigHttpTest, SansApiDuServeurHttp)
 
 TEST_F(AdminConfigHttpTest, AccesRefuseEnregistre)
 {
-  TConfigurationHttpSys::DefinirDossier("/proc/vn_inexistant/httpsys");
+  DefinirDossierConfigurationHttpSys("/proc/vn_inexistant/httpsys");
   TAdminConfigHttp LConfig;
   EXPECT_TRUE(LConfig.AccesRefuse());
   EXPECT_EQ(MessageDe([&] { LConfig.ListerReservationsUrl(); }),

@@ -1,4 +1,5 @@
 #include "Plateforme/HttpSys/ConfigurationHttpSys.h"
+#include "Plateforme/HttpSys/ConfigurationHttpSysEssais.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -19,12 +20,12 @@ protected:
   {
     char LModele[] = "/tmp/vn_httpsysXXXXXX";
     FDossier = mkdtemp(LModele);
-    TConfigurationHttpSys::DefinirDossier(FDossier);
+    DefinirDossierConfigurationHttpSys(FDossier);
   }
   void TearDown() override
   {
     std::filesystem::remove_all(FDossier);
-    TConfigurationHttpSys::DefinirDossier("");
+    DefinirDossierConfigurationHttpSys("");
   }
 
   static TypeLiaisonHttpSys Liaison(const char* AAdresse, uint16_t APort, const char* AHote = "")
@@ -133,7 +134,7 @@ TEST_F(ConfigurationHttpSysTest, FichierEndommageJamaisRecrit)
 
 TEST_F(ConfigurationHttpSysTest, DossierInaccessible)
 {
-  TConfigurationHttpSys::DefinirDossier("/proc/vn_inexistant/httpsys");
+  DefinirDossierConfigurationHttpSys("/proc/vn_inexistant/httpsys");
   EXPECT_EQ(TConfigurationHttpSys::Initialiser(), CHttpSysAccesRefuse);
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:80/", "D:(A;;GX;;;WD)"}), CHttpSysAccesRefuse);
 }
@@ -141,7 +142,7 @@ TEST_F(ConfigurationHttpSysTest, DossierInaccessible)
 TEST_F(ConfigurationHttpSysTest, UneErreurDuSystemeDeFichiersGardeSonCode)
 {
   // Not "access denied" for everything: a name too long for the system is the platform's 206.
-  TConfigurationHttpSys::DefinirDossier(FDossier + "/" + std::string(300, 'n'));
+  DefinirDossierConfigurationHttpSys(FDossier + "/" + std::string(300, 'n'));
   EXPECT_EQ(TConfigurationHttpSys::Initialiser(), 206u);
   EXPECT_EQ(TConfigurationHttpSys::AjouterReservation({"http://+:80/", "D:(A;;GX;;;WD)"}), 206u);
   EXPECT_FALSE(MessageErreurHttpSys(206).empty());

@@ -1,4 +1,5 @@
 #include "Plateforme/Services/GestionnaireServices.h"
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "Plateforme/Services/ServicesMachine.h"
 #include "tests/Commun/AttendreQue.h"
 
@@ -23,7 +24,7 @@ protected:
   {
     char LModele[] = "/tmp/vn_servicesXXXXXX";
     FDossier = mkdtemp(LModele);
-    TGestionnaireServices::DefinirDossier(FDossier);
+    DefinirDossierGestionnaireServices(FDossier);
   }
   void TearDown() override
   {
@@ -32,7 +33,7 @@ protected:
     for (const TypeEntreeService& E : LEntrees)
       TGestionnaireServices::Supprimer(E.Nom);
     std::filesystem::remove_all(FDossier);
-    TGestionnaireServices::DefinirDossier("");
+    DefinirDossierGestionnaireServices("");
   }
 
   static TypeEntreeService Dormeur(const char* ANom)

@@ -7,6 +7,7 @@
 #include "AdminServeur/Serveurs/GestionServeurAdministreServeurBrevane.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
+#include "CommunProduits/Affichage/Options/FicheParametrageVarneEssais.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "Plateforme/Fenetres/Fenetres.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "CommunProduits/Affichage/Controles/RessourcesHtml.h"
+#include "CommunProduits/Affichage/Controles/RessourcesHtmlEssais.h"
 #include "CommunProduits/Affichage/Controles/VnTraductionEditeur.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "tests/Commun/ComparaisonCaptures.h"

@@ -10,6 +10,7 @@
 
 #include "CommunProduits/Affichage/Controles/FabriqueBoitesFiches.h"
 #include "CommunProduits/Affichage/Controles/RessourcesHtml.h"
+#include "CommunProduits/Affichage/Controles/RessourcesHtmlEssais.h"
 #include "CommunProduits/Affichage/Controles/VnMessage.h"
 #include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"

@@ -6,6 +6,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "Plateforme/Threads/FileSynchronisations.h"
+#include "CommunProduits/Langues/ChangementDeLangueEssais.h"
 #include "tests/CommunProduits/Affichage/Langues/EssaisAffichageLangues.h"
 #include "tests/CommunProduits/Langues/EssaisLangues.h"
 

@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Options/FicheParametrageVarne.h"
+#include "CommunProduits/Affichage/Options/FicheParametrageVarneEssais.h"
 #include "CommunProduits/Affichage/Options/EditeurOptionsDynamiques.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "CommunProduits/Affichage/Options/FrameSaisieDiverse.h"
+#include "CommunProduits/Affichage/Options/FrameSaisieDiverseEssais.h"
 
 #include <gtest/gtest.h>
 
