@@ -129,6 +129,8 @@ void TFrameConfigMaj::ConstruireOptions()
   FPanelMajHeureFixe = CreerPanneauNu(this, this, "PanelMajHeureFixe", alNone);
   FPanelMajHeureFixe->SetHeight(D(HauteurCase + 6));
   FPanelMajHeureFixe->SetTop(D(200));
+  FPanelMajHeureFixe->SetAlignWithMargins(true);
+  FPanelMajHeureFixe->Margins().Definir(0, D(6), 0, 0);
   FPanelMajHeureFixe->SetAlign(alTop);
 
   auto Case = [&](TWinControl* AParent, const char* ANom, const std::string& ACaption, int ATop) {
