@@ -6,6 +6,8 @@
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 #include "AdminServeur/Bases/ModulesBases.h"
+#include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
+#include "AdminServeur/Machine/ActionMiseAJour.h"
 #include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -47,11 +49,28 @@ void InscrireInstanciateurLienPolitique()
 
 void RetirerInstanciateurLienPolitique() { GInscriptionLienPolitique.reset(); }
 
+// The update command of the remote-servers banner's Configuration menu: only that member of the
+// banner's services is ours.
+void InscrireActionMiseAJourBandeau()
+{
+  TypeServicesBandeauListeServeursADistance LServices = ServicesBandeauListeServeursADistance();
+  LServices.CreerActionMiseAJour = [](TComponent* AOwner) -> TContainedAction* { return Creer<TAction_MiseAJour>(AOwner); };
+  DefinirServicesBandeauListeServeursADistance(LServices);
+}
+
+void RetirerActionMiseAJourBandeau()
+{
+  TypeServicesBandeauListeServeursADistance LServices = ServicesBandeauListeServeursADistance();
+  LServices.CreerActionMiseAJour = nullptr;
+  DefinirServicesBandeauListeServeursADistance(LServices);
+}
+
 const TModule GModulesFenetres[] = {
   {"LanguesMenuConfiguration", &InstallerLanguesMenuConfiguration, &RetirerLanguesMenuConfiguration},
   {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
   {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
   {"DialoguesCertificats", &InscrireDialoguesCertificats, &RetirerDialoguesCertificats},
+  {"ActionMiseAJourBandeau", &InscrireActionMiseAJourBandeau, &RetirerActionMiseAJourBandeau},
 };
 }  // namespace
 

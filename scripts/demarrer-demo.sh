@@ -32,6 +32,11 @@
 # certificate given to this run's machine folder. With a machine folder named by
 # VN_DOSSIER_MACHINE it is not started: that folder is left as it is.
 #
+# The stand-in of the machine's update service (Simulateurs/ServiceMiseAJourDemo, when the build
+# folder holds it) is started the same way, on the data folder's "service-maj" folder and a socket
+# of this run (VN_TUBE_SERVICE_MAJ), its account named in this run's machine folder: the console's
+# update client connects to it. It is stopped with the server.
+#
 # On a fresh data folder the console asks for the first super-administrator of the server; a
 # later run on the same --dossier asks for that account's password.
 #
@@ -78,7 +83,7 @@ if [ -z "$construction" ]; then
   construction=$racine/build/release
   if [ ! -x "$construction/Simulateurs/ServeurDemo" ] || [ ! -x "$construction/AdminServeur/adminserveur" ]; then
     echo "demarrer-demo : construction de la configuration release…" >&2
-    (cd "$racine" && cmake --preset release >/dev/null && cmake --build --preset release -j4 --target ServeurDemo ServiceAssistanceDemo adminserveur)
+    (cd "$racine" && cmake --preset release >/dev/null && cmake --build --preset release -j4 --target ServeurDemo ServiceAssistanceDemo ServiceMiseAJourDemo adminserveur)
   fi
 fi
 # What the programs need from the build folder, each said by name when it is missing.
@@ -87,6 +92,7 @@ fi
 construction=$(cd "$construction" && pwd)
 serveur=$construction/Simulateurs/ServeurDemo
 assistance=$construction/Simulateurs/ServiceAssistanceDemo
+service_maj=$construction/Simulateurs/ServiceMiseAJourDemo
 console=$construction/AdminServeur/adminserveur
 for programme in "$serveur" "$console"; do
   [ -x "$programme" ] ||
@@ -195,6 +201,37 @@ demarrer_assistance() {
   export VN_URL_ASSISTANCE="https://127.0.0.1:$port_assistance/assistance/v1/"
 }
 
+# Starts the stand-in of the machine's update service on the data folder $1, on a socket of this
+# run (VN_TUBE_SERVICE_MAJ, which the console inherits), its account named in this run's machine
+# folder so that the console's update client accepts it; stopped with the servers.
+demarrer_service_maj() {
+  local donnees=$1 annonce=$temporaire/annonce-maj
+  if [ ! -x "$service_maj" ]; then
+    echo "demarrer-demo : $service_maj absent : le client de mise à jour de la console ne se connectera pas." >&2
+    return 0
+  fi
+  if [ "$machine_propre" != 1 ]; then
+    echo "demarrer-demo : VN_DOSSIER_MACHINE est donné : le service de mise à jour de démonstration n'est pas démarré." >&2
+    return 0
+  fi
+  mkdir -p "$donnees" "$temporaire/maj"
+  export VN_TUBE_SERVICE_MAJ=$temporaire/maj/v1.0
+  "$service_maj" --dossier "$donnees" --inscrire-machine >"$annonce" 2>&1 &
+  pids_serveurs+=($!)
+  local pid=$!
+  for _ in $(seq 200); do
+    if grep -q ", tube " "$annonce" 2>/dev/null; then break; fi
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if ! grep -q ", tube " "$annonce" 2>/dev/null; then
+    echo "demarrer-demo : le service de mise à jour de démonstration n'a pas démarré :" >&2
+    cat "$annonce" >&2
+    exit 1
+  fi
+  head -n 1 "$annonce" >&2
+}
+
 # Starts a server on the data folder $1 (name $2), waits for its ready line and prints its TCP
 # port.
 demarrer_serveur() {
@@ -270,6 +307,7 @@ else
 fi
 
 demarrer_assistance "${dossier:-$temporaire/donnees}/assistance"
+demarrer_service_maj "${dossier:-$temporaire/donnees}/service-maj"
 
 "$console" "${arguments[@]}" &
 pid_console=$!

@@ -6,6 +6,8 @@
 
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Machine/FicheConfigAdminWindows.h"
+#include "AdminServeur/Machine/ImplClientBasNiveauSvcMajGraphique.h"
+#include "AdminServeur/Machine/ImplClientSvcMajGraphique.h"
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"
 #include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministreSignale.h"
@@ -210,6 +212,14 @@ void DeclarerConfigAdminWindows()
   FabriquesConfigAdminWindows().Sessions = [](const IPtr<IInformationApplication>& AInformation, const IPtr<IDossierSpecial>& ADossiers) {
     return IPtr<ISessionsClientsHttp>(Creer<TSessionsClientsHttpAppGraphique>(AInformation, ADossiers));
   };
+  // Asked to make itself known to the update service, the elevated mode decides with windows.
+  FabriquesConfigAdminWindows().ClientSvcMaj = [](const IPtr<IInformationApplication>& AInformation, const IPtr<IAttente>& AAttente,
+                                                  const IPtr<IPersistanceParametresApplicatif>& APersistance,
+                                                  const IPtr<ISessionsClientsHttp>& ASessions) {
+    IPtr<IClientBasNiveauSvcMaj> LBasNiveau(
+      Creer<TClientBasNiveauSvcMajGraphique>(AInformation, AAttente, APersistance, ASessions, TypeParamClientSvcMaj{}));
+    return IPtr<IClientSvcMaj>(Creer<TClientSvcMajGraphique>(LBasNiveau));
+  };
   FabriquesConfigAdminWindows().Fiche = [](TApplicationConfigAdminWindows& AApplication) -> TCustomForm* {
     TFicheConfigAdminWindows* LFiche = nullptr;
     AApplication.CreerFiche(LFiche);
@@ -220,6 +230,7 @@ void DeclarerConfigAdminWindows()
 void RetirerConfigAdminWindows()
 {
   FabriquesConfigAdminWindows().Fiche = nullptr;
+  FabriquesConfigAdminWindows().ClientSvcMaj = nullptr;
   FabriquesConfigAdminWindows().Sessions = nullptr;
   for (const TGUID& LIid : {ILanceurConfigAdminWindows::IID, IConfigurationServicesWindows::IID, IServicesWindowsServeursAdministres::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(LIid);

@@ -1,11 +1,15 @@
 // The stand-in of the machine's update service, for the tests and the demonstration
 // (Simulateurs/ServiceMiseAJourDemo/ServiceMiseAJourDemo.h).
 //
-//   ServiceMiseAJourDemo --dossier DOSSIER
+//   ServiceMiseAJourDemo --dossier DOSSIER [--inscrire-machine]
 //
 // It serves the update pipe (VN_TUBE_SERVICE_MAJ, else the machine setting), says it is ready in
 // one line once it listens, and stops on SIGTERM or SIGINT. The channels' shared key is the
 // machine's unless SERVEURDEMO_CLE_COMMUNICATION gives one in hexadecimal, as the tests do.
+// --inscrire-machine names its own account as the update service's in the machine settings of
+// VN_DOSSIER_MACHINE, so that the consoles of that folder accept it (scripts/demarrer-demo.sh).
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +19,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/Hexa.h"
 #include "CommunProduits/Serialisation/AttenteBloquante.h"
+#include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Reseau/TubesNommes.h"
 #include "Simulateurs/ServeurDemo/EcouteServeurDemo.h"
 #include "Simulateurs/ServiceMiseAJourDemo/ServiceMiseAJourDemo.h"
@@ -24,15 +29,26 @@ namespace
 volatile std::sig_atomic_t GArret = 0;
 void SurSignal(int) { GArret = 1; }
 
-const char* const CAide = "ServiceMiseAJourDemo --dossier DOSSIER\n";
+const char* const CAide = "ServiceMiseAJourDemo --dossier DOSSIER [--inscrire-machine]\n";
+
+void InscrireCompte()
+{
+  TClefRegistre LClef;
+  if (TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefServiceMiseAJour, LClef) != ERROR_SUCCESS ||
+      LClef.EcrireChaine("Compte", std::to_string(geteuid())) != ERROR_SUCCESS)
+    throw Exception("Impossible d'inscrire le compte du service de mise à jour dans les paramètres de la machine.");
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
   std::string LDossier;
+  bool LInscrire = false;
   for (int i = 1; i < argc; ++i) {
     const std::string LOption = argv[i];
-    if (LOption == "--dossier" && i + 1 < argc)
+    if (LOption == "--inscrire-machine")
+      LInscrire = true;
+    else if (LOption == "--dossier" && i + 1 < argc)
       LDossier = argv[++i];
     else {
       std::cerr << "ServiceMiseAJourDemo : option inconnue ou incomplète « " << LOption << " ».\n" << CAide;
@@ -51,6 +67,8 @@ int main(int argc, char** argv)
         throw Exception("La clé donnée par SERVEURDEMO_CLE_COMMUNICATION doit compter 32 octets.");
       DefinirClePartageeCommunication(LCle);
     }
+    if (LInscrire)
+      InscrireCompte();
     // Reachable until exit: destroying the console wait stops the idle trigger.
     IPtr<IAttente> LAttente(Creer<TAttenteApplicationConsole>());
     TServiceMiseAJourDemo LService(LDossier, LAttente);

@@ -6,6 +6,8 @@
 #include "AdminServeur/Machine/ConfigAdminWindowsEssais.h"
 
 #include "AdminServeur/Machine/FicheConfigAdminWindows.h"
+#include "AdminServeur/Machine/ImplClientBasNiveauSvcMajGraphique.h"
+#include "AdminServeur/Machine/ImplClientSvcMajGraphique.h"
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "tests/AdminServeur/Machine/ConfigAdminWindowsEssai.h"
@@ -167,6 +169,12 @@ TEST_F(ConfigAdminWindowsTest, TheRegisteredServicesReachTheRequests)
   IPtr<ILanceurConfigAdminWindows> LLanceur = TSingletonDictionnaireExtensions::Get<ILanceurConfigAdminWindows>(true);
   ASSERT_TRUE(LConfiguration && LServeurs && LLanceur);
   EXPECT_TRUE(static_cast<bool>(FabriquesConfigAdminWindows().Fiche));
+  // The update client of the elevated mode decides with windows.
+  ASSERT_TRUE(static_cast<bool>(FabriquesConfigAdminWindows().ClientSvcMaj));
+  IPtr<IClientSvcMaj> LClientMaj = FabriquesConfigAdminWindows().ClientSvcMaj(nullptr, IPtr<IAttente>(Attente.get()), nullptr, nullptr);
+  EXPECT_NE(dynamic_cast<TClientSvcMajGraphique*>(LClientMaj.get()), nullptr);
+  EXPECT_NE(dynamic_cast<TClientBasNiveauSvcMajGraphique*>(LClientMaj->GetClientBasNiveau().get()), nullptr);
+  LClientMaj = nullptr;
   LConfiguration->ExecuterActionServiceWindows(GASW_Arret, "ServiceA");
   LServeurs->SupprimerServiceWindows("ServiceB");
   TypeParamConfigAdminWindows P = Demande({cawServeurHttp});
@@ -183,6 +191,7 @@ TEST_F(ConfigAdminWindowsTest, TheRegisteredServicesReachTheRequests)
   RetirerConfigAdminWindows();
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Get<ILanceurConfigAdminWindows>(true));
   EXPECT_FALSE(static_cast<bool>(FabriquesConfigAdminWindows().Fiche));
+  EXPECT_FALSE(static_cast<bool>(FabriquesConfigAdminWindows().ClientSvcMaj));
   DeclarerConfigAdminWindows();
 }
 

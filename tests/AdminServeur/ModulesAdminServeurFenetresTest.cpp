@@ -1,0 +1,47 @@
+// The modules of the programs with windows that fill the slots of lower libraries: the update
+// command of the remote-servers banner.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
+#include "AdminServeur/Machine/ActionMiseAJour.h"
+#include "AdminServeur/ModulesAdminServeur.h"
+
+namespace
+{
+const TModule* Module(const std::string& ANom)
+{
+  for (TListeModules LListe : ModulesPlateformeCommunProduitsEtAdminServeur())
+    for (const TModule& M : LListe)
+      if (ANom == M.Nom)
+        return &M;
+  return nullptr;
+}
+
+TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnlyThatMemberChanges)
+{
+  const TModule* M = Module("ActionMiseAJourBandeau");
+  ASSERT_NE(M, nullptr);
+  const TypeServicesBandeauListeServeursADistance LAvant = ServicesBandeauListeServeursADistance();
+  TypeServicesBandeauListeServeursADistance LAutres;
+  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IInterface>(); };
+  DefinirServicesBandeauListeServeursADistance(LAutres);
+
+  M->Initialiser();
+  const auto& S = ServicesBandeauListeServeursADistance();
+  ASSERT_TRUE(static_cast<bool>(S.CreerActionMiseAJour));
+  EXPECT_TRUE(static_cast<bool>(S.CreerFournisseurAssistance));
+  TComponent LMenu(nullptr);
+  TContainedAction* LAction = S.CreerActionMiseAJour(&LMenu);
+  auto* LMiseAJour = dynamic_cast<TAction_MiseAJour*>(LAction);
+  ASSERT_NE(LMiseAJour, nullptr);
+  EXPECT_EQ(LAction->GetOwner(), &LMenu);
+  EXPECT_EQ(LMiseAJour->GetCaption(), "Mise à jour ...");
+
+  M->Finaliser();
+  EXPECT_FALSE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerActionMiseAJour));
+  EXPECT_TRUE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerFournisseurAssistance));
+  DefinirServicesBandeauListeServeursADistance(LAvant);
+}
+}  // namespace
