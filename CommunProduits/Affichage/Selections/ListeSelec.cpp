@@ -35,9 +35,15 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 // ---- Construction -------------------------------------------------------------------------------
 
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
-    : TVnSkinFrame(AOwner), FConteneur(AConteneur), FPopup(APopup)
+    : TVnSkinFrame(AOwner),
+      FConteneur(AConteneur),
+      FDefilement([this] { return Showing(); },
+                  [this] {
+                    if (FContenu)
+                      FContenu->ApresDefilement(this);
+                  }),
+      FPopup(APopup)
 {
-  FGardeControles = NouvelleGardeComposants([this](TComponent* AControle) { std::erase(FControlesDifferes, AControle); });
   FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();
   FLibelleNouveauLong = VnListeSelec_RS_Nouveau.Texte();
   FNombreLignesMax = APopup ? 25 : INT32_MAX;
@@ -101,8 +107,8 @@ void TListeSelec::ConstruireFrame()
   FComboBoxTri->SetItems({});
   FComboBoxTri->SetItemIndex(0);
   AjusterLargeurCombo();
-  FTimerDefilement = Creer<TTimer>(this);
-  FTimerDefilement->SetEnabled(false);
+  FDefilement.Brancher(FGrille, Creer<TTimer>(this));
+  FDefilement.Timer()->SetEnabled(false);
   FListeChoix->SetAvecBoutonExportCSV(false);
   FListeChoix->SetScrollBars(ssBoth);
   BrancherEvenementsEdition();
@@ -124,7 +130,7 @@ void TListeSelec::BeforeDestruction()
 {
   // The content stays attached and alive: the host frees it.
   FZonesTransparentes.clear();
-  FControlesDifferes.clear();
+  FDefilement.Oublier();
   delete FObjetPression;
   FObjetPression = nullptr;
   FConteneur = nullptr;

@@ -29,6 +29,7 @@
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -465,11 +466,8 @@ protected:
   int32_t FNombreLignesTitre = 0;
   bool FMiseAJourEnCours = false;
   bool FAffichageInitialise = false;
-  TTimer* FTimerDefilement = nullptr;  // owned by the frame
-  std::vector<TObject*> FControlesDifferes;  // weak: the list's, dropped by FGardeControles when freed
-  // The cell controls registered or told, until they are freed: a queued step or the settling
-  // never reaches a control that went meanwhile.
-  TGardeComposantsPossedee FGardeControles;
+  // The scrolling and the cell controls realised once it stops.
+  TDefilementListeSelec FDefilement;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
@@ -535,8 +533,8 @@ public:
   void SignalerDefilementControle(TControleParesseuxBase* AControle);
   // The ready controls realised and forgotten, while the frame shows.
   void ActualiserControlesDifferes();
-  bool DefilementEnCours() const { return FDefilementEnCours; }
-  TTimer* TimerDefilement() const { return FTimerDefilement; }
+  bool DefilementEnCours() const { return FDefilement.EnCours(); }
+  TTimer* TimerDefilement() const { return FDefilement.Timer(); }
   // After the column has drawn a title cell.
   virtual void ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect);
 
@@ -568,26 +566,10 @@ protected:
                                  const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne);
   void ListeChoixSurRequeteSelectionBloc(TObject* ASender) {}
   void ListeChoixSurAfficherInfos(TObject* ASender);
-  void ListeChoixOnBeforeScroll(TObject* ASender);
-  void ListeChoixPreTopLeftChanged(TObject* ASender, const TListCoord& AAncien, const TListCoord& ANouveau);
-  void OnTimeoutScroll(TObject* ASender);
-  void ListeChoixScrollBarMouseUp(TObject* ASender);
-  void ListeChoixRowHeightsChanged(TObject* ASender);
   // The list control resized: the deferred controls follow, then the combo.
   void ListeChoixResizeControles(TObject* ASender);
   void ConstruireMenuContextuel(TObject* ASender);
 
 private:
-  void DemarrerDefilement(uint32_t AIntervalle);
-  void TerminerDefilement();
-  bool FDefilementEnCours = false;
   bool FMenuContextuelBranche = false;
-  // Drops the closures the list queued and that have not run.
-  struct TGardeActionsDifferees
-  {
-    TGardeActionsDifferees() = default;
-    TGardeActionsDifferees(const TGardeActionsDifferees&) = delete;
-    TGardeActionsDifferees& operator=(const TGardeActionsDifferees&) = delete;
-    ~TGardeActionsDifferees();
-  } FGardeActionsDifferees;
 };
