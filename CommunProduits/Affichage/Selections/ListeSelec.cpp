@@ -36,6 +36,7 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
     : TVnSkinFrame(AOwner),
+      TDimensionsListeSelec(APopup ? 25 : INT32_MAX),
       FConteneur(AConteneur),
       FDefilement([this] { return Showing(); },
                   [this] {
@@ -46,7 +47,6 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, b
 {
   FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();
   FLibelleNouveauLong = VnListeSelec_RS_Nouveau.Texte();
-  FNombreLignesMax = APopup ? 25 : INT32_MAX;
 }
 
 TListeSelec::~TListeSelec() = default;
@@ -480,8 +480,6 @@ void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
 }
 
 // ---- Sizes --------------------------------------------------------------------------------------
-
-int32_t TListeSelec::GetLargeurDeclaree(int32_t AColonne) const { return FModeleColonnes.LargeurDeclaree(AColonne); }
 
 int32_t TListeSelec::GetLargeurFixe()
 {

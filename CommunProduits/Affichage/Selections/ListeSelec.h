@@ -27,9 +27,11 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/AccesColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -53,7 +55,13 @@ VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
 // The owner's answer to a change of grouping: the list and the position chosen in the combo.
 using TypeProcRegroupement = std::function<void(TListeSelec* AListe, int32_t APosition)>;
 
-class TListeSelec : public TVnSkinFrame, public IListeSelec, public ISaisieCustomEdition
+// The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
+// TAccesColonnesListeSelec); the scrolling is held (TDefilementListeSelec).
+class TListeSelec : public TVnSkinFrame,
+                    public IListeSelec,
+                    public ISaisieCustomEdition,
+                    public TDimensionsListeSelec,
+                    public TAccesColonnesListeSelec
 {
   VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
@@ -131,14 +139,6 @@ public:
   // From the list control's height: both the most and the fewest lines wanted.
   void CalculerNombreLignesVisibles();
   void Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop);
-  void SetHauteurMin(int32_t A) { FHauteurMin = A; }
-  int32_t GetHauteurMin() const { return FHauteurMin; }
-  void SetHauteurMax(int32_t A) { FHauteurMax = A; }
-  int32_t GetHauteurMax() const { return FHauteurMax; }
-  void SetNombreLignesMax(int32_t A) { FNombreLignesMax = A; }
-  int32_t GetNombreLignesMax() const { return FNombreLignesMax; }
-  int32_t GetNombreLignesMin() const { return FNombreLignesMin; }
-  int32_t GetNombreLignesTitre() const { return FNombreLignesTitre; }
   // The number of title rows; the creation line, when shown, comes under them.
   void SetNombreLignesFixes(int32_t ANombre);
   void SetAvecBoutonExportCSV(bool A);
@@ -196,9 +196,6 @@ public:
   std::string GetNomColonne(int32_t AColonne) const;
   // The last column of that name; -1 when none.
   int32_t GetColonneDeNom(const std::string& ANom) const;
-  int32_t GetNombreColonnes() const { return static_cast<int32_t>(FModeleColonnes.Colonnes().size()); }
-  std::vector<int32_t> GetOrdreColonnes() const { return FModeleColonnes.Affichees(); }
-  bool EstColonneAffichee(int32_t AColonne) const;
   // Content column to grid column and back (-1 outside); grid column 0 is the check column.
   int32_t GetColonneListe(int32_t AColonne) const;
   int32_t GetColonneContenu(int32_t AColonneListe) const;
@@ -206,8 +203,6 @@ public:
   TypeCoordListeSelec GetCoordSelec(const TListCoord& ACoord) const;
   // The check column is shown: the option, and a column named "Check" in the list control.
   bool AvecColonneCoche() const;
-  // Current width in screen pixels (negative for a fixed column), 0 when none.
-  int32_t GetLargeurColonne(int32_t AColonne) const;
   int32_t GetLargeurAutoColonne(int32_t AColonne);
   TRect GetRectCellule(int32_t ACol, int32_t ARow);
   // A whole row, from the first content column (or the check column) to the last grid column.
@@ -235,18 +230,8 @@ public:
   // The rectangle, between grid rows ARowHaut and ARowBas, of the run of adjacent merged content
   // columns that covers ACellule horizontally (the last such run), else ACellule.
   TRect GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule);
-  int32_t FLargeurMinColonne = 10;
-  // The owner's closures: the leading displayed columns after a move, and any change of columns.
-  std::function<void(TListeSelec*, const std::vector<int32_t>&)> FSurOrdreColonnes;
-  std::function<void(TListeSelec*)> FSurChangementColonnes;
 
   // ---- Column state read by the display life (declared through DefinirColonnes)
-  const std::vector<int32_t>& GetColonnes() const { return FModeleColonnes.Colonnes(); }
-  const std::vector<int32_t>& GetColonnesAffichees() const { return FModeleColonnes.Affichees(); }
-  // Positive: a proportional weight; negative: a fixed width at 96 DPI; 0: none.
-  int32_t GetLargeurDeclaree(int32_t AColonne) const;
-  int32_t GetTriColonne1() const { return FModeleColonnes.Tri1(); }
-  int32_t GetTriColonne2() const { return FModeleColonnes.Tri2(); }
   // The width the grid takes beside its columns: lines, the vertical bar, the check column.
   virtual int32_t GetLargeurFixe();
 
@@ -377,8 +362,6 @@ protected:
   void DansMiseAJourListe(const std::function<void()>& AAction);
   // Wires the list control's editing, deletion and drag events to the frame.
   void BrancherEvenementsEdition();
-  // The first content column shown, -1 without any.
-  int32_t PremiereColonneAffichee() const;
   // The content's DeplacerLigne; the checks follow the moved line and its new row is chosen.
   // The new line, or -1 when nothing moved.
   int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
@@ -424,8 +407,6 @@ protected:
   void CalculLargeurColonne(TObject* ASender, int32_t ACol, int32_t& ALargeur, bool& AAccepte);
   // The sort column given back to a cursor that the user moved out of the declared columns.
   void RemettreCurseurTri(int32_t ANumeroTri, int32_t AColonne);
-  // The sort cursors kept on displayed columns: the flags of the cursors that changed.
-  TypeTrisChanges ValiderColonnesTri();
 
   // ---- Checks, selection, line actions and input
   // The list control's checks and selection made to agree with FCoches and FDecoches.
@@ -440,7 +421,6 @@ protected:
   // Scaled to the screen's DPI.
   int32_t Echelle(int32_t ALongueur) const;
   double FacteurDPI() const;
-  int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FModeleColonnes.Affichees().size()); }
   bool ComboAvecElements() const;
   void AjusterLargeurCombo();
   void AjusterComboALaPlace();
@@ -459,11 +439,6 @@ protected:
   TypeOptionsListeSelec FOptions;
   bool FOptionsDefinies = false;
   bool FAvecSelectionLignes = false;
-  int32_t FHauteurMin = 0;
-  int32_t FHauteurMax = INT32_MAX;
-  int32_t FNombreLignesMax = 25;
-  int32_t FNombreLignesMin = 2;
-  int32_t FNombreLignesTitre = 0;
   bool FMiseAJourEnCours = false;
   bool FAffichageInitialise = false;
   // The scrolling and the cell controls realised once it stops.
@@ -471,8 +446,6 @@ protected:
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
-
-  TColonnesListeSelec FModeleColonnes;
 
 private:
   void LierContenu();

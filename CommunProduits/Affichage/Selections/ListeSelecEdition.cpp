@@ -56,11 +56,6 @@ void TListeSelec::BrancherEvenementsEdition()
   FListeChoix->SurTerminerEdition = TEvenementGrilleListe(this, &TListeSelec::ListeChoixSurTerminerEdition);
 }
 
-int32_t TListeSelec::PremiereColonneAffichee() const
-{
-  return FModeleColonnes.Affichees().empty() ? -1 : FModeleColonnes.Affichees().front();
-}
-
 // ---- Cells ------------------------------------------------------------------------------------
 
 bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
