@@ -58,19 +58,7 @@ void TListeSelec::ConstruireFrame()
   SetTabStop(true);
   OnPostInitSkinData = TNotifyEvent(this, &TListeSelec::VnSkinFramePostInitSkinData);
 
-  FPanelTri = Creer<TVnSkinPanel>(this);
-  FPanelTri->SetParent(this);
-  FPanelTri->SetAlign(alTop);
-  FPanelTri->SetHeight(21);
-  FPanelTri->SetVisible(false);
-  FLabelPar = Creer<TVnLabel>(this);
-  FLabelPar->SetParent(FPanelTri);
-  FLabelPar->SetBounds(0, 3, 41, 13);
-  FLabelPar->SetAutoSize(true);
-  FComboBoxTri = Creer<TVnComboBox>(this);
-  FComboBoxTri->SetParent(FPanelTri);
-  FComboBoxTri->SetBounds(51, 0, 60, FComboBoxTri->GetHeight());
-  FComboBoxTri->OnChange = TNotifyEvent(this, &TListeSelec::ComboBoxTriChange);
+  FRegroupement.Construire(*this, TNotifyEvent(this, &TListeSelec::ComboBoxTriChange));
 
   FListeChoix = Creer<TVnSkinListe>(this);
   FListeChoix->SetParent(this);
@@ -97,16 +85,16 @@ void TListeSelec::ConstruireFrame()
 
   // The common part of both constructions.
   SetAlign(alNone);
-  FLabelPar->SetCaption(VnListeSelec_RS_LabelPar.Texte());
-  FLabelPar->SetTop(3);
-  FComboBoxTri->SetTop(0);
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+  LabelPar()->SetCaption(VnListeSelec_RS_LabelPar.Texte());
+  LabelPar()->SetTop(3);
+  ComboBoxTri()->SetTop(0);
+  FRegroupement.PlacerCombo(Echelle(3));
   FModeleColonnes.Colonnes() = {0};
   FModeleColonnes.Affichees() = {0};
   FModeleColonnes.LargeursDeclarees()[0] = FListeChoix->ClientWidth() - GetLargeurFixe();
-  FComboBoxTri->SetItems({});
-  FComboBoxTri->SetItemIndex(0);
-  AjusterLargeurCombo();
+  ComboBoxTri()->SetItems({});
+  ComboBoxTri()->SetItemIndex(0);
+  FRegroupement.AjusterLargeur();
   FDefilement.Brancher(FGrille, Creer<TTimer>(this));
   FDefilement.Timer()->SetEnabled(false);
   FListeChoix->SetAvecBoutonExportCSV(false);
@@ -432,7 +420,7 @@ void TListeSelec::RedessinerLigne(int32_t ALigne)
 
 void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
 {
-  FPanelTri->SetVisible(ComboAvecElements());
+  PanelTri()->SetVisible(FRegroupement.AvecElements());
   const bool LDejaEnCours = FMiseAJourEnCours;
   FMiseAJourEnCours = true;
   try {
@@ -496,30 +484,28 @@ int32_t TListeSelec::GetLargeurFixe()
   return LLargeur;
 }
 
-bool TListeSelec::ComboAvecElements() const { return FComboBoxTri && !FComboBoxTri->GetItems().empty(); }
-
 int32_t TListeSelec::GetLargeurIdeale()
 {
   int32_t LLargeur = GetLargeurFixe();
   for (int32_t c : FModeleColonnes.Affichees())
     LLargeur += std::abs(GetLargeurDeclaree(c));
-  if (ComboAvecElements())
-    LLargeur = std::max(LLargeur, FComboBoxTri->GetLeft() + FComboBoxTri->GetWidth());
+  if (FRegroupement.AvecElements())
+    LLargeur = std::max(LLargeur, ComboBoxTri()->GetLeft() + ComboBoxTri()->GetWidth());
   return LLargeur;
 }
 
 int32_t TListeSelec::GetHauteurIdeale()
 {
   int32_t LHauteur = FListeChoix->HauteurIdeale();
-  if (ComboAvecElements())
-    LHauteur += FPanelTri->GetHeight();
+  if (FRegroupement.AvecElements())
+    LHauteur += PanelTri()->GetHeight();
   const int32_t LLigne = FGrille->ListLineWidth();
   // Rows past the most wanted are taken off; a huge maximum takes nothing off.
   const int64_t LPremiereCachee = static_cast<int64_t>(FListeChoix->FixedRows()) + std::max(0, FNombreLignesMax);
   for (int64_t r = LPremiereCachee; r < FListeChoix->RowCount(); ++r)
     LHauteur -= FListeChoix->GetRowHeights(static_cast<int32_t>(r)) + LLigne;
   if (FHauteurMin == 0) {
-    int32_t LMin = FPanelTri->GetVisible() ? FPanelTri->GetHeight() : 0;
+    int32_t LMin = PanelTri()->GetVisible() ? PanelTri()->GetHeight() : 0;
     if (FListeChoix->AscenseurH() && FListeChoix->AscenseurH()->GetVisible())
       LMin += FListeChoix->GetHauteurAscenseurH();
     for (int32_t r = 0; r < FListeChoix->FixedRows(); ++r)
@@ -570,29 +556,17 @@ int32_t TListeSelec::GetHauteurLigneDefaut() const { return FListeChoix ? FListe
 
 // ---- The group-by combo -------------------------------------------------------------------------
 
-void TListeSelec::AjusterLargeurCombo() { FComboBoxTri->SetWidth(FComboBoxTri->CalculerLargeurListe()); }
-
 void TListeSelec::SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc)
 {
-  FProcRegroupement = std::move(AProc);
-  FComboBoxTri->SetItems({});
-  FComboBoxTri->SetItemIndex(0);
-  for (const std::string& LTexte : ATextes)
-    (void)FComboBoxTri->AddItem(LTexte);
-  FComboBoxTri->SetItemIndex(APosition);
-  AjusterLargeurCombo();
+  FRegroupement.Definir(ATextes, APosition, std::move(AProc));
 }
 
-void TListeSelec::SetLibelleRegroupement(const std::string& ATexte)
-{
-  FLabelPar->SetCaption(ATexte);
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
-}
+void TListeSelec::SetLibelleRegroupement(const std::string& ATexte) { FRegroupement.SetLibelle(ATexte, Echelle(3)); }
 
 void TListeSelec::VnSkinFramePostInitSkinData(TObject* ASender)
 {
   (void)ASender;
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+  FRegroupement.PlacerCombo(Echelle(3));
 }
 
 void TListeSelec::ComboBoxTriChange(TObject* ASender)
@@ -600,8 +574,7 @@ void TListeSelec::ComboBoxTriChange(TObject* ASender)
   (void)ASender;
   if (FContenu)
     FContenu->AvantChangementRegroupement(this);
-  if (FProcRegroupement)
-    FProcRegroupement(this, FComboBoxTri->GetItemIndex());
+  FRegroupement.Annoncer(this);
   if (FContenu)
     FContenu->ApresChangementRegroupement(this);
   if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
@@ -613,23 +586,13 @@ void TListeSelec::ComboBoxTriChange(TObject* ASender)
 void TListeSelec::ActualiserBoutons()
 {
   MettreAJourBoutons();
-  AjusterComboALaPlace();
+  FRegroupement.AjusterALaPlace();
 }
 
 void TListeSelec::ListeChoixResize(TObject* ASender)
 {
   (void)ASender;
-  AjusterComboALaPlace();
-}
-
-void TListeSelec::AjusterComboALaPlace()
-{
-  // The combo keeps to the room right of it, up to its list's width.
-  if (!ComboAvecElements())
-    return;
-  const int32_t LPlace = FPanelTri->ClientWidth() - FComboBoxTri->GetLeft();
-  if (LPlace > 0)
-    FComboBoxTri->SetWidth(std::min(FComboBoxTri->CalculerLargeurListe(), LPlace));
+  FRegroupement.AjusterALaPlace();
 }
 
 // ---- Hooks of the frame -------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -51,9 +52,6 @@ class THtmlInLine;
 
 VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
-
-// The owner's answer to a change of grouping: the list and the position chosen in the combo.
-using TypeProcRegroupement = std::function<void(TListeSelec* AListe, int32_t APosition)>;
 
 // The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
 // TAccesColonnesListeSelec); the scrolling is held (TDefilementListeSelec).
@@ -92,9 +90,9 @@ public:
 
   // ---- The controls of the frame
   TVnSkinListe* ListeChoix() const { return FListeChoix; }
-  TVnSkinPanel* PanelTri() const { return FPanelTri; }
-  TVnLabel* LabelPar() const { return FLabelPar; }
-  TVnComboBox* ComboBoxTri() const { return FComboBoxTri; }
+  TVnSkinPanel* PanelTri() const { return FRegroupement.Panneau(); }
+  TVnLabel* LabelPar() const { return FRegroupement.Libelle(); }
+  TVnComboBox* ComboBoxTri() const { return FRegroupement.Combo(); }
   TVarneListe* Grille() const { return FGrille; }
   IContainerListeSelec* GetConteneur() const { return FConteneur.get(); }
 
@@ -421,9 +419,6 @@ protected:
   // Scaled to the screen's DPI.
   int32_t Echelle(int32_t ALongueur) const;
   double FacteurDPI() const;
-  bool ComboAvecElements() const;
-  void AjusterLargeurCombo();
-  void AjusterComboALaPlace();
   // The buttons' state, then the combo fitted to the room left.
   void ActualiserBoutons();
 
@@ -457,11 +452,8 @@ private:
   TypeLignesSelec LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const;
 
   bool FPopup;
-  TypeProcRegroupement FProcRegroupement;
   TVnSkinListe* FListeChoix = nullptr;  // owned by the frame
-  TVnSkinPanel* FPanelTri = nullptr;
-  TVnLabel* FLabelPar = nullptr;
-  TVnComboBox* FComboBoxTri = nullptr;
+  TRegroupementListeSelec FRegroupement;  // the group-by band
 
   // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
 public:

@@ -488,5 +488,5 @@ void TListeSelec::MettreAJourBoutons()
       FListeChoix->GetBoutonInterne(bCrayon)->SetEnabled(LEditable);
     }
   }
-  AjusterComboALaPlace();
+  FRegroupement.AjusterALaPlace();
 }
