@@ -54,7 +54,8 @@ VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
 
 // The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
-// TAccesColonnesListeSelec); the scrolling is held (TDefilementListeSelec).
+// TAccesColonnesListeSelec); the checks, the scrolling and the group-by band are held
+// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec).
 class TListeSelec : public TVnSkinFrame,
                     public IListeSelec,
                     public ISaisieCustomEdition,
@@ -228,8 +229,6 @@ public:
   // The rectangle, between grid rows ARowHaut and ARowBas, of the run of adjacent merged content
   // columns that covers ACellule horizontally (the last such run), else ACellule.
   TRect GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule);
-
-  // ---- Column state read by the display life (declared through DefinirColonnes)
   // The width the grid takes beside its columns: lines, the vertical bar, the check column.
   virtual int32_t GetLargeurFixe();
 
