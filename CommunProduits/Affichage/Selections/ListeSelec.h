@@ -32,6 +32,7 @@
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/RechargementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
@@ -308,15 +309,13 @@ protected:
   void AfficherNombreCoches();
   void SignalerValidation(TypeEtatValidation AEtat);
   void BrancherEvenementsChoix();
-  void RechargerApresCorrection();
-  void TimerRechargementTimer(TObject* ASender);
   int32_t FLigneCourante = -1;
   int32_t FColonneCourante = -1;
   int32_t FAncre = -1;
   bool FAncreNouvelle = false;  // the anchor was set by the click being handled
   uint64_t FInstantClic = 0;  // ms; 0 none
   bool FBasculeSimple = false;
-  TTimer* FTimerRechargement = nullptr;  // owned by the frame, made when first needed
+  TRechargementListeSelec FRechargement{[this] { (void)Actualiser(true); }};
 
 public:
   // ---- Editing, creation, deletion and moves (ListeSelecEdition.cpp). The list changes no data:
