@@ -43,6 +43,14 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, b
                     if (FContenu)
                       FContenu->ApresDefilement(this);
                   }),
+      FSurvol(this,
+              [this](TPoint APoint, int32_t& ALigne, int32_t& AColonne) {
+                TypeCelluleSouris LCellule;
+                const bool LTrouvee = GetCelluleSousSouris(APoint, LCellule);
+                ALigne = LCellule.Ligne;
+                AColonne = LCellule.Colonne;
+                return LTrouvee;
+              }),
       FPopup(APopup)
 {
   FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();

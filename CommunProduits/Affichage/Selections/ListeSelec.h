@@ -34,6 +34,7 @@
 #include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RechargementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/SurvolListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -436,6 +437,8 @@ protected:
   bool FAffichageInitialise = false;
   // The scrolling and the cell controls realised once it stops.
   TDefilementListeSelec FDefilement;
+  // The pointer over the list and its leaving, for the owner's filters.
+  TSurvolListeSelec FSurvol;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
@@ -458,8 +461,8 @@ public:
   // The owner's closures and providers; all empty at first.
   std::function<void(TListeSelec* AListe, int32_t ALigne, int32_t AColonne, TPoint APoint)> FSurClicDroit;
   TPopupMenuProc FProcMenuContextuel;
-  TypeFiltreSurvolCellule FFiltreSurvol;
-  TypeFiltreQuitteListe FFiltreQuitte;
+  TypeFiltreSurvolCellule& FFiltreSurvol = FSurvol.Filtre;
+  TypeFiltreQuitteListe& FFiltreQuitte = FSurvol.Quitte;
   std::function<std::string()> FLibelleExtraction;
   std::function<std::string()> FHintExtraction;
   std::function<std::string()> FLibelleSelection;
@@ -512,8 +515,6 @@ protected:
   virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre);
 
   void ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
-  void ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y);
-  void ListeChoixMouseLeave(TObject* ASender);
   void ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift);
   std::string ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow);

@@ -57,8 +57,9 @@ int32_t Comparer(std::string_view A, std::string_view B)
 void TListeSelec::BrancherDefilement()
 {
   FListeChoix->OnMouseDown = TMouseEvent(this, &TListeSelec::ListeChoixMouseDown);
-  FListeChoix->OnMouseMove = TMouseMoveEvent(this, &TListeSelec::ListeChoixMouseMove);
-  FListeChoix->OnMouseLeave = TNotifyEvent(this, &TListeSelec::ListeChoixMouseLeave);
+  FSurvol.Brancher(FListeChoix);
+  FListeChoix->OnMouseMove = TMouseMoveEvent(&FSurvol, &TSurvolListeSelec::SurMouvement);
+  FListeChoix->OnMouseLeave = TNotifyEvent(&FSurvol, &TSurvolListeSelec::SurSortie);
   FListeChoix->OnMouseUp = TMouseEvent(this, &TListeSelec::ListeChoixMouseUp);
   FListeChoix->OnKeyDown = TEvenementToucheListe(this, &TListeSelec::ListeChoixKeyDown);
   FListeChoix->OnHintTitre = TEvenementHintTitre(this, &TListeSelec::ListeChoixHintTitre);
@@ -133,27 +134,6 @@ void TListeSelec::ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TS
     DoubleClicListeACocher(LCellule.Ligne, LCellule.Colonne);
   else
     ClicListeACocher(LCellule.Ligne, LCellule.Colonne, LCellule.Titre != 0, AShift);
-}
-
-void TListeSelec::ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y)
-{
-  (void)ASender;
-  (void)AShift;
-  if (!FFiltreSurvol)
-    return;
-  TypeCelluleSouris LCellule;
-  const bool LTrouvee = GetCelluleSousSouris(TPoint{X, Y}, LCellule);
-  const bool LHors = !LTrouvee || LCellule.Ligne < 0 || LCellule.Colonne < 0;
-  TCursor LCurseur = FListeChoix->GetCursor();
-  FFiltreSurvol(this, LCellule.Ligne, LCellule.Colonne, LHors, LCurseur);
-  FListeChoix->SetCursor(LCurseur);
-}
-
-void TListeSelec::ListeChoixMouseLeave(TObject* ASender)
-{
-  (void)ASender;
-  if (FFiltreQuitte)
-    FFiltreQuitte(this);
 }
 
 void TListeSelec::ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y)
