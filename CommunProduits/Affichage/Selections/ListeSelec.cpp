@@ -35,12 +35,26 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 // ---- Construction -------------------------------------------------------------------------------
 
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
-    : TVnSkinFrame(AOwner), FConteneur(AConteneur), FPopup(APopup)
+    : TVnSkinFrame(AOwner),
+      TDimensionsListeSelec(APopup ? 25 : INT32_MAX),
+      FConteneur(AConteneur),
+      FDefilement([this] { return Showing(); },
+                  [this] {
+                    if (FContenu)
+                      FContenu->ApresDefilement(this);
+                  }),
+      FSurvol(this,
+              [this](TPoint APoint, int32_t& ALigne, int32_t& AColonne) {
+                TypeCelluleSouris LCellule;
+                const bool LTrouvee = GetCelluleSousSouris(APoint, LCellule);
+                ALigne = LCellule.Ligne;
+                AColonne = LCellule.Colonne;
+                return LTrouvee;
+              }),
+      FPopup(APopup)
 {
-  FGardeControles = NouvelleGardeComposants([this](TComponent* AControle) { std::erase(FControlesDifferes, AControle); });
   FLibelleNouveauCourt = VnListeSelec_RS_Nouveau.Texte();
   FLibelleNouveauLong = VnListeSelec_RS_Nouveau.Texte();
-  FNombreLignesMax = APopup ? 25 : INT32_MAX;
 }
 
 TListeSelec::~TListeSelec() = default;
@@ -52,19 +66,7 @@ void TListeSelec::ConstruireFrame()
   SetTabStop(true);
   OnPostInitSkinData = TNotifyEvent(this, &TListeSelec::VnSkinFramePostInitSkinData);
 
-  FPanelTri = Creer<TVnSkinPanel>(this);
-  FPanelTri->SetParent(this);
-  FPanelTri->SetAlign(alTop);
-  FPanelTri->SetHeight(21);
-  FPanelTri->SetVisible(false);
-  FLabelPar = Creer<TVnLabel>(this);
-  FLabelPar->SetParent(FPanelTri);
-  FLabelPar->SetBounds(0, 3, 41, 13);
-  FLabelPar->SetAutoSize(true);
-  FComboBoxTri = Creer<TVnComboBox>(this);
-  FComboBoxTri->SetParent(FPanelTri);
-  FComboBoxTri->SetBounds(51, 0, 60, FComboBoxTri->GetHeight());
-  FComboBoxTri->OnChange = TNotifyEvent(this, &TListeSelec::ComboBoxTriChange);
+  FRegroupement.Construire(*this, TNotifyEvent(this, &TListeSelec::ComboBoxTriChange));
 
   FListeChoix = Creer<TVnSkinListe>(this);
   FListeChoix->SetParent(this);
@@ -91,18 +93,18 @@ void TListeSelec::ConstruireFrame()
 
   // The common part of both constructions.
   SetAlign(alNone);
-  FLabelPar->SetCaption(VnListeSelec_RS_LabelPar.Texte());
-  FLabelPar->SetTop(3);
-  FComboBoxTri->SetTop(0);
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+  LabelPar()->SetCaption(VnListeSelec_RS_LabelPar.Texte());
+  LabelPar()->SetTop(3);
+  ComboBoxTri()->SetTop(0);
+  FRegroupement.PlacerCombo(Echelle(3));
   FModeleColonnes.Colonnes() = {0};
   FModeleColonnes.Affichees() = {0};
   FModeleColonnes.LargeursDeclarees()[0] = FListeChoix->ClientWidth() - GetLargeurFixe();
-  FComboBoxTri->SetItems({});
-  FComboBoxTri->SetItemIndex(0);
-  AjusterLargeurCombo();
-  FTimerDefilement = Creer<TTimer>(this);
-  FTimerDefilement->SetEnabled(false);
+  ComboBoxTri()->SetItems({});
+  ComboBoxTri()->SetItemIndex(0);
+  FRegroupement.AjusterLargeur();
+  FDefilement.Brancher(FGrille, Creer<TTimer>(this));
+  FDefilement.Timer()->SetEnabled(false);
   FListeChoix->SetAvecBoutonExportCSV(false);
   FListeChoix->SetScrollBars(ssBoth);
   BrancherEvenementsEdition();
@@ -124,7 +126,7 @@ void TListeSelec::BeforeDestruction()
 {
   // The content stays attached and alive: the host frees it.
   FZonesTransparentes.clear();
-  FControlesDifferes.clear();
+  FDefilement.Oublier();
   delete FObjetPression;
   FObjetPression = nullptr;
   FConteneur = nullptr;
@@ -426,7 +428,7 @@ void TListeSelec::RedessinerLigne(int32_t ALigne)
 
 void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
 {
-  FPanelTri->SetVisible(ComboAvecElements());
+  PanelTri()->SetVisible(FRegroupement.AvecElements());
   const bool LDejaEnCours = FMiseAJourEnCours;
   FMiseAJourEnCours = true;
   try {
@@ -475,8 +477,6 @@ void TListeSelec::MettreAJourAffichage(int32_t AHauteurForcee)
 
 // ---- Sizes --------------------------------------------------------------------------------------
 
-int32_t TListeSelec::GetLargeurDeclaree(int32_t AColonne) const { return FModeleColonnes.LargeurDeclaree(AColonne); }
-
 int32_t TListeSelec::GetLargeurFixe()
 {
   const int32_t LLigne = FGrille ? FGrille->ListLineWidth() : 1;
@@ -492,30 +492,28 @@ int32_t TListeSelec::GetLargeurFixe()
   return LLargeur;
 }
 
-bool TListeSelec::ComboAvecElements() const { return FComboBoxTri && !FComboBoxTri->GetItems().empty(); }
-
 int32_t TListeSelec::GetLargeurIdeale()
 {
   int32_t LLargeur = GetLargeurFixe();
   for (int32_t c : FModeleColonnes.Affichees())
     LLargeur += std::abs(GetLargeurDeclaree(c));
-  if (ComboAvecElements())
-    LLargeur = std::max(LLargeur, FComboBoxTri->GetLeft() + FComboBoxTri->GetWidth());
+  if (FRegroupement.AvecElements())
+    LLargeur = std::max(LLargeur, ComboBoxTri()->GetLeft() + ComboBoxTri()->GetWidth());
   return LLargeur;
 }
 
 int32_t TListeSelec::GetHauteurIdeale()
 {
   int32_t LHauteur = FListeChoix->HauteurIdeale();
-  if (ComboAvecElements())
-    LHauteur += FPanelTri->GetHeight();
+  if (FRegroupement.AvecElements())
+    LHauteur += PanelTri()->GetHeight();
   const int32_t LLigne = FGrille->ListLineWidth();
   // Rows past the most wanted are taken off; a huge maximum takes nothing off.
   const int64_t LPremiereCachee = static_cast<int64_t>(FListeChoix->FixedRows()) + std::max(0, FNombreLignesMax);
   for (int64_t r = LPremiereCachee; r < FListeChoix->RowCount(); ++r)
     LHauteur -= FListeChoix->GetRowHeights(static_cast<int32_t>(r)) + LLigne;
   if (FHauteurMin == 0) {
-    int32_t LMin = FPanelTri->GetVisible() ? FPanelTri->GetHeight() : 0;
+    int32_t LMin = PanelTri()->GetVisible() ? PanelTri()->GetHeight() : 0;
     if (FListeChoix->AscenseurH() && FListeChoix->AscenseurH()->GetVisible())
       LMin += FListeChoix->GetHauteurAscenseurH();
     for (int32_t r = 0; r < FListeChoix->FixedRows(); ++r)
@@ -566,29 +564,17 @@ int32_t TListeSelec::GetHauteurLigneDefaut() const { return FListeChoix ? FListe
 
 // ---- The group-by combo -------------------------------------------------------------------------
 
-void TListeSelec::AjusterLargeurCombo() { FComboBoxTri->SetWidth(FComboBoxTri->CalculerLargeurListe()); }
-
 void TListeSelec::SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc)
 {
-  FProcRegroupement = std::move(AProc);
-  FComboBoxTri->SetItems({});
-  FComboBoxTri->SetItemIndex(0);
-  for (const std::string& LTexte : ATextes)
-    (void)FComboBoxTri->AddItem(LTexte);
-  FComboBoxTri->SetItemIndex(APosition);
-  AjusterLargeurCombo();
+  FRegroupement.Definir(ATextes, APosition, std::move(AProc));
 }
 
-void TListeSelec::SetLibelleRegroupement(const std::string& ATexte)
-{
-  FLabelPar->SetCaption(ATexte);
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
-}
+void TListeSelec::SetLibelleRegroupement(const std::string& ATexte) { FRegroupement.SetLibelle(ATexte, Echelle(3)); }
 
 void TListeSelec::VnSkinFramePostInitSkinData(TObject* ASender)
 {
   (void)ASender;
-  FComboBoxTri->SetLeft(FLabelPar->GetLeft() + FLabelPar->GetWidth() + Echelle(3));
+  FRegroupement.PlacerCombo(Echelle(3));
 }
 
 void TListeSelec::ComboBoxTriChange(TObject* ASender)
@@ -596,8 +582,7 @@ void TListeSelec::ComboBoxTriChange(TObject* ASender)
   (void)ASender;
   if (FContenu)
     FContenu->AvantChangementRegroupement(this);
-  if (FProcRegroupement)
-    FProcRegroupement(this, FComboBoxTri->GetItemIndex());
+  FRegroupement.Annoncer(this);
   if (FContenu)
     FContenu->ApresChangementRegroupement(this);
   if (FAvecSelectionLignes && FListeChoix->NombreLignesSelectionnees() > 0)
@@ -609,23 +594,13 @@ void TListeSelec::ComboBoxTriChange(TObject* ASender)
 void TListeSelec::ActualiserBoutons()
 {
   MettreAJourBoutons();
-  AjusterComboALaPlace();
+  FRegroupement.AjusterALaPlace();
 }
 
 void TListeSelec::ListeChoixResize(TObject* ASender)
 {
   (void)ASender;
-  AjusterComboALaPlace();
-}
-
-void TListeSelec::AjusterComboALaPlace()
-{
-  // The combo keeps to the room right of it, up to its list's width.
-  if (!ComboAvecElements())
-    return;
-  const int32_t LPlace = FPanelTri->ClientWidth() - FComboBoxTri->GetLeft();
-  if (LPlace > 0)
-    FComboBoxTri->SetWidth(std::min(FComboBoxTri->CalculerLargeurListe(), LPlace));
+  FRegroupement.AjusterALaPlace();
 }
 
 // ---- Hooks of the frame -------------------------------------------------------------------------

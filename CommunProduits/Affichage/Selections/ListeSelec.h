@@ -27,8 +27,14 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/AccesColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/RechargementListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/SurvolListeSelec.h"
 #include "CommunProduits/Affichage/Selections/Type_ListeSelec.h"
 #include "CommunProduits/Fondation/Generics.Ensemble.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
@@ -49,10 +55,14 @@ class THtmlInLine;
 VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
 
-// The owner's answer to a change of grouping: the list and the position chosen in the combo.
-using TypeProcRegroupement = std::function<void(TListeSelec* AListe, int32_t APosition)>;
-
-class TListeSelec : public TVnSkinFrame, public IListeSelec, public ISaisieCustomEdition
+// The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
+// TAccesColonnesListeSelec); the checks, the scrolling and the group-by band are held
+// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec).
+class TListeSelec : public TVnSkinFrame,
+                    public IListeSelec,
+                    public ISaisieCustomEdition,
+                    public TDimensionsListeSelec,
+                    public TAccesColonnesListeSelec
 {
   VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
@@ -83,9 +93,9 @@ public:
 
   // ---- The controls of the frame
   TVnSkinListe* ListeChoix() const { return FListeChoix; }
-  TVnSkinPanel* PanelTri() const { return FPanelTri; }
-  TVnLabel* LabelPar() const { return FLabelPar; }
-  TVnComboBox* ComboBoxTri() const { return FComboBoxTri; }
+  TVnSkinPanel* PanelTri() const { return FRegroupement.Panneau(); }
+  TVnLabel* LabelPar() const { return FRegroupement.Libelle(); }
+  TVnComboBox* ComboBoxTri() const { return FRegroupement.Combo(); }
   TVarneListe* Grille() const { return FGrille; }
   IContainerListeSelec* GetConteneur() const { return FConteneur.get(); }
 
@@ -130,14 +140,6 @@ public:
   // From the list control's height: both the most and the fewest lines wanted.
   void CalculerNombreLignesVisibles();
   void Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop);
-  void SetHauteurMin(int32_t A) { FHauteurMin = A; }
-  int32_t GetHauteurMin() const { return FHauteurMin; }
-  void SetHauteurMax(int32_t A) { FHauteurMax = A; }
-  int32_t GetHauteurMax() const { return FHauteurMax; }
-  void SetNombreLignesMax(int32_t A) { FNombreLignesMax = A; }
-  int32_t GetNombreLignesMax() const { return FNombreLignesMax; }
-  int32_t GetNombreLignesMin() const { return FNombreLignesMin; }
-  int32_t GetNombreLignesTitre() const { return FNombreLignesTitre; }
   // The number of title rows; the creation line, when shown, comes under them.
   void SetNombreLignesFixes(int32_t ANombre);
   void SetAvecBoutonExportCSV(bool A);
@@ -195,9 +197,6 @@ public:
   std::string GetNomColonne(int32_t AColonne) const;
   // The last column of that name; -1 when none.
   int32_t GetColonneDeNom(const std::string& ANom) const;
-  int32_t GetNombreColonnes() const { return static_cast<int32_t>(FModeleColonnes.Colonnes().size()); }
-  std::vector<int32_t> GetOrdreColonnes() const { return FModeleColonnes.Affichees(); }
-  bool EstColonneAffichee(int32_t AColonne) const;
   // Content column to grid column and back (-1 outside); grid column 0 is the check column.
   int32_t GetColonneListe(int32_t AColonne) const;
   int32_t GetColonneContenu(int32_t AColonneListe) const;
@@ -205,8 +204,6 @@ public:
   TypeCoordListeSelec GetCoordSelec(const TListCoord& ACoord) const;
   // The check column is shown: the option, and a column named "Check" in the list control.
   bool AvecColonneCoche() const;
-  // Current width in screen pixels (negative for a fixed column), 0 when none.
-  int32_t GetLargeurColonne(int32_t AColonne) const;
   int32_t GetLargeurAutoColonne(int32_t AColonne);
   TRect GetRectCellule(int32_t ACol, int32_t ARow);
   // A whole row, from the first content column (or the check column) to the last grid column.
@@ -234,18 +231,6 @@ public:
   // The rectangle, between grid rows ARowHaut and ARowBas, of the run of adjacent merged content
   // columns that covers ACellule horizontally (the last such run), else ACellule.
   TRect GetRectTitreFusionne(const std::vector<int32_t>& AColonnes, int32_t ARowHaut, int32_t ARowBas, const TRect& ACellule);
-  int32_t FLargeurMinColonne = 10;
-  // The owner's closures: the leading displayed columns after a move, and any change of columns.
-  std::function<void(TListeSelec*, const std::vector<int32_t>&)> FSurOrdreColonnes;
-  std::function<void(TListeSelec*)> FSurChangementColonnes;
-
-  // ---- Column state read by the display life (declared through DefinirColonnes)
-  const std::vector<int32_t>& GetColonnes() const { return FModeleColonnes.Colonnes(); }
-  const std::vector<int32_t>& GetColonnesAffichees() const { return FModeleColonnes.Affichees(); }
-  // Positive: a proportional weight; negative: a fixed width at 96 DPI; 0: none.
-  int32_t GetLargeurDeclaree(int32_t AColonne) const;
-  int32_t GetTriColonne1() const { return FModeleColonnes.Tri1(); }
-  int32_t GetTriColonne2() const { return FModeleColonnes.Tri2(); }
   // The width the grid takes beside its columns: lines, the vertical bar, the check column.
   virtual int32_t GetLargeurFixe();
 
@@ -325,15 +310,13 @@ protected:
   void AfficherNombreCoches();
   void SignalerValidation(TypeEtatValidation AEtat);
   void BrancherEvenementsChoix();
-  void RechargerApresCorrection();
-  void TimerRechargementTimer(TObject* ASender);
   int32_t FLigneCourante = -1;
   int32_t FColonneCourante = -1;
   int32_t FAncre = -1;
   bool FAncreNouvelle = false;  // the anchor was set by the click being handled
   uint64_t FInstantClic = 0;  // ms; 0 none
   bool FBasculeSimple = false;
-  TTimer* FTimerRechargement = nullptr;  // owned by the frame, made when first needed
+  TRechargementListeSelec FRechargement{[this] { (void)Actualiser(true); }};
 
 public:
   // ---- Editing, creation, deletion and moves (ListeSelecEdition.cpp). The list changes no data:
@@ -376,8 +359,6 @@ protected:
   void DansMiseAJourListe(const std::function<void()>& AAction);
   // Wires the list control's editing, deletion and drag events to the frame.
   void BrancherEvenementsEdition();
-  // The first content column shown, -1 without any.
-  int32_t PremiereColonneAffichee() const;
   // The content's DeplacerLigne; the checks follow the moved line and its new row is chosen.
   // The new line, or -1 when nothing moved.
   int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
@@ -423,8 +404,6 @@ protected:
   void CalculLargeurColonne(TObject* ASender, int32_t ACol, int32_t& ALargeur, bool& AAccepte);
   // The sort column given back to a cursor that the user moved out of the declared columns.
   void RemettreCurseurTri(int32_t ANumeroTri, int32_t AColonne);
-  // The sort cursors kept on displayed columns: the flags of the cursors that changed.
-  TypeTrisChanges ValiderColonnesTri();
 
   // ---- Checks, selection, line actions and input
   // The list control's checks and selection made to agree with FCoches and FDecoches.
@@ -439,10 +418,6 @@ protected:
   // Scaled to the screen's DPI.
   int32_t Echelle(int32_t ALongueur) const;
   double FacteurDPI() const;
-  int32_t NombreColonnesAffichees() const { return static_cast<int32_t>(FModeleColonnes.Affichees().size()); }
-  bool ComboAvecElements() const;
-  void AjusterLargeurCombo();
-  void AjusterComboALaPlace();
   // The buttons' state, then the combo fitted to the room left.
   void ActualiserBoutons();
 
@@ -458,23 +433,15 @@ protected:
   TypeOptionsListeSelec FOptions;
   bool FOptionsDefinies = false;
   bool FAvecSelectionLignes = false;
-  int32_t FHauteurMin = 0;
-  int32_t FHauteurMax = INT32_MAX;
-  int32_t FNombreLignesMax = 25;
-  int32_t FNombreLignesMin = 2;
-  int32_t FNombreLignesTitre = 0;
   bool FMiseAJourEnCours = false;
   bool FAffichageInitialise = false;
-  TTimer* FTimerDefilement = nullptr;  // owned by the frame
-  std::vector<TObject*> FControlesDifferes;  // weak: the list's, dropped by FGardeControles when freed
-  // The cell controls registered or told, until they are freed: a queued step or the settling
-  // never reaches a control that went meanwhile.
-  TGardeComposantsPossedee FGardeControles;
+  // The scrolling and the cell controls realised once it stops.
+  TDefilementListeSelec FDefilement;
+  // The pointer over the list and its leaving, for the owner's filters.
+  TSurvolListeSelec FSurvol;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
   TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
-
-  TColonnesListeSelec FModeleColonnes;
 
 private:
   void LierContenu();
@@ -486,19 +453,16 @@ private:
   TypeLignesSelec LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const;
 
   bool FPopup;
-  TypeProcRegroupement FProcRegroupement;
   TVnSkinListe* FListeChoix = nullptr;  // owned by the frame
-  TVnSkinPanel* FPanelTri = nullptr;
-  TVnLabel* FLabelPar = nullptr;
-  TVnComboBox* FComboBoxTri = nullptr;
+  TRegroupementListeSelec FRegroupement;  // the group-by band
 
   // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
 public:
   // The owner's closures and providers; all empty at first.
   std::function<void(TListeSelec* AListe, int32_t ALigne, int32_t AColonne, TPoint APoint)> FSurClicDroit;
   TPopupMenuProc FProcMenuContextuel;
-  TypeFiltreSurvolCellule FFiltreSurvol;
-  TypeFiltreQuitteListe FFiltreQuitte;
+  TypeFiltreSurvolCellule& FFiltreSurvol = FSurvol.Filtre;
+  TypeFiltreQuitteListe& FFiltreQuitte = FSurvol.Quitte;
   std::function<std::string()> FLibelleExtraction;
   std::function<std::string()> FHintExtraction;
   std::function<std::string()> FLibelleSelection;
@@ -535,8 +499,8 @@ public:
   void SignalerDefilementControle(TControleParesseuxBase* AControle);
   // The ready controls realised and forgotten, while the frame shows.
   void ActualiserControlesDifferes();
-  bool DefilementEnCours() const { return FDefilementEnCours; }
-  TTimer* TimerDefilement() const { return FTimerDefilement; }
+  bool DefilementEnCours() const { return FDefilement.EnCours(); }
+  TTimer* TimerDefilement() const { return FDefilement.Timer(); }
   // After the column has drawn a title cell.
   virtual void ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect);
 
@@ -551,8 +515,6 @@ protected:
   virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre);
 
   void ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
-  void ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y);
-  void ListeChoixMouseLeave(TObject* ASender);
   void ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift);
   std::string ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow);
@@ -568,26 +530,10 @@ protected:
                                  const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne);
   void ListeChoixSurRequeteSelectionBloc(TObject* ASender) {}
   void ListeChoixSurAfficherInfos(TObject* ASender);
-  void ListeChoixOnBeforeScroll(TObject* ASender);
-  void ListeChoixPreTopLeftChanged(TObject* ASender, const TListCoord& AAncien, const TListCoord& ANouveau);
-  void OnTimeoutScroll(TObject* ASender);
-  void ListeChoixScrollBarMouseUp(TObject* ASender);
-  void ListeChoixRowHeightsChanged(TObject* ASender);
   // The list control resized: the deferred controls follow, then the combo.
   void ListeChoixResizeControles(TObject* ASender);
   void ConstruireMenuContextuel(TObject* ASender);
 
 private:
-  void DemarrerDefilement(uint32_t AIntervalle);
-  void TerminerDefilement();
-  bool FDefilementEnCours = false;
   bool FMenuContextuelBranche = false;
-  // Drops the closures the list queued and that have not run.
-  struct TGardeActionsDifferees
-  {
-    TGardeActionsDifferees() = default;
-    TGardeActionsDifferees(const TGardeActionsDifferees&) = delete;
-    TGardeActionsDifferees& operator=(const TGardeActionsDifferees&) = delete;
-    ~TGardeActionsDifferees();
-  } FGardeActionsDifferees;
 };

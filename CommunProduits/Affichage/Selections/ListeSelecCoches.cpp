@@ -399,30 +399,7 @@ void TListeSelec::ListeChoixSurSelection(TObject* ASender)
   FDecoches.Vider();
   const bool LOption1 = FCoches.Count() == 1 ? LAvant.Contient(*FCoches.begin()) : FCoches.Count() >= LAvant.Count();
   if (SynchroniserCoches(LOption1, false))
-    RechargerApresCorrection();
-}
-
-void TListeSelec::RechargerApresCorrection()
-{
-  if (FPauseRechargementMs == 0) {
-    (void)Actualiser(true);
-    return;
-  }
-  // The pause lets the user see the rows chosen before the content's correction shows.
-  if (!FTimerRechargement) {
-    FTimerRechargement = Creer<TTimer>(this);
-    FTimerRechargement->OnTimer = TNotifyEvent(this, &TListeSelec::TimerRechargementTimer);
-  }
-  FTimerRechargement->SetEnabled(false);
-  FTimerRechargement->SetInterval(FPauseRechargementMs);
-  FTimerRechargement->SetEnabled(true);
-}
-
-void TListeSelec::TimerRechargementTimer(TObject* ASender)
-{
-  (void)ASender;
-  FTimerRechargement->SetEnabled(false);
-  (void)Actualiser(true);
+    FRechargement.Demander(this, FPauseRechargementMs);
 }
 
 // ---- Validation ---------------------------------------------------------------------------------

@@ -63,12 +63,6 @@ void TListeSelec::DefinirColonnes(const std::vector<int32_t>& AColonnes, const s
   }
 }
 
-TypeTrisChanges TListeSelec::ValiderColonnesTri()
-{
-  const uint8_t LChangements = FModeleColonnes.ValiderTris();
-  return static_cast<TypeTrisChanges>(((LChangements & 1) ? TriChange1 : 0) | ((LChangements & 2) ? TriChange2 : 0));
-}
-
 void TListeSelec::CreerColonnes()
 {
   if (!FListeChoix)
@@ -126,8 +120,6 @@ std::string TListeSelec::GetNomColonne(int32_t AColonne) const { return FModeleC
 
 int32_t TListeSelec::GetColonneDeNom(const std::string& ANom) const { return FModeleColonnes.ColonneDeNom(ANom, std::string(ClassName())); }
 
-bool TListeSelec::EstColonneAffichee(int32_t AColonne) const { return FModeleColonnes.EstAffichee(AColonne); }
-
 bool TListeSelec::AvecColonneCoche() const
 {
   return FOptions.Contient(cSelecAvecCheck) && FListeChoix && FListeChoix->NumeroColonne(cNomColonneCoche) >= 0;
@@ -170,8 +162,6 @@ TypeCoordListeSelec TListeSelec::GetCoordSelec(const TListCoord& ACoord) const
 }
 
 // ---- Sizes --------------------------------------------------------------------------------------
-
-int32_t TListeSelec::GetLargeurColonne(int32_t AColonne) const { return FModeleColonnes.Largeur(AColonne); }
 
 int32_t TListeSelec::GetLargeurAutoColonne(int32_t AColonne)
 {

@@ -56,11 +56,6 @@ void TListeSelec::BrancherEvenementsEdition()
   FListeChoix->SurTerminerEdition = TEvenementGrilleListe(this, &TListeSelec::ListeChoixSurTerminerEdition);
 }
 
-int32_t TListeSelec::PremiereColonneAffichee() const
-{
-  return FModeleColonnes.Affichees().empty() ? -1 : FModeleColonnes.Affichees().front();
-}
-
 // ---- Cells ------------------------------------------------------------------------------------
 
 bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
@@ -493,5 +488,5 @@ void TListeSelec::MettreAJourBoutons()
       FListeChoix->GetBoutonInterne(bCrayon)->SetEnabled(LEditable);
     }
   }
-  AjusterComboALaPlace();
+  FRegroupement.AjusterALaPlace();
 }

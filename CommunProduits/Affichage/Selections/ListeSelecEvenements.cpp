@@ -24,9 +24,6 @@
 
 namespace
 {
-// The scroll timer: short while the top row moves, longer for a drag of the bar.
-constexpr uint32_t cIntervalleDefilementBarre = 500;
-constexpr uint32_t cIntervalleDefilementHaut = 50;
 constexpr WPARAM cToucheF2 = VK_F1 + 1;
 
 // The first ACodes code points of a UTF-8 text.
@@ -55,15 +52,14 @@ int32_t Comparer(std::string_view A, std::string_view B)
 }
 }  // namespace
 
-TListeSelec::TGardeActionsDifferees::~TGardeActionsDifferees() { RetirerSynchronisations(this); }
-
 // ---- Wiring -------------------------------------------------------------------------------------
 
 void TListeSelec::BrancherDefilement()
 {
   FListeChoix->OnMouseDown = TMouseEvent(this, &TListeSelec::ListeChoixMouseDown);
-  FListeChoix->OnMouseMove = TMouseMoveEvent(this, &TListeSelec::ListeChoixMouseMove);
-  FListeChoix->OnMouseLeave = TNotifyEvent(this, &TListeSelec::ListeChoixMouseLeave);
+  FSurvol.Brancher(FListeChoix);
+  FListeChoix->OnMouseMove = TMouseMoveEvent(&FSurvol, &TSurvolListeSelec::SurMouvement);
+  FListeChoix->OnMouseLeave = TNotifyEvent(&FSurvol, &TSurvolListeSelec::SurSortie);
   FListeChoix->OnMouseUp = TMouseEvent(this, &TListeSelec::ListeChoixMouseUp);
   FListeChoix->OnKeyDown = TEvenementToucheListe(this, &TListeSelec::ListeChoixKeyDown);
   FListeChoix->OnHintTitre = TEvenementHintTitre(this, &TListeSelec::ListeChoixHintTitre);
@@ -76,12 +72,11 @@ void TListeSelec::BrancherDefilement()
   FListeChoix->SurParseur = TEvenementParseurListe(this, &TListeSelec::ListeChoixSurParseur);
   FListeChoix->SurAfficherInfos = TNotifyEvent(this, &TListeSelec::ListeChoixSurAfficherInfos);
 
-  FListeChoix->OnDebutDefilement = TNotifyEvent(this, &TListeSelec::ListeChoixOnBeforeScroll);
-  FListeChoix->OnFinDefilement = TNotifyEvent(this, &TListeSelec::ListeChoixScrollBarMouseUp);
-  FListeChoix->OnPreTopLeftChanged = TEvenementPreTopLeftListe(this, &TListeSelec::ListeChoixPreTopLeftChanged);
-  FListeChoix->OnRowHeightsChanged = TNotifyEvent(this, &TListeSelec::ListeChoixRowHeightsChanged);
+  FListeChoix->OnDebutDefilement = TNotifyEvent(&FDefilement, &TDefilementListeSelec::SurDebutDefilement);
+  FListeChoix->OnFinDefilement = TNotifyEvent(&FDefilement, &TDefilementListeSelec::SurFinDefilement);
+  FListeChoix->OnPreTopLeftChanged = TEvenementPreTopLeftListe(&FDefilement, &TDefilementListeSelec::SurPreTopLeft);
+  FListeChoix->OnRowHeightsChanged = TNotifyEvent(&FDefilement, &TDefilementListeSelec::SurHauteursLignes);
   FListeChoix->OnResize = TNotifyEvent(this, &TListeSelec::ListeChoixResizeControles);
-  FTimerDefilement->OnTimer = TNotifyEvent(this, &TListeSelec::OnTimeoutScroll);
 }
 
 void TListeSelec::BrancherEvenementsHtml()
@@ -139,27 +134,6 @@ void TListeSelec::ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TS
     DoubleClicListeACocher(LCellule.Ligne, LCellule.Colonne);
   else
     ClicListeACocher(LCellule.Ligne, LCellule.Colonne, LCellule.Titre != 0, AShift);
-}
-
-void TListeSelec::ListeChoixMouseMove(TObject* ASender, TShiftState AShift, int X, int Y)
-{
-  (void)ASender;
-  (void)AShift;
-  if (!FFiltreSurvol)
-    return;
-  TypeCelluleSouris LCellule;
-  const bool LTrouvee = GetCelluleSousSouris(TPoint{X, Y}, LCellule);
-  const bool LHors = !LTrouvee || LCellule.Ligne < 0 || LCellule.Colonne < 0;
-  TCursor LCurseur = FListeChoix->GetCursor();
-  FFiltreSurvol(this, LCellule.Ligne, LCellule.Colonne, LHors, LCurseur);
-  FListeChoix->SetCursor(LCurseur);
-}
-
-void TListeSelec::ListeChoixMouseLeave(TObject* ASender)
-{
-  (void)ASender;
-  if (FFiltreQuitte)
-    FFiltreQuitte(this);
 }
 
 void TListeSelec::ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y)
@@ -477,112 +451,19 @@ void TListeSelec::OublierFournisseursLibelles()
 
 // ---- Scrolling and the deferred cell controls ---------------------------------------------------
 
-void TListeSelec::DemarrerDefilement(uint32_t AIntervalle)
-{
-  if (!FDefilementEnCours) {
-    ActualiserControlesDifferes();
-    FDefilementEnCours = true;
-    FTimerDefilement->SetEnabled(true);
-  }
-  FTimerDefilement->SetInterval(AIntervalle);
-}
-
-void TListeSelec::TerminerDefilement()
-{
-  FGrille->Invalidate();
-  ActualiserControlesDifferes();
-  FTimerDefilement->SetEnabled(false);
-  FDefilementEnCours = false;
-}
-
-void TListeSelec::ListeChoixOnBeforeScroll(TObject* ASender)
-{
-  (void)ASender;
-  DemarrerDefilement(cIntervalleDefilementBarre);
-}
-
-void TListeSelec::ListeChoixPreTopLeftChanged(TObject* ASender, const TListCoord& AAncien, const TListCoord& ANouveau)
-{
-  (void)ASender;
-  (void)AAncien;
-  (void)ANouveau;
-  DemarrerDefilement(cIntervalleDefilementHaut);
-}
-
-void TListeSelec::OnTimeoutScroll(TObject* ASender)
-{
-  (void)ASender;
-  TerminerDefilement();
-}
-
-void TListeSelec::ListeChoixScrollBarMouseUp(TObject* ASender)
-{
-  (void)ASender;
-  TerminerDefilement();
-}
-
-void TListeSelec::ListeChoixRowHeightsChanged(TObject* ASender)
-{
-  (void)ASender;
-  ActualiserControlesDifferes();
-}
-
 void TListeSelec::ListeChoixResizeControles(TObject* ASender)
 {
-  if (!FControlesDifferes.empty()) {
+  if (FDefilement.AvecControles()) {
     FGrille->Invalidate();
-    ActualiserControlesDifferes();
+    FDefilement.Actualiser();
   }
   ListeChoixResize(ASender);
 }
 
 void TListeSelec::ReglerControlesDifferes() { ActualiserControlesDifferes(); }
 
-void TListeSelec::InscrireControleDiffere(TControleParesseuxBase* AControle, intptr_t AValeur)
-{
-  if (!AControle)
-    return;
-  FGardeControles->Surveiller(AControle);
-  Differer(
-    [this, AControle, AValeur] {
-      if (!FGardeControles->Surveille(AControle))
-        return;
-      AControle->Initialiser(FGrille, AValeur, FDefilementEnCours);
-      FControlesDifferes.push_back(AControle);
-    },
-    &FGardeActionsDifferees);
-}
+void TListeSelec::InscrireControleDiffere(TControleParesseuxBase* AControle, intptr_t AValeur) { FDefilement.Inscrire(AControle, AValeur); }
 
-void TListeSelec::SignalerDefilementControle(TControleParesseuxBase* AControle)
-{
-  if (!AControle)
-    return;
-  FGardeControles->Surveiller(AControle);
-  Differer(
-    [this, AControle] {
-      if (FGardeControles->Surveille(AControle))
-        AControle->SignalerDefilement(FDefilementEnCours);
-    },
-    &FGardeActionsDifferees);
-}
+void TListeSelec::SignalerDefilementControle(TControleParesseuxBase* AControle) { FDefilement.Signaler(AControle); }
 
-void TListeSelec::ActualiserControlesDifferes()
-{
-  if (!Showing())
-    return;
-  std::vector<TControleParesseuxBase*> LPrets;
-  auto it = std::remove_if(FControlesDifferes.begin(), FControlesDifferes.end(), [&LPrets](TObject* AObjet) {
-    auto* LControle = dynamic_cast<TControleParesseuxBase*>(AObjet);
-    if (!LControle || !LControle->EstPret())
-      return false;
-    LPrets.push_back(LControle);
-    return true;
-  });
-  FControlesDifferes.erase(it, FControlesDifferes.end());
-  // Taken out first: a control realised may register others, or free one of those ready.
-  for (TControleParesseuxBase* LControle : LPrets)
-    if (FGardeControles->Surveille(LControle))
-      LControle->Realiser();
-  if (FContenu)
-    FContenu->ApresDefilement(this);
-}
+void TListeSelec::ActualiserControlesDifferes() { FDefilement.Actualiser(); }
