@@ -9,6 +9,7 @@
 #include "AdminServeur/Application/ApplicationVarneVcl.h"
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/ApplicationAdminServeurBrevane.h"
+#include "AdminServeur/Machine/ApplicationAdminServeurPourMaJ.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/InformationApplicationConsole.h"
@@ -121,7 +122,12 @@ TApplicationVarne* ChoisirApplication()
     LInformation, nullptr, std::vector<uint16_t>(cPortsInterditsAdminServeur.begin(), cPortsInterditsAdminServeur.end()));
 }
 
-bool ModeAvecFenetres(const TApplicationVarne* AApplication) { return dynamic_cast<const TApplicationVarneVcl*>(AApplication) != nullptr; }
+bool ModeAvecFenetres(const TApplicationVarne* AApplication)
+{
+  // The update mode runs the window system's loop but opens no window.
+  return dynamic_cast<const TApplicationVarneVcl*>(AApplication) != nullptr &&
+    dynamic_cast<const TApplicationAdminServeurPourMaJ*>(AApplication) == nullptr;
+}
 
 std::string MessageSansAffichage()
 {

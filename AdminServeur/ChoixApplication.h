@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 
+#include "AdminServeur/Machine/I_FabriquesModesMachine.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Parametres/ApplicationVarne.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
@@ -71,23 +72,6 @@ TypeModeApplication ModeDeLaLigneDeCommande();
 
 // True for "install" and "uninstall" in any letter case: the first parameters of the installation.
 bool EstPremierParametreInstallation(const std::string& AParametre);
-
-// The factories of the modes of the machine-configuration and update subsystem, found in the
-// extension registry; each returns an object that the caller owns.
-struct IFabriqueApplicationPourMaJ : IInterface
-{
-  VN_IID(IFabriqueApplicationPourMaJ, "{6B0F3E2A-8C51-4D7E-9A3B-2F61C4D8E905}");
-  // The update mode, for the identity and the genre of the application it updates.
-  virtual TApplicationVarne* CreerApplicationPourMaJ(const IPtr<IInformationApplication>& AInformation,
-                                                     TypeGenreApplicationVarne AGenre) = 0;
-};
-
-struct IFabriqueApplicationInstallation : IInterface
-{
-  VN_IID(IFabriqueApplicationInstallation, "{D4A7C91E-5B2F-4E08-B6D3-7A19E0F4C266}");
-  // The console's installation step (install or uninstall, from the command line).
-  virtual TApplicationVarne* CreerApplicationInstallation(const IPtr<IInformationApplication>& AInformation) = 0;
-};
 
 // A mode that this version does not hold: Executer writes its message on the error output and
 // sets the exit code to cCodeSortieModeIndisponible. It registers no service and runs none of the

@@ -10,6 +10,7 @@
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/ApplicationAdminServeurBrevane.h"
 #include "AdminServeur/ChoixApplication.h"
+#include "AdminServeur/Machine/ApplicationAdminServeurPourMaJ.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
@@ -300,4 +301,16 @@ TEST(ChoixApplication, SeulsLesModesAFenetresOntBesoinDUnAffichage)
   }
   ::unsetenv("WAYLAND_DISPLAY");
   LDisplay ? ::setenv("DISPLAY", LDisplayAvant.c_str(), 1) : ::unsetenv("DISPLAY");
+}
+
+// With the machine subsystem's factory, the update switch makes the windowless update mode.
+TEST(ChoixApplication, LeModeDeMiseAJourInscritNOuvreAucuneFenetre)
+{
+  DeclarerApplicationAdminServeurPourMaJ();
+  {
+    TObjetPossede<TApplicationVarne> LApplication = Choisir({"-maj"});
+    ASSERT_NE(dynamic_cast<TApplicationAdminServeurPourMaJ*>(LApplication.get()), nullptr);
+    EXPECT_FALSE(ModeAvecFenetres(LApplication.get()));
+  }
+  RetirerApplicationAdminServeurPourMaJ();
 }

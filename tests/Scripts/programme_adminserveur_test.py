@@ -77,9 +77,10 @@ class ProgrammeAdminServeur(unittest.TestCase):
         self.assertNotIn("terminate called", erreur)
 
     def test_un_mode_sans_fenetre_se_passe_d_affichage(self):
+        # The update mode with no remote server: nothing to ask, it ends at once with 0.
         r = self.lancer(["-maj"])
-        self.assertEqual(r.returncode, 3, r.stderr)
-        self.assertIn("Le mode de mise à jour n'est pas disponible dans cette version.", r.stderr.decode())
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotIn("n'est pas disponible", r.stderr.decode("utf-8", "replace"))
 
     def test_la_trace_de_demarrage_nomme_chaque_module_seulement_quand_on_la_demande(self):
         ligne = re.compile(r"VN_TRACE_DEMARRAGE [0-9]+\.[0-9]{3} ms \S.*")
@@ -92,7 +93,7 @@ class ProgrammeAdminServeur(unittest.TestCase):
                     env["VN_TRACE_DEMARRAGE"] = valeur
                 r = subprocess.run([PROGRAMME, "-maj"], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=DELAI)
                 erreur = r.stderr.decode("utf-8", "replace")
-                self.assertEqual(r.returncode, 3, erreur)
+                self.assertEqual(r.returncode, 0, erreur)
                 lignes = [l for l in erreur.splitlines() if l.startswith("VN_TRACE_DEMARRAGE")]
                 for l in lignes:
                     self.assertRegex(l, ligne)
