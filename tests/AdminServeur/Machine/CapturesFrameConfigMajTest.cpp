@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Plateforme/Services/GestionnaireServicesEssais.h"
 #include "tests/AdminServeur/Machine/FrameConfigMajEssai.h"
 
 namespace
@@ -16,7 +17,7 @@ HWND Ecran(bool AAvance, bool AConnecte)
   static std::shared_ptr<TServicesScriptes> LServices = std::make_shared<TServicesScriptes>();
   char LModele[] = "/tmp/vn_captures_majXXXXXX";
   const std::string LRacine = mkdtemp(LModele);
-  TGestionnaireServices::DefinirDossier(LRacine + "/services");
+  DefinirDossierGestionnaireServices(LRacine + "/services");
   DefinirServicesMachine(LServices);
   InstallerServiceMaj(*LServices, CEtatServiceDemarre);
 

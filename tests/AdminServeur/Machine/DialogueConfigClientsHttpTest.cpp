@@ -6,6 +6,7 @@
 #include "AdminServeur/Machine/FicheConfigClientsHttp.h"
 
 #include "AdminServeur/Machine/ConfigAdminWindows.h"
+#include "AdminServeur/Machine/ConfigAdminWindowsEssais.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
