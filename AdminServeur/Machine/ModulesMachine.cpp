@@ -1,6 +1,5 @@
 #include "AdminServeur/Machine/ModulesMachine.h"
 
-#include "AdminServeur/Machine/ApplicationAdminServeurPourMaJ.h"
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
 #include "AdminServeur/Machine/IntfSvcMaj.h"
@@ -17,8 +16,6 @@ const TModule GModules[] = {
   {"IntfSvcMaj", &DeclarerServicesIntfSvcMaj, nullptr},
   // Whether the process runs as a service, for the lower layers that ask it.
   {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
-  // The update mode, for the program's mode chooser.
-  {"ApplicationAdminServeurPourMaJ", &DeclarerApplicationAdminServeurPourMaJ, &RetirerApplicationAdminServeurPourMaJ},
 };
 }  // namespace
 
