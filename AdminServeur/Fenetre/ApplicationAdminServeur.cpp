@@ -15,6 +15,7 @@
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
 #include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameConfigMajAS.h"
 #include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
 #include "AdminServeur/Fenetre/FrameAS_AdministrationADistance.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
@@ -184,6 +185,7 @@ void TApplicationAdminServeur::Initialiser()
   LConstructeurPages->DefinirCreateur(psaJournalDesEvenements, CreerInstanciateurJournalDesEvenements);
   LConstructeurPages->DefinirCreateur(psaConfigurationEnvoiEmail, CreerInstanciateurConfigurationEnvoiEmail);
   LConstructeurPages->DefinirCreateur(psaSauvegardeEtArchivage, CreerInstanciateurSauvegardeEtArchivage);
+  LConstructeurPages->DefinirCreateur(psaConfigurationMiseAJour, CreerInstanciateurConfigMaj);
   InscrireConstructeurPagesServeurAdministre(LConstructeurPages);
   // The main window's link on the page of an unreachable server opens the connection entry.
   InscrireSaisieConnexionClient();

@@ -34,6 +34,7 @@
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeur.h"
 #include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameConfigMajAS.h"
 #include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
@@ -543,6 +544,12 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
             auto* LInstSauvegardes =
               LOnglet ? dynamic_cast<TInstanciateurFrameGestionArchivageEtSauvegarde*>(LOnglet->Instanciateur.get()) : nullptr;
             LPagesServeur = LPagesServeur && LInstSauvegardes && LInstSauvegardes->FichiersAnnexes() == FichiersAnnexesDOptions(153);
+            TypeLignePageServeurAdministre LMaj{"MISEAJOUR", "Mise à jour", "ConsoleMiseAJour", {}};
+            LMaj.Instanciateur.Page = psaConfigurationMiseAJour;
+            LCollection = LPages->CreerCollectionAffichage(nullptr, {LMaj});
+            LOnglet =
+              LCollection && LCollection->Nombre() == 1 ? dynamic_cast<TOngletAS*>(LCollection->GetItemFromIndex(0).get()) : nullptr;
+            LPagesServeur = LPagesServeur && LOnglet && dynamic_cast<TInstanciateurConfigMajAS*>(LOnglet->Instanciateur.get());
           }
         };
         LMessages = LApplication->FMessages;

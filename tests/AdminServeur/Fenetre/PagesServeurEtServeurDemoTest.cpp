@@ -1,7 +1,8 @@
-// The journal, mail-sending and backups pages in the main window over the demonstration server,
-// in a process of its own: the error-report box set and read back, the sender's name changed in
-// immediate mode and read back, and the journal showing the events of these changes; a backup
-// setting changed on the backups page and read back. Run in a child process: the services loop that
+// The journal, mail-sending, backups and update pages in the main window over the demonstration
+// server, in a process of its own: the error-report box set and read back, the sender's name
+// changed in immediate mode and read back, and the journal showing the events of these changes; a
+// backup setting changed on the backups page and read back; the update hour changed on the update
+// page and read back after a refresh pass. Run in a child process: the services loop that
 // carries the connection is stopped for the rest of a process by the application-loop tests.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
+#include "AdminServeur/Fenetre/FrameConfigMajAS.h"
 #include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
 #include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
 #include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
@@ -23,7 +25,7 @@
 
 namespace
 {
-// The console's managed server toward the demonstration server with the three pages, as the
+// The console's managed server toward the demonstration server with the four pages, as the
 // product's server has them.
 class TServeurDemoPages : public TServeurSignaleEssai
 {
@@ -53,12 +55,14 @@ public:
     Sauvegardes =
       Onglet("SAUVEGARDEETARCHIVAGE", "Sauvegardes et archives",
              IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameGestionArchivageEtSauvegarde>(this, FichiersAnnexesDOptions(153))));
+    MiseAJour = Onglet("MISEAJOUR", "Mise à jour", IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurConfigMajAS>(this)));
     return IPtr<ICollectionAffichage>(L.get());
   }
   void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
-  TOngletAS* Journal = nullptr;  // weak, the three
+  TOngletAS* Journal = nullptr;  // weak, the four
   TOngletAS* Emails = nullptr;
   TOngletAS* Sauvegardes = nullptr;
+  TOngletAS* MiseAJour = nullptr;
   IPtr<TGestionASFichierBase> Fichier;
 };
 
@@ -140,6 +144,25 @@ void TScenarioPagesServeurDemo::Jouer()
   bool LContexte = false;
   Serveur->GetService<IServiceASArchivageEtSauvegarde>()->GetInfos(LArchivage, LSauvegarde, LContexte);
   EXPECT_EQ(12, LArchivage.NombreArchivesMax);
+
+  // The update hour, sent by the frame through the page and read back at the next pass.
+  auto* LMaj = OuvrirPage<TFrameConfigMajAS>(Serveur->MiseAJour);
+  ASSERT_NE(nullptr, LMaj);
+  const int32_t LAvant = LMaj->GetParam().HeureMaj;
+  const int32_t LNouvelle = LAvant == 390 ? 1200 : 390;
+  LMaj->ValiderHeureMaj(LNouvelle == 390 ? "06h30" : "20h00", LNouvelle / (24.0 * 60));
+  TypeParamClientSvcMaj LParam;
+  bool LConnecte = false;
+  TypeVersion LMeilleure;
+  Serveur->GetService<IServiceASConfigMaj>()->GetInformations(LParam, LConnecte, LMeilleure);
+  EXPECT_EQ(LNouvelle, LParam.HeureMaj);
+  Actualiser();
+  EXPECT_EQ(LNouvelle, LMaj->GetParam().HeureMaj);
+  // A page made again shows what the server now holds.
+  ASSERT_NE(nullptr, OuvrirPage<TFrameJournalDesEvenementsAS>(Serveur->Journal));
+  LMaj = OuvrirPage<TFrameConfigMajAS>(Serveur->MiseAJour);
+  ASSERT_NE(nullptr, LMaj);
+  EXPECT_EQ(LNouvelle, LMaj->HeureMaj());
   Serveur->Fichier = nullptr;
 }
 
