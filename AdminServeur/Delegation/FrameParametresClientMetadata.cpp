@@ -349,8 +349,15 @@ void TFrameParametresClientMetadata::EditUrlServeurExit(TObject*)
   if (LUrl.empty())
     SetStatut(scs_Inconnu);
   else {
-    DemanderVerification(LIdAppel, LUrl);
+    // Running before the call: the server's answer can reach the form while the call waits.
     SetStatut(scs_EnCours);
+    try {
+      DemanderVerification(LIdAppel, LUrl);
+    } catch (...) {
+      if (Statut() == scs_EnCours)
+        SetStatut(scs_Erreur);
+      throw;
+    }
   }
 }
 

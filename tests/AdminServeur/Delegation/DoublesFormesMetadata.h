@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // What the SAML, WS-Federation and OpenID Connect settings forms are given in tests: providers
 // that keep their record in memory and record the checks asked of the server; a real multicast
 // invoker of the notifications for the forms to subscribe to (its calls play the server's
@@ -50,9 +52,16 @@ public:
     ++this->Ecritures;
   }
   std::string GetMetadata() override { return Metadata; }
-  void VerifierUrlMetadata(const TGUID& AIdAppel, const std::string& AUrl) override { Verifications.push_back({AIdAppel, AUrl}); }
+  void VerifierUrlMetadata(const TGUID& AIdAppel, const std::string& AUrl) override
+  {
+    Verifications.push_back({AIdAppel, AUrl});
+    // The server's answer may arrive while the call still waits for its own.
+    if (PendantVerification)
+      PendantVerification(AIdAppel);
+  }
 
   R Parametres;
+  std::function<void(const TGUID&)> PendantVerification;
   std::string Metadata;
   std::vector<TVerificationDemandee> Verifications;
 };

@@ -153,6 +153,21 @@ TEST_F(FormeParametresSaml, LAdresseDesMetadataEstVerifieeParLeServeurEnQuittant
   }
 }
 
+// The server's answer dispatched while the check's call still waits: the form ends contacted,
+// not running for ever.
+TEST_F(FormeParametresSaml, UneReponseArriveePendantLAppelTermineLaVerification)
+{
+  FFournisseur->Parametres.ServeurContacte = scs_Inconnu;
+  TFrameParametresClientSaml* f = Forme();
+  FFournisseur->PendantVerification = [&](const TGUID& AIdAppel) {
+    Serveur()->SurReussiteVerificationMetadata(AIdAppel, "https://idp.exemple.fr/sso", {}, scs_Contacte);
+  };
+  Quitter(f, "https://idp.exemple.fr/metadata");
+  EXPECT_EQ(f->Statut(), scs_Contacte);
+  EXPECT_TRUE(f->BtnOK()->GetEnabled());
+  f->Free();
+}
+
 TEST_F(FormeParametresSaml, SeuleLaReponseDeLaDerniereVerificationCompte)
 {
   FFournisseur->Parametres.ServeurContacte = scs_Inconnu;
