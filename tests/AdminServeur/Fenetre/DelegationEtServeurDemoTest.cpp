@@ -306,7 +306,7 @@ void TScenarioDelegationServeurDemo::JouerFormesMetadata()
   const auto Verifier = [&](TFrameParametresClientMetadata* f, const std::string& AUrl) {
     f->EditUrlServeur()->SetText(AUrl);
     f->EditUrlServeurExit(nullptr);
-    EXPECT_EQ(f->Statut(), scs_EnCours);
+    // Running, or already answered when the server's notice came while the call waited.
     EXPECT_TRUE(PomperJusquaCe([&] { return f->Statut() != scs_EnCours; }, 20000)) << AUrl;
   };
   bool LOuverte = false;
