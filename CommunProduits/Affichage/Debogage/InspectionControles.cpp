@@ -7,7 +7,7 @@
 
 namespace
 {
-// A form placed inside another control draws on its parent's window like any other child.
+// The form with a window of its own; a form docked inside another control has none.
 const TCustomForm* FicheAvecFenetre(const TWinControl* AControle)
 {
   auto* LFiche = dynamic_cast<const TCustomForm*>(AControle);

@@ -1,6 +1,6 @@
-// What the inspector judges of a live window, on small trees of controls in a headless form: really
-// shown, window and control out of step, cut off by the parent, a lone client-aligned child, the
-// class chain, and the members it reads and writes through any control.
+// The inspector's questions on small control trees in a headless form: drawn or not, window state
+// against the control's properties, clipping by the parent, a single client-aligned child, the
+// class chain, and the members read and written through the TControl base.
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Debogage/InspectionControles.h"
@@ -42,7 +42,7 @@ TEST_F(InspectionControles, ReellementVisibleSelonLaFenetre)
   };
   for (const Cas& c :
        {Cas{"tout visible", true, true, true, true, true},
-        // the label's own Visible is not asked: its parent's window is shown
+        // a graphic control is judged by its parent's window, not its own Visible
         Cas{"label caché, panneau visible", false, true, true, true, true}, Cas{"panneau caché", true, false, false, false, false}}) {
     SCOPED_TRACE(c.Nom);
     FLabel->SetVisible(c.LabelVisible);
@@ -69,7 +69,7 @@ TEST_F(InspectionControles, ControleSansParentNiFenetre)
   LFils->SetBounds(-20, 0, 500, 500);
   LFils->SetParent(LPanneau);
   TRect R = Rect(1, 2, 3, 4);
-  // never shown: no window
+  // a form never shown has no window yet
   EXPECT_FALSE(RectanglePeint(LPanneau, R));
   EXPECT_TRUE(R.IsEmpty());
   EXPECT_FALSE(EstMasqueParParent(LFils));
@@ -83,16 +83,16 @@ TEST_F(InspectionControles, FenetreEtControleDesynchronises)
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FPanneau));
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FBouton));
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FFiche));
-  // a visible child of a hidden panel: its window is not shown
+  // the button stays Visible while its hidden panel keeps it off screen
   FPanneau->SetVisible(false);
   EXPECT_TRUE(EstDesynchroniseEnabledVisible(FBouton));
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FPanneau));
   FPanneau->SetVisible(true);
-  // a control inside a form is enabled as its own Enabled says: never out of step that way
+  // inside a form, enabling is the control's own: no mismatch possible
   FBouton->SetEnabled(false);
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FBouton));
   FBouton->SetEnabled(true);
-  // a form whose window alone is disabled is not reported; one whose window alone is hidden is
+  // a form's disabled window is not a mismatch; its hidden window is
   EnableWindow(FFiche->Handle(), false);
   EXPECT_FALSE(EstDesynchroniseEnabledVisible(FFiche));
   EnableWindow(FFiche->Handle(), true);
@@ -118,7 +118,7 @@ TEST_F(InspectionControles, RectanglePeintEtDebordement)
   FBouton->SetVisible(false);
   EXPECT_FALSE(EstMasqueParParent(FBouton));
 
-  // below the scroll box's client area, but within the range its vertical bar scrolls over
+  // under the visible client area, yet inside the vertical scroll range
   auto* LDansBoite = Ajouter<TPanel>(FBoite, Rect(0, 150, 50, 170));
   EXPECT_TRUE(EstMasqueParParent(LDansBoite));
   FBoite->VertScrollBar().Visible = true;
@@ -127,7 +127,7 @@ TEST_F(InspectionControles, RectanglePeintEtDebordement)
   EXPECT_EQ(R.Height(), 170);
   EXPECT_EQ(R.Width(), FBoite->ClientWidth());
   EXPECT_FALSE(EstMasqueParParent(LDansBoite));
-  // a range smaller than the client area leaves it as it is
+  // a scroll range shorter than the client area does not shrink it
   FBoite->HorzScrollBar().Visible = true;
   FBoite->HorzScrollBar().Range = 10;
   ASSERT_TRUE(RectanglePeint(FBoite, R));
@@ -171,7 +171,7 @@ TEST(ChaineHeritage, JusquALaClasseDArret)
   }
 }
 
-// The inspector reads and writes these through a TControl, whatever the control's own class.
+// AutoSize and ScalingFlags through the TControl base, whatever the concrete class.
 TEST(AccesInspection, ParLaClasseDeBase)
 {
   TObjetPossede<TLabel> LLabel(Creer<TLabel>());
