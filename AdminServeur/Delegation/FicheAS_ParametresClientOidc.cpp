@@ -1,5 +1,7 @@
 #include "AdminServeur/Delegation/FicheAS_ParametresClientOidc.h"
 
+#include "AdminServeur/Delegation/AdresseServiceDelegation.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -31,14 +33,6 @@ constexpr TypeCodeChar GlypheAide = 0xF128;
 constexpr TypeCodeChar GlypheActualiser = 0xF021;
 constexpr int CurseurClic = 25;
 
-std::string Majuscules(std::string A)
-{
-  for (char& c : A)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return A;
-}
-
-bool CommencePar(const std::string& A, const std::string& APrefixe) { return A.compare(0, APrefixe.size(), APrefixe) == 0; }
 
 template <class C>
 C* Controle(TComponent* AOwner, TWinControl* AParent, const std::string& ANom)
@@ -387,27 +381,14 @@ void TFicheParametresClientOidc::VnSkinFormCloseQuery(TObject*, bool& ACanClose)
 {
   if (GetModalResult() != mrOk || FEditUrlService->GetReadOnly())
     return;
-  const std::string LUrl = FEditUrlService->GetText();
-  if (LUrl.empty())
-    return;
-  const std::string U = Majuscules(LUrl);
-  if (!CommencePar(U, "HTTP:") && !CommencePar(U, "HTTPS:")) {
-    (void)AfficherInformation(FicheAS_ParametresClientOidc_RS_URLCommencerparHttps, FicheAS_ParametresClientOidc_RS_ErreurFormat);
+  if (!AccepterUrlServiceALaFermeture(
+        FEditUrlService->GetText(), FCertificat,
+        [] {
+          (void)AfficherInformation(FicheAS_ParametresClientOidc_RS_URLCommencerparHttps, FicheAS_ParametresClientOidc_RS_ErreurFormat);
+        },
+        [] { return DemanderConfirmation(FicheAS_ParametresClientOidc_RS_UrlServiceIncoherent, "") == mrYes; },
+        [this] { FEditUrlService->SetText(FParametres.UrlDeService); }))
     ACanClose = false;
-    return;
-  }
-  if (!FCertificat)
-    return;
-  try {
-    TesterCertificatPourUrl(LUrl, FCertificat);
-  } catch (const std::exception&) {
-    if (DemanderConfirmation(FicheAS_ParametresClientOidc_RS_UrlServiceIncoherent, "") == mrYes)
-      FCertificat = nullptr;
-    else {
-      FEditUrlService->SetText(FParametres.UrlDeService);
-      ACanClose = false;
-    }
-  }
 }
 
 bool TFicheParametresClientOidc::Executer()

@@ -1,5 +1,7 @@
 #include "AdminServeur/Delegation/FrameParametresClientCas.h"
 
+#include "AdminServeur/Delegation/AdresseServiceDelegation.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -46,12 +48,10 @@ std::string Majuscules(std::string A)
   return A;
 }
 
-bool CommencePar(const std::string& A, const std::string& APrefixe) { return A.compare(0, APrefixe.size(), APrefixe) == 0; }
 bool FinitPar(const std::string& A, const std::string& ASuffixe)
 {
   return A.size() >= ASuffixe.size() && A.compare(A.size() - ASuffixe.size(), ASuffixe.size(), ASuffixe) == 0;
 }
-bool EstHttp(const std::string& AMajuscules) { return CommencePar(AMajuscules, "HTTP:") || CommencePar(AMajuscules, "HTTPS:"); }
 
 TVnSkinPanel* Panneau(TComponent* AOwner, TWinControl* AParent, const std::string& ANom)
 {
@@ -478,13 +478,13 @@ bool TFrameParametresClientCas::ControlerUrl(TVnEdit* AEdit, bool AAccepte, cons
 void TFrameParametresClientCas::EditUrlServeurCasExit(TObject*)
 {
   const std::string U = Majuscules(FEditUrlServeurCas->GetText());
-  (void)ControlerUrl(FEditUrlServeurCas, U.empty() || EstHttp(U), FrameParametresClientCas_RS_UrlCommencer, "");
+  (void)ControlerUrl(FEditUrlServeurCas, U.empty() || EstAdresseHttp(U), FrameParametresClientCas_RS_UrlCommencer, "");
 }
 
 void TFrameParametresClientCas::EditUrlLoginCasExit(TObject*)
 {
   const std::string U = Majuscules(FEditUrlLoginCas->GetText());
-  const bool LAccepte = U.empty() || U == "/LOGIN" || (EstHttp(U) && FinitPar(U, "LOGIN"));
+  const bool LAccepte = U.empty() || U == "/LOGIN" || (EstAdresseHttp(U) && FinitPar(U, "LOGIN"));
   (void)ControlerUrl(FEditUrlLoginCas, LAccepte,
                      Format(FrameParametresClientCas_RS_UrlCommencerTerminer_S, {std::string("\"") + CheminLogin + "\""}), CheminLogin);
 }
@@ -493,7 +493,7 @@ void TFrameParametresClientCas::EditUrlValidationCasExit(TObject*)
 {
   const std::string U = Majuscules(FEditUrlValidationCas->GetText());
   const bool LAccepte = U.empty() || U == "/SAMLVALIDATE" ||
-    (EstHttp(U) && (FinitPar(U, "SAMLVALIDATE") || FinitPar(U, "SERVICEVALIDATE") || FinitPar(U, "PROXYVALIDATE")));
+    (EstAdresseHttp(U) && (FinitPar(U, "SAMLVALIDATE") || FinitPar(U, "SERVICEVALIDATE") || FinitPar(U, "PROXYVALIDATE")));
   const std::string LOu = std::string(" ") + FrameParametresClientCas_RS_Ou.Texte() + " ";
   const std::string LFins = "\"/samlValidate\"" + LOu + "\"/serviceValidate\"" + LOu + "\"/proxyValidate\"";
   (void)ControlerUrl(FEditUrlValidationCas, LAccepte, Format(FrameParametresClientCas_RS_UrlCommencerTerminer_S, {LFins}),
@@ -607,26 +607,12 @@ void TFrameParametresClientCas::FormCloseQuery(TObject*, bool& ACanClose)
 {
   if (GetModalResult() != mrOk || FEditUrlService->GetReadOnly())
     return;
-  const std::string LUrl = FEditUrlService->GetText();
-  if (LUrl.empty())
-    return;
-  if (!EstHttp(Majuscules(LUrl))) {
-    (void)AfficherInformation(FrameParametresClientCas_RS_UrlCommencer, FrameParametresClientCas_RS_UrlInvalide);
+  if (!AccepterUrlServiceALaFermeture(
+        FEditUrlService->GetText(), FCertificat,
+        [] { (void)AfficherInformation(FrameParametresClientCas_RS_UrlCommencer, FrameParametresClientCas_RS_UrlInvalide); },
+        [] { return DemanderConfirmation(FrameParametresClientCas_RS_UrlServiceModifiee, "") == mrYes; },
+        [this] { FEditUrlService->SetText(FParametres.UrlDeService); }))
     ACanClose = false;
-    return;
-  }
-  if (!FCertificat)
-    return;
-  try {
-    TesterCertificatPourUrl(LUrl, FCertificat);
-  } catch (const std::exception&) {
-    if (DemanderConfirmation(FrameParametresClientCas_RS_UrlServiceModifiee, "") == mrYes)
-      FCertificat = nullptr;
-    else {
-      FEditUrlService->SetText(FParametres.UrlDeService);
-      ACanClose = false;
-    }
-  }
 }
 
 void TFrameParametresClientCasHlv::AffecterLibelles()

@@ -1,5 +1,7 @@
 #include "AdminServeur/Delegation/FrameParametresClientMetadata.h"
 
+#include "AdminServeur/Delegation/AdresseServiceDelegation.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -32,14 +34,6 @@ constexpr int LargeurLibelle = 170;
 constexpr TypeCodeChar GlypheAide = 0xF128;
 constexpr TColor CouleurErreur = 0x0000FF;
 
-std::string Majuscules(std::string A)
-{
-  for (char& c : A)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return A;
-}
-
-bool CommencePar(const std::string& A, const std::string& APrefixe) { return A.compare(0, APrefixe.size(), APrefixe) == 0; }
 
 // Every invalid-address message of these forms: HTML, information, a closing button.
 void AfficherUrlInvalide()
@@ -336,7 +330,7 @@ void TFrameParametresClientMetadata::EditUrlServeurExit(TObject*)
 {
   const std::string LUrl = FEditUrlServeur->GetText();
   // Only the four letters: a check of the address itself is the server's.
-  if (!LUrl.empty() && !CommencePar(Majuscules(LUrl), "HTTP")) {
+  if (!LUrl.empty() && !CommenceParHttp(LUrl)) {
     AfficherUrlInvalide();
     return;
   }
@@ -401,28 +395,14 @@ void TFrameParametresClientMetadata::FormCloseQuery(TObject*, bool& ACanClose)
 {
   if (GetModalResult() != mrOk || FEditUrlService->GetReadOnly())
     return;
-  const std::string LUrl = FEditUrlService->GetText();
-  if (LUrl.empty())
-    return;
-  const std::string U = Majuscules(LUrl);
-  if (!CommencePar(U, "HTTP:") && !CommencePar(U, "HTTPS:")) {
-    AfficherUrlInvalide();
+  if (!AccepterUrlServiceALaFermeture(
+        FEditUrlService->GetText(), FCertificat, [] { AfficherUrlInvalide(); },
+        [] {
+          return AfficherMessageSimple(true, FrameParametresClientMetadata_RS_UrlServiceModifiee, "", gmConfirmation, {bmOui, bmNon},
+                                       nullptr, true, true, emDefaut, {omHtml}) == mrYes;
+        },
+        [this] { FEditUrlService->SetText(UrlServiceEnregistree()); }))
     ACanClose = false;
-    return;
-  }
-  if (!FCertificat)
-    return;
-  try {
-    TesterCertificatPourUrl(LUrl, FCertificat);
-  } catch (const std::exception&) {
-    if (AfficherMessageSimple(true, FrameParametresClientMetadata_RS_UrlServiceModifiee, "", gmConfirmation, {bmOui, bmNon}, nullptr, true,
-                              true, emDefaut, {omHtml}) == mrYes)
-      FCertificat = nullptr;
-    else {
-      FEditUrlService->SetText(UrlServiceEnregistree());
-      ACanClose = false;
-    }
-  }
 }
 
 TGestionnaireInvocateursMultiplesCS* TFournisseurFrameParametresDelegationMetadata_::GestionnaireServeur() const
