@@ -22,24 +22,12 @@
 
 namespace
 {
-class TScenarioEspion : public TScenarioServeurDemoEssai<TServeurDemoUtilisateurs>
+class TScenarioEspion : public TScenarioPageUtilisateurs
 {
 public:
   void Jouer()
   {
-    ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
-    Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
-      IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
-    ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
-    const TGUID LSessionConsole = SeLoguerSansCompte(*Serveur);
-    ASSERT_NE(Serveur->GetGestionSessions(), nullptr);
-    InscrireQuiEtRemplisseursAdminServeur(*Serveur->GetGestionSessions());
-    (void)Serveur->GetGestionSessions()->OuvrirSessionClientExecutable(
-      PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion(), "", false, TGUID{}, false, LSessionConsole, TGUID::Nouveau(), TGUID{}, 0,
-      TypeIdentificationUtilisateurSession(3, 0, 0, 1, 0), ML_ModeAdministratif, true, 0);
-    Serveur->DefinirVerrouille(false);
-    Fenetre->ChangementPage(nullptr, Serveur->Page);
-    ASSERT_TRUE(PomperJusquaCe([&] { return Page() != nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageUtilisateurs());
     TVnSkinListe* LListe = Page()->FrameListe()->ListeConnections();
     ASSERT_NE(LListe, nullptr);
     ASSERT_TRUE(PomperJusquaCe([&] { return LListe->Showing() && LListe->GetWidth() > 0; }, 10000));
@@ -85,7 +73,6 @@ public:
   }
 
 private:
-  TFrameUtilisateursConnectesAS* Page() const { return dynamic_cast<TFrameUtilisateursConnectesAS*>(Fenetre->FramePage()); }
 };
 
 TEST(EspionStructureEtServeurDemoDeathTest, OuvertSurLaListeDesUtilisateursConnectes)
