@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 
+#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
@@ -484,6 +485,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
       bool LAfficheurJournal = false;
+      // The support requests' strategy: the web service forced while the console runs.
+      bool LStrategieForcee = false;
       int LDemarragesAvecFenetre = -1;
       // The console's HTTP sessions under their three names, one object, and the menu command on.
       bool LSessionsGraphiques = false, LCommandeHttp = false;
@@ -497,6 +500,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           LDemarragesAvecFenetre = LClient->Demarrages;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
           LAfficheurJournal = TSingletonDictionnaireExtensions::Get<IAfficheurJournalAProposBase>(true) != nullptr;
+          LStrategieForcee = CalculateurStrategie() && StrategieEffective(SME_Applicative) == SME_ForcerEnvoiHttp &&
+            CalculateurStrategie()->GetStrategie() == SME_ForcerEnvoiHttp;
           {
             IPtr<ISessionsClientsHttp> LSessions = TSingletonDictionnaireExtensions::Get<ISessionsClientsHttp>(true);
             IPtr<IConfigClientsHttp> LConfig = TSingletonDictionnaireExtensions::Get<IConfigClientsHttp>(true);
@@ -583,6 +588,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         EXPECT_EQ(LClient->Arrets, C.ClientMaj ? 1 : 0);
       }
       EXPECT_EQ(LAfficheurJournal, LFenetre) << "the journal of the database information dialog";
+      EXPECT_EQ(LStrategieForcee, LFenetre);
+      EXPECT_FALSE(CalculateurStrategie()) << "kept after the console's end";
       EXPECT_EQ(LSessionsGraphiques, LFenetre);
       EXPECT_EQ(LCommandeHttp, LFenetre);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
