@@ -259,7 +259,7 @@ bool TCourrierAssistance::TestConnectionInternet(const TypeParametresEmail& APar
       TEnvoiCourriersHtml LEnvoi("TCourrierAssistance", "", false);
       LResultat = LEnvoi.EnvoyerTout(AParametresEmail, true, nullptr, false, nullptr);
     } catch (const Exception& E) {
-      LResultat = IPtr<IResultat>(Creer<TErreur>(E.Message));
+      LResultat = IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreur>(E.Message)));
     }
     if (!LResultat || !LResultat->EstErreur())
       return true;

@@ -134,6 +134,6 @@ IPtr<IResultat> TCourrierAssistanceSimple::EnvoyerParCourriel(const std::string&
   try {
     return EnvoyerParSmtp(LEnvoi);
   } catch (const std::exception& E) {
-    return IPtr<IResultat>(Creer<TErreur>(std::string(E.what())));
+    return IPtr<IResultat>(static_cast<IErreur*>(Creer<TErreur>(std::string(E.what()))));
   }
 }

@@ -13,7 +13,7 @@ using namespace courrier_essai;
 
 namespace
 {
-class PageCourrierAssistance : public CourrierAssistanceEssai
+class PageCourrier : public CourrierAssistanceEssai
 {
 protected:
   // A request of the timetable product's console as a sender fills it, every part present.
@@ -72,7 +72,7 @@ size_t NombreCaracteres(const std::string& ATexte)
 }
 }  // namespace
 
-TEST_F(PageCourrierAssistance, PageCompleteOctetPourOctet)
+TEST_F(PageCourrier, PageCompleteOctetPourOctet)
 {
   const std::string LPage = Page(*Complet(), false, "tech42");
   const std::filesystem::path LReference =
@@ -90,7 +90,7 @@ TEST_F(PageCourrierAssistance, PageCompleteOctetPourOctet)
   EXPECT_TRUE(LPage.ends_with("  </body>\r\n</html>"));
 }
 
-TEST_F(PageCourrierAssistance, Sujet)
+TEST_F(PageCourrier, Sujet)
 {
   auto C = Minimal();
   EXPECT_EQ(SujetCourrierAssistance(*C, false), "BREVANE - Client : 16335 - SAV");
@@ -102,7 +102,7 @@ TEST_F(PageCourrierAssistance, Sujet)
 }
 
 // What each part of the request adds to the page, or leaves out.
-TEST_F(PageCourrierAssistance, PartiesSelonLaDemande)
+TEST_F(PageCourrier, PartiesSelonLaDemande)
 {
   struct TCas
   {
@@ -187,7 +187,7 @@ TEST_F(PageCourrierAssistance, PartiesSelonLaDemande)
   }
 }
 
-TEST_F(PageCourrierAssistance, DescriptionEchappeeEtEnEntites)
+TEST_F(PageCourrier, DescriptionEchappeeEtEnEntites)
 {
   auto C = Minimal();
   C->SetDescription({"Erreur < 3 & \"x\" > 2", "Été à l'œil"});
@@ -196,7 +196,7 @@ TEST_F(PageCourrierAssistance, DescriptionEchappeeEtEnEntites)
     << Page(*C);
 }
 
-TEST_F(PageCourrierAssistance, LongueLigneCoupeeA998AuPlus)
+TEST_F(PageCourrier, LongueLigneCoupeeA998AuPlus)
 {
   struct TCas
   {
@@ -278,7 +278,7 @@ TEST(CouperLignesHtml, JamaisDansUnCaractereUneEntiteOuUneBalise)
 
 // A name and a subject holding «"<&» stay text: the head keeps its 14 metas and the facts table
 // its rows, and the HTML parser reads the name back as the sender wrote it.
-TEST_F(PageCourrierAssistance, ValeursDangereusesEchappees)
+TEST_F(PageCourrier, ValeursDangereusesEchappees)
 {
   const std::string LNom = "A\"<&b> \"/><script>x</script>";
   auto C = Complet();
