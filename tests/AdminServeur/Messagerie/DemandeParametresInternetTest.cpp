@@ -9,7 +9,8 @@
 #include "tests/AdminServeur/Messagerie/StockageParametresInternetEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
 
-namespace {
+namespace
+{
 
 struct TCasOptions
 {

@@ -62,7 +62,10 @@ public:
   uint8_t GetOptions() override { return Options; }
   void SetNotificationComptesExpediteur(const IPtr<IInterface>&) override {}
   IPtr<IGestionnaireMethodeEnvoiEMail> GetGestionnaireMethodeEnvoiEMail() override { return Gestionnaire; }
-  void SetGestionnaireMethodeEnvoiEMail(const IPtr<IGestionnaireMethodeEnvoiEMail>& AGestionnaire) override { Gestionnaire = AGestionnaire; }
+  void SetGestionnaireMethodeEnvoiEMail(const IPtr<IGestionnaireMethodeEnvoiEMail>& AGestionnaire) override
+  {
+    Gestionnaire = AGestionnaire;
+  }
   IPtr<IEditeurParametresEMails> GetEditeurParametresEMails() override { return Editeur; }
   void SetEditeurParametresEMails(const IPtr<IEditeurParametresEMails>& AEditeur) override { Editeur = AEditeur; }
   IPtr<IInterface> GetContexteEditeur() override { return Contexte; }
