@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "AdminServeur/Machine/DialogueTestAccesInternet.h"
+#include "AdminServeur/Messagerie/DemandeParametresInternet.h"
+#include "CommunProduits/Affichage/Patience/VnMerePatience.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
@@ -270,4 +272,39 @@ bool TCourrierAssistance::TestConnectionInternet(const TypeParametresEmail& APar
     APatience->Masquer();
   (void)AfficherInformation(LMessage, "");
   return false;
+}
+
+TypeParametresEmail TCourrierAssistance::GetParametresEmail() { return DemanderParametresEmail(); }
+
+IPtr<IProgression> TCourrierAssistance::CreerPatienceConnexion()
+{
+  return CreerProgressionPatience({VnPOInfinie}, Chaine_EnvoiCourrierAssistance_RS_VerificationConnexion.Texte());
+}
+
+bool TCourrierAssistance::VerifierConnexionSmtp()
+{
+  IPtr<IProgression> LPatience = CreerPatienceConnexion();
+  auto LArreter = [&] {
+    if (LPatience && LPatience->GetVisible())
+      LPatience->Masquer();
+  };
+  try {
+    if (LPatience)
+      LPatience->Afficher();
+    TypeParametresEmail LParametres = GetParametresEmail();
+    while (!TestConnectionInternet(LParametres, LPatience)) {
+      if (!TDemandeParametresInternet::EditerParametres(FStockageParametresInternet, false, nullptr)) {
+        LArreter();
+        return false;
+      }
+      if (LPatience && !LPatience->GetVisible())
+        LPatience->Afficher();
+      LParametres = FStockageParametresInternet->GetParametresEmail();
+    }
+  } catch (...) {
+    LArreter();
+    throw;
+  }
+  LArreter();
+  return true;
 }

@@ -106,6 +106,10 @@ public:
   bool EnvoiBaseMemoire() const { return FEnvoiBaseMemoire; }
   void SetEnvoiBaseMemoire(bool AValeur) { FEnvoiBaseMemoire = AValeur; }
 
+protected:
+  // The wait form of the SMTP connection check.
+  virtual IPtr<IProgression> CreerPatienceConnexion();
+
 private:
   void LireValeursRetenues();
   void Ecrire(const char* ANom, const std::string& AValeur);

@@ -12,7 +12,10 @@
 #include "AdminServeur/Assistance/CourrierAssistance.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
+#include "Plateforme/Vcl/Forms.h"
+#include "tests/AdminServeur/Messagerie/StockageParametresInternetEssai.h"
 
 namespace courrier_essai
 {
@@ -45,45 +48,19 @@ private:
   std::string FRacine;
 };
 
-// A store that keeps the settings it is given and answers the sending chain of the test; the
-// editor is the test's double of the workstation's mail form.
-class TStockageEssai : public TObjetInterfacable, public IStockageParametresInternet
+// The store of the mail settings tests, whose sending chain is the test's.
+class TStockageEssai : public TStockageParametresInternetEssai
 {
-  VN_CLASSE(TStockageEssai, TObjetInterfacable, IStockageParametresInternet)
+  VN_CLASSE(TStockageEssai, TStockageParametresInternetEssai)
 public:
   TypeParametresEmail GetParametresEmail() override
   {
-    ++AppelsParametresEmail;
-    if (ParametresIncomplets)
+    ++AppelsGetParametresEmail;
+    if (Parametres.ParametresIncomplets())
       throw EAbort(ParametresInternet_RS_ParametresIncomplets.Texte());
     return ParametresEmail;
   }
-  TypeParametresSmtp LireParametresSmtp() override { return Parametres; }
-  void EcrireParametresSmtp(const TypeParametresSmtp& AParametres) override { Parametres = AParametres; }
-  TypeInfoExpediteurSmtp GetInfoExpediteur() override { return Parametres.GetInfoExpediteur(); }
-  TypeComptesExpediteur LireComptesExpediteur() override { return Parametres.ComptesExpediteur; }
-  void EcrireComptesExpediteur(const TypeComptesExpediteur& AComptes) override { Parametres.ComptesExpediteur = AComptes; }
-  TypeConfigSmtp LireConfigSmtp() override { return Parametres.ConfigSmtp; }
-  void EcrireConfigSmtp(const TypeConfigSmtp& AConfig) override { Parametres.ConfigSmtp = AConfig; }
-  int32_t GetRevisionConfigSmtp() override { return 1; }
-  uint8_t GetEtatMajJetonsOAuth() override { return EtatJetonsSansOAuth; }
-  void SetStrategieComptesExpediteur(const IPtr<IStrategieComptesExpediteur>&) override {}
-  void SetStrategieConfigSmtp(const IPtr<IStrategieConfigSmtp>&) override {}
-  uint8_t GetOptions() override { return OptionStockageEnvoiDepuisLePoste; }
-  void SetNotificationComptesExpediteur(const IPtr<IInterface>&) override {}
-  IPtr<IGestionnaireMethodeEnvoiEMail> GetGestionnaireMethodeEnvoiEMail() override { return nullptr; }
-  void SetGestionnaireMethodeEnvoiEMail(const IPtr<IGestionnaireMethodeEnvoiEMail>&) override {}
-  IPtr<IEditeurParametresEMails> GetEditeurParametresEMails() override { return Editeur; }
-  void SetEditeurParametresEMails(const IPtr<IEditeurParametresEMails>& AEditeur) override { Editeur = AEditeur; }
-  IPtr<IInterface> GetContexteEditeur() override { return nullptr; }
-  void SetContexteEditeur(const IPtr<IInterface>&) override {}
-  uint8_t MettreAJourJetonsOAuth(bool) override { return EtatJetonsSansOAuth; }
-
-  TypeParametresSmtp Parametres;
   TypeParametresEmail ParametresEmail;
-  bool ParametresIncomplets = false;
-  int AppelsParametresEmail = 0;
-  IPtr<IEditeurParametresEMails> Editeur;
 };
 
 // Each test in a home of its own, with the store registered and no sending strategy set.
@@ -97,6 +74,8 @@ protected:
     ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (FDossier + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (FDossier + "/donnees").c_str(), 1);
+    // The boxes of the outcome belong to the main thread of a program with windows.
+    InitialiserFenetres(bfHeadless);
     FTemporaire = FDossier + "/temp/";
     std::filesystem::create_directories(FTemporaire);
     TSingletonDictionnaireExtensions::AjouterExtensions(
@@ -112,6 +91,8 @@ protected:
     TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresInternet::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IDossierSpecial::IID);
     FStockage = nullptr;
+    Application->ProcessMessages();
+    FinaliserFenetres();
     std::filesystem::remove_all(FDossier);
   }
 

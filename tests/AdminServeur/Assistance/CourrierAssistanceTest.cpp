@@ -237,10 +237,12 @@ TEST_F(CourrierAssistance, VerificationDansLOrdre)
   };
   int i = 0;
   for (const TCas& K : LCas) {
+    // Each case on a first use: what the last one typed is not remembered.
+    std::filesystem::remove_all(FDossier + "/config");
     std::unique_ptr<TCourrierAssistance> C = Courrier();
     Completer(*C);
     K.Manque(*C);
-    EXPECT_EQ(C->VerificationConformiteInfos(), K.Attendue) << "cas " << i++;
+    EXPECT_EQ(static_cast<int>(C->VerificationConformiteInfos()), static_cast<int>(K.Attendue)) << "cas " << i++;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "Plateforme/Registre/Registre.h"
 #include "tests/AdminServeur/Assistance/CourrierAssistanceEssais.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/CommunProduits/Messagerie/EnvoiCourriersEssais.h"
 #include "tests/CommunProduits/Messagerie/PairSmtpEssai.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
 #include "tests/LancementServiceAssistanceDemo.h"
@@ -151,7 +152,7 @@ TEST_F(EnvoiCourrierAssistance, ParLeServiceWebLaPageEtLesPiecesJointesArrivent)
   EXPECT_TRUE(C->EnvoyerMailAssistance(false, ""));
 
   ASSERT_EQ(LService.Courriers().size(), 1u);
-  const nlohmann::ordered_json& LRecu = LService.Courriers()[0];
+  const nlohmann::ordered_json LRecu = LService.Courriers()[0];
   EXPECT_EQ(LRecu["Sujet"], "BREVANE - Client : 16335 - SAV - Sauvegardes");
   EXPECT_EQ(LRecu["Corps"], PageCourrierAssistance(*C, false, "", SujetCourrierAssistance(*C, false)));
   EXPECT_EQ(LRecu["ClientId"], "16335");
@@ -186,4 +187,164 @@ TEST_F(EnvoiCourrierAssistance, ParLeServiceWebUnRefusEstMontreEtRendFaux)
   ASSERT_EQ(FMessages->Boites.size(), 1u);
   EXPECT_EQ(FMessages->Boites[0].Genre, gmInformation);
   EXPECT_NE(FMessages->Boites[0].Texte.find("Votre demande n'a pas pu être envoyée."), std::string::npos) << FMessages->Boites[0].Texte;
+}
+
+namespace
+{
+const std::vector<TEtape> AccueilEhlo = {Envoyer("220 essai ESMTP\r\n"), Attendre("EHLO poste.ecole.fr\r\n"), Envoyer("250 essai\r\n")};
+const std::vector<TEtape> Fin = {Attendre("QUIT\r\n"), Envoyer("221 au revoir\r\n")};
+
+std::vector<TEtape> Joindre(std::initializer_list<std::vector<TEtape>> AParties)
+{
+  std::vector<TEtape> LRes;
+  for (const std::vector<TEtape>& P : AParties)
+    LRes.insert(LRes.end(), P.begin(), P.end());
+  return LRes;
+}
+
+// The request whose wait form is the test's.
+class TCourrierAvecPatienceEssai : public TCourrierAssistance
+{
+public:
+  using TCourrierAssistance::TCourrierAssistance;
+  IPtr<TProgressionEssai> Patience{Creer<TProgressionEssai>()};
+
+protected:
+  IPtr<IProgression> CreerPatienceConnexion() override { return IPtr<IProgression>(Patience.get()); }
+};
+
+class EnvoiCourrierAssistanceSmtp : public EnvoiCourrierAssistance
+{
+protected:
+  // The settings of a sender account a@ecole.fr over the peer on APort, its sending chain in the store.
+  void Parametrer(uint16_t APort)
+  {
+    TypeParametresSmtp LParametres = ParametresSmtpCompletsEssai("a@ecole.fr");
+    LParametres.ComptesExpediteur.EnvoyerSurLeServeur = false;
+    TypeConfigSmtp& C = LParametres.ConfigSmtp;
+    C = ConfigSmtpParDefaut;
+    C.NomServeur = "localhost";
+    C.NomClient = "poste.ecole.fr";
+    C.SansChiffrement = true;
+    C.TimeOut = 5000;
+    C.Confirmes = true;
+    C.CompleterValeursParDefaut();
+    C.PortTcpServeur = APort;
+    FStockage->Parametres = LParametres;
+    FStockage->ParametresEmail.MethodeEnvoiEMail =
+      IPtr<IMethodeEnvoiEMail>(Creer<TMethodeSmtpAsync>(LParametres, IPtr<IAttente>(FAttenteSmtp.get())));
+    FStockage->ParametresEmail.ConvertisseurEMail = IPtr<IConvertisseurEMail>(Creer<TConvertisseurEMail>(LParametres));
+  }
+  std::unique_ptr<TCourrierAvecPatienceEssai> CourrierSmtp()
+  {
+    auto C = CreerCourrierAssistance<TCourrierAvecPatienceEssai>(Identite(), FSessions, FAttente, SME_PermettreChoix);
+    C->SetMethodeEnvoi(me_Smtp);
+    return C;
+  }
+  IPtr<envoi_essai::TAttenteEssai> FAttenteSmtp{Creer<envoi_essai::TAttenteEssai>()};
+};
+}  // namespace
+
+TEST_F(EnvoiCourrierAssistanceSmtp, ParCourrielLesEntetesEtLesPiecesJointesPartent)
+{
+  TPairSmtpEssai LPair(
+    Joindre({AccueilEhlo,
+             {Attendre("MAIL FROM: <a@ecole.fr>\r\n"), Envoyer("250 ok\r\n"), Attendre("RCPT TO: <support@editeur.fr>\r\n"),
+              Envoyer("250 ok\r\n"), Attendre("DATA\r\n"), Envoyer("354 go\r\n"), AttendreJusqua("\r\n.\r\n"), Envoyer("250 accepté\r\n")},
+             Fin}));
+  Parametrer(LPair.Port());
+  auto C = CourrierSmtp();
+  Remplir(*C);
+  ASSERT_EQ(C->GetMethodeEnvoi(), me_Smtp);
+  EXPECT_TRUE(C->EnvoyerMailAssistance(false, ""));
+  LPair.Terminer();
+  EXPECT_EQ(LPair.Erreurs(), "");
+  const std::string LRecu = LPair.Recu();
+  // Topic code 0 and no ticket: the headers say so all the same.
+  for (const char* LEntete :
+       {"\r\nX-NClient: 16335\r\n", "\r\nX-Gamme: BREVANE\r\n", "\r\nX-Fonction: 0|\r\n", "\r\nX-PaysDistribution: FR\r\n",
+        "\r\nX-LangueLogiciel: fr-FR\r\n", "\r\nX-NTicket : \r\n", "\r\nSubject: BREVANE - Client : 16335 - SAV - Sauvegardes\r\n",
+        "\r\nTO: support@editeur.fr\r\n", "name=\"Base.zip\"", "name=\"Journal.xml\"", "<meta name=\"ref_client\" content=\"16335\"/>\r\n",
+        "<p><b>Les sauvegardes &eacute;chouent.<br>\r\n</b></p>\r\n"})
+    EXPECT_NE(LRecu.find(LEntete), std::string::npos) << LEntete << "\n" << LRecu.substr(0, 3000);
+  EXPECT_EQ(LRecu.find("Illisible.zip"), std::string::npos);
+  EXPECT_EQ(LRecu.find("NonCochee.txt"), std::string::npos);
+  // The headers come in the order given.
+  EXPECT_LT(LRecu.find("X-NClient"), LRecu.find("X-Gamme"));
+  EXPECT_LT(LRecu.find("X-LangueLogiciel"), LRecu.find("X-NTicket"));
+  EXPECT_EQ(FProgression->Etapes, "+-");
+  ASSERT_EQ(FMessages->Boites.size(), 1u);
+  EXPECT_EQ(FMessages->Boites[0].Genre, gmAvertissement);
+}
+
+TEST_F(EnvoiCourrierAssistanceSmtp, ParCourrielUnRefusEstMontreEtRendFaux)
+{
+  TPairSmtpEssai LPair(Joindre({AccueilEhlo,
+                                {Attendre("MAIL FROM: <a@ecole.fr>\r\n"), Envoyer("250 ok\r\n"),
+                                 Attendre("RCPT TO: <support@editeur.fr>\r\n"), Envoyer("550 destinataire inconnu\r\n")},
+                                Fin}));
+  Parametrer(LPair.Port());
+  auto C = CourrierSmtp();
+  Remplir(*C);
+  EXPECT_FALSE(C->EnvoyerMailAssistance(false, ""));
+  LPair.Terminer();
+  EXPECT_EQ(LPair.Erreurs(), "");
+  ASSERT_EQ(FMessages->Boites.size(), 1u);
+  EXPECT_EQ(FMessages->Boites[0].Genre, gmInformation);
+}
+
+// Settings that stay incomplete because the sender gives up: an error result, not an exception.
+TEST_F(EnvoiCourrierAssistanceSmtp, ParametresIncompletsAbandonnesDeviennentUneErreurMontree)
+{
+  IPtr<TEditeurParametresEMailsEssai> LEditeur(Creer<TEditeurParametresEMailsEssai>());
+  LEditeur->Valider = false;
+  FStockage->Editeur = IPtr<IEditeurParametresEMails>(LEditeur.get());
+  auto C = CourrierSmtp();
+  Remplir(*C);
+  EXPECT_FALSE(C->EnvoyerMailAssistance(false, ""));
+  EXPECT_EQ(LEditeur->Appels.size(), 1u);
+  ASSERT_EQ(FMessages->Boites.size(), 1u);
+  EXPECT_EQ(FMessages->Boites[0].Genre, gmInformation);
+  EXPECT_NE(FMessages->Boites[0].Texte.find("incomplets"), std::string::npos) << FMessages->Boites[0].Texte;
+  EXPECT_EQ(FProgression->Etapes, "+-");
+}
+
+TEST_F(EnvoiCourrierAssistanceSmtp, VerificationDeLaConnexionSmtp)
+{
+  {
+    // The server answers: the check passes, its wait form shown then hidden.
+    TPairSmtpEssai LPair(Joindre({AccueilEhlo, Fin}));
+    Parametrer(LPair.Port());
+    auto C = CourrierSmtp();
+    EXPECT_TRUE(C->VerifierConnectionInternet());
+    LPair.Terminer();
+    EXPECT_EQ(LPair.Erreurs(), "");
+    EXPECT_EQ(C->Patience->Etapes, "+-");
+    EXPECT_TRUE(FMessages->Boites.empty());
+  }
+  {
+    // A chain that cannot send: the reason shown, the editor opened, and given up.
+    Parametrer(1);
+    FStockage->ParametresEmail.MethodeEnvoiEMail = nullptr;
+    IPtr<TEditeurParametresEMailsEssai> LEditeur(Creer<TEditeurParametresEMailsEssai>());
+    LEditeur->Valider = false;
+    FStockage->Editeur = IPtr<IEditeurParametresEMails>(LEditeur.get());
+    auto C = CourrierSmtp();
+    EXPECT_FALSE(C->VerifierConnexionSmtp());
+    EXPECT_EQ(LEditeur->Appels.size(), 1u);
+    ASSERT_EQ(FMessages->Boites.size(), 1u);
+    EXPECT_EQ(FMessages->Boites[0].Texte, "Les paramètres d'envoi des e-mails sont incomplets.");
+    EXPECT_FALSE(C->Patience->Visible);
+    FMessages->Boites.clear();
+  }
+  {
+    // Stored settings incomplete and not completed: the abort goes through, the form hidden.
+    FStockage->Parametres = TypeParametresSmtp();
+    IPtr<TEditeurParametresEMailsEssai> LEditeur(Creer<TEditeurParametresEMailsEssai>());
+    LEditeur->Valider = false;
+    FStockage->Editeur = IPtr<IEditeurParametresEMails>(LEditeur.get());
+    auto C = CourrierSmtp();
+    EXPECT_THROW(C->VerifierConnexionSmtp(), EAbort);
+    EXPECT_EQ(C->Patience->Etapes, "+-");
+  }
 }

@@ -221,7 +221,7 @@ TEST_F(PageCourrier, LongueLigneCoupeeA998AuPlus)
     auto C = Minimal();
     C->SetDescription({K.Ligne});
     const std::string LPage = Page(*C);
-    const size_t LDebut = LPage.find("<p><b>"), LFin = LPage.find("</b></p>") + 8;
+    const size_t LDebut = LPage.find("<p><b>", LPage.find("Description du probl")), LFin = LPage.find("</b></p>", LDebut) + 8;
     const std::vector<std::string> LLignes = Lignes(LPage.substr(LDebut, LFin - LDebut));
     std::string LRecollee;
     for (const std::string& L : LLignes) {
