@@ -26,6 +26,24 @@ private:
   IPtr<IResultat> FResultat;
 };
 
+// The message service that keeps the whole request of each box, its display options included.
+class TMessagesRetenusEssai : public TMessagesSimplesEssai
+{
+  VN_CLASSE(TMessagesRetenusEssai, TMessagesSimplesEssai)
+public:
+  int32_t Afficher(bool AAfficher, const std::string& ATexte, const std::string& ATitre, TypeGenreMessage AGenre,
+                   TypeBoutonsMessage ABoutons, TControl* AControle, bool AAjusterLargeur, bool AAttendre, TypeEmpilement AEmpilement,
+                   TypeOptionsMessage AOptions) override
+  {
+    AjusterLargeur = AAjusterLargeur;
+    Options = AOptions;
+    return TMessagesSimplesEssai::Afficher(AAfficher, ATexte, ATitre, AGenre, ABoutons, AControle, AAjusterLargeur, AAttendre, AEmpilement,
+                                           AOptions);
+  }
+  bool AjusterLargeur = false;
+  TypeOptionsMessage Options;
+};
+
 // The box the sending asks for, shown by the skin as the user sees it.
 HWND BoiteResultat(bool AReussi)
 {
@@ -35,9 +53,9 @@ HWND BoiteResultat(bool AReussi)
   else
     LResultat->SetEchec(GestionContactAssistance_RS_EnvoiEchoue.Texte() + "\r\n" +
                         "Le service d'assistance a fait une réponse inattendue (statut HTTP 503) : Maintenance en cours");
-  IPtr<TMessagesSimplesEssai> LRetenues(Creer<TMessagesSimplesEssai>());
+  IPtr<TMessagesRetenusEssai> LRetenues(Creer<TMessagesRetenusEssai>());
   {
-    TInscriptionMessagesSimplesEssai LInscription(LRetenues);
+    TInscriptionMessagesSimplesEssai LInscription(IPtr<TMessagesSimplesEssai>(LRetenues.get()));
     auto LCourrier = CreerCourrierAssistance<TCourrierResultatPrepare>(IPtr<IResultat>(LResultat.get()));
     LCourrier->SetNumeroClient("16335");
     LCourrier->SetEmailContact("support@editeur.fr");
@@ -46,7 +64,8 @@ HWND BoiteResultat(bool AReussi)
   }
   IPtr<IGestionMessageSimple> LSkin(Creer<TGestionMessageSimpleSkin>(true));
   const TMessagesSimplesEssai::TBoite& B = LRetenues->Boites.front();
-  (void)LSkin->Afficher(true, B.Texte, B.Titre, B.Genre, B.Boutons, nullptr, true, false, emEmpile, {});
+  (void)LSkin->Afficher(true, B.Texte, B.Titre, B.Genre, B.Boutons, nullptr, LRetenues->AjusterLargeur, false, emEmpile,
+                        LRetenues->Options);
   for (int i = Application->ComponentCount() - 1; i >= 0; --i)
     if (auto* LBoite = dynamic_cast<TVnCustomMessage*>(Application->Components(i))) {
       LBoite->Show();

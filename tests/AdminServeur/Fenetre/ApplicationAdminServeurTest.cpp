@@ -17,7 +17,6 @@
 #include <optional>
 #include <thread>
 
-#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
@@ -26,6 +25,7 @@
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
 #include "CommunProduits/Delegation/ParametresDelegationOidc.h"
