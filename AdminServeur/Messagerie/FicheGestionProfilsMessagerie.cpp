@@ -337,13 +337,15 @@ void TFicheGestionProfilsMessagerie::NommerProfil(int32_t ARow)
   TVarneListe* LGrille = ListeProfils->Grille();
   const bool LCreation = LGrille->EstLigneCreation(TListCoord::Create(0, ARow));
   const uint32_t n = LCreation ? 0 : ArticleDeLigne(ARow - LGrille->FixedRows() + 1);
-  TypeAffProfilMessagerie LArticle;
-  if (!LCreation && (n == 0 || !FAffichageProfils->LireArticle(n, LArticle)))
+  if (!LCreation && n == 0)
     return;
   // The profile shown keeps what was typed in the frame, and stays shown wherever its new
   // name sorts it.
   SauverParametresAffiches();
   const uint32_t LAffiche = ArticleSelectionne();
+  TypeAffProfilMessagerie LArticle;
+  if (!LCreation && !FAffichageProfils->LireArticle(n, LArticle))
+    return;
   std::string LTexte = LCreation ? std::string() : LArticle.Profil.Nom;
   TypeToucheDeValidation LTouche = tvAucune;
   const bool LAccepte =

@@ -19,7 +19,9 @@ TEST(CapturesFicheGestionProfilsMessagerieDeathTest, TroisProfilsEtLigneDeCreati
       f->Show();
       f->SetLeft(20);
       f->SetTop(20);
+      // As after a click: the list has the focus.
       TListeProfilsEssai{f}.Selectionner("Académie");
+      f->ListeProfils->Grille()->SetFocus();
       return f->Handle();
     },
     (TToleranceCapture{24, 0.002}));

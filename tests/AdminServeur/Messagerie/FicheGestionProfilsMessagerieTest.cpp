@@ -268,5 +268,6 @@ TEST_F(FicheGestionProfilsMessagerieTest, LeGestionnaireDuMenuExigeLeServiceDuSe
   EXPECT_ANY_THROW(LGestionnaire->GererProfilsMessagerie(LSansService, nullptr, nullptr, AttenteConsoleDeTestInterface()));
   EXPECT_ANY_THROW(LGestionnaire->GererProfilsMessagerie(nullptr, nullptr, nullptr, AttenteConsoleDeTestInterface()));
   EXPECT_TRUE(FService->Appels.empty());
+  LSansService->Fermer();
 }
 }  // namespace
