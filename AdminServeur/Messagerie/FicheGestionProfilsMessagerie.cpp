@@ -181,8 +181,8 @@ void TFicheGestionProfilsMessagerie::VnSkinFormArrondieCreate(TObject*)
 
   TypeParametresSmtp LDefauts = ParametresSmtpParDefaut;
   LDefauts.CompleterValeursParDefaut();
-  FFrame = Creer<TFrameParametresMessagerie>(this, FInformationApplication, FSessionsClientsHttp, FAttente, LDefauts,
-                                             FAvecAnciennesVersionsTLS);
+  FFrame =
+    Creer<TFrameParametresMessagerie>(this, FInformationApplication, FSessionsClientsHttp, FAttente, LDefauts, FAvecAnciennesVersionsTLS);
   FFrame->SetParent(PanelParametres);
   SetClientSize(PanelListe->GetWidth() + FFrame->ClientWidth(), HauteurFrameLaPlusGrande() + PanelBoutons->GetHeight());
   FFrame->SetAlign(alClient);

@@ -216,31 +216,56 @@ TEST_F(FicheGestionProfilsMessagerieTest, ValiderEnvoieSuppressionsPuisAjoutsEtM
      true,
      {"SupprimerProfil P2", "ModifierProfil P1 Rectorat 2", "AjouterProfil Collège"},
      {"3|2 échec(s)\r\nRefusé : SupprimerProfil P2\r\nRefusé : AjouterProfil Collège"}},
-    {"créé puis supprimé : rien", {}, [&](const TListeProfilsEssai& L) {
+    {"créé puis supprimé : rien",
+     {},
+     [&](const TListeProfilsEssai& L) {
        Saisir({"Collège"});
        L.Creer();
        L.Supprimer("Collège");
-     }, true, {}, {}},
-    {"créé puis renommé : ajouté une fois", {}, [&](const TListeProfilsEssai& L) {
+     },
+     true,
+     {},
+     {}},
+    {"créé puis renommé : ajouté une fois",
+     {},
+     [&](const TListeProfilsEssai& L) {
        Saisir({"Collège", "Collège Nord"});
        L.Creer();
        L.Renommer("Collège");
-     }, true, {"AjouterProfil Collège Nord"}, {}},
-    {"modifié puis supprimé : supprimé seulement", {}, [&](const TListeProfilsEssai& L) {
+     },
+     true,
+     {"AjouterProfil Collège Nord"},
+     {}},
+    {"modifié puis supprimé : supprimé seulement",
+     {},
+     [&](const TListeProfilsEssai& L) {
        L.Selectionner("Lycée");
        FDialogue->Frame()->EditSmtp->SetText("smtp2.lycee.fr");
        L.Selectionner("Académie");
        L.Supprimer("Lycée");
-     }, true, {"SupprimerProfil P3"}, {}},
-    {"les réglages affichés comptent à la validation", {}, [&](const TListeProfilsEssai& L) {
+     },
+     true,
+     {"SupprimerProfil P3"},
+     {}},
+    {"les réglages affichés comptent à la validation",
+     {},
+     [&](const TListeProfilsEssai& L) {
        L.Selectionner("Lycée");
        FDialogue->Frame()->EditSmtp->SetText("smtp2.lycee.fr");
-     }, true, {"ModifierProfil P3 Lycée"}, {}},
-    {"annulé : rien", {}, [&](const TListeProfilsEssai& L) {
+     },
+     true,
+     {"ModifierProfil P3 Lycée"},
+     {}},
+    {"annulé : rien",
+     {},
+     [&](const TListeProfilsEssai& L) {
        L.Supprimer("Lycée");
        Saisir({"Collège"});
        L.Creer();
-     }, false, {}, {}},
+     },
+     false,
+     {},
+     {}},
   };
   for (const auto& c : Cas) {
     SCOPED_TRACE(c.Nom);
