@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
+#include "Plateforme/Rtti/Rtti.h"
 #include "Plateforme/Systeme/Interface.h"
 #include "Plateforme/Systeme/Objet.h"
 

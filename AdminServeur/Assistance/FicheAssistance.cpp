@@ -18,7 +18,7 @@
 namespace
 {
 // Sizes at 96 DPI.
-constexpr int LargeurFiche = 860;
+constexpr int LargeurFicheAssistance = 860;
 constexpr int HauteurEntete = 64;
 constexpr int HauteurBandeInitiale = 170;
 constexpr int HauteurTitreBande = 32;
@@ -208,7 +208,7 @@ void TFicheAssistance::ConstruireFiche()
   Encadrer(true);
   SetColor(CouleurFondFiche);
   Padding().Definir(1, 1, 1, 1);
-  SetClientSize(D(LargeurFiche), D(600));
+  SetClientSize(D(LargeurFicheAssistance), D(600));
   if (FFournisseur)
     FLogo = ImageDuCache(FFournisseur->GetNomImageLogo());
   FLogoFooter = ImageDuCache(NomImageLogoVarneAssistance);

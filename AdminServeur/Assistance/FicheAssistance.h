@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AdminServeur/Application/ActionsAssistance.h"
+#include "CommunProduits/Affichage/Dessin/VnDrawingZone.h"
 #include "CommunProduits/Affichage/Fiches/I_GestionSkin.h"
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
@@ -22,7 +23,6 @@
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 class TGraphic;
-class TVnDrawingZone;
 class TVnFlowPanel;
 class TVnGlyvoFontImage;
 class TVnSkinPanel;
