@@ -157,6 +157,7 @@ TVnFlowPanel* TFicheAssistance::CreerBande(const char* ANom, TColor ACouleur, TV
   AImage->SetWidth(D(LargeurImageTitre) - D(8));
   AImage->AffecterGlyphe(AGlyphe, ACouleurGlyphe);
   AImage->SetParent(APanelTitre);
+  AImage->SetColor(ACouleur);
 
   ALabel = Creer<TVnLabelPoliceLibre>(this);
   ALabel->SetName(std::string("Lbl") + ANom);
@@ -308,10 +309,12 @@ void TFicheAssistance::RemplirFooter()
       LBouton->SetAlign(alRight);
       LBouton->SetAlignWithMargins(true);
       LBouton->Margins().Definir(D(MargeFooter), 0, 0, 0);
-      LBouton->AffecterGlyphe(A->GetImgAssistance(), clNone);
+      // The toolkit's default glyph colour is black: white reads on the footer's dark grey.
+      LBouton->AffecterGlyphe(A->GetImgAssistance(), clWhite);
       LBouton->SetHint(A->GetCaption());
       LBouton->SetShowHint(true);
       LBouton->SetDrawButtonFace(false);
+      LBouton->SetFaceColor(CouleurFondFiche);
       LBouton->SetAutosize(false);
       LBouton->SetTabStop(false);
       LBouton->SetWidth(D(LargeurBoutonFooter));

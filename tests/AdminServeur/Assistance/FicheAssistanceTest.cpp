@@ -37,6 +37,7 @@ protected:
   }
   TFicheAssistance* Ouvrir()
   {
+    FFicheAssistance.reset();
     FFicheAssistance = CreerPossede<TFicheAssistance>(FFiche, nullptr, IPtr<IFournisseurActionsAssistance>(FFournisseur.get()));
     return FFicheAssistance.get();
   }
