@@ -230,18 +230,30 @@ TEST_F(FicheAssistanceTest, LaFenetreDemandeUneFoisLesActionsEtLesLibereAvecElle
 
 TEST_F(FicheAssistanceTest, LEntetePorteLeTitreEtLeLogoEtDeplaceLaFenetre)
 {
-  FFournisseur->Logo = "IconeLogoBvViewerGeogebra";
-  TFicheAssistance* f = Ouvrir();
-  EXPECT_EQ("BIENVENUE DANS LE SERVICE D'ASSISTANCE", f->GetCaption());
-  ASSERT_NE(nullptr, f->LogoEntete());
-  f->Show();
-  Application->ProcessMessages();
-  f->DZHeader()->Repaint();
-  const TDispositionEnteteAssistance& D = f->DispositionEntete();
-  EXPECT_FALSE(D.Logo.IsEmpty());
-  EXPECT_LE(D.Logo.Right, f->DZHeader()->GetWidth());
-  EXPECT_LE(D.Logo.Height(), f->DZHeader()->GetHeight());
-  EXPECT_GT(D.Logo.Left, D.Titre.Left + D.Titre.Width() / 2);
+  // A 48 x 48 logo keeps its size; a 192 x 96 one, taller than the header, is shrunk to its height.
+  const struct
+  {
+    const char* Logo;
+    bool Reduit;
+  } LCas[] = {{"IconeLogoBvViewerGeogebra", false}, {"LoaderSequenceCube00", true}};
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Logo);
+    FFournisseur->Logo = c.Logo;
+    TFicheAssistance* f = Ouvrir();
+    EXPECT_EQ("BIENVENUE DANS LE SERVICE D'ASSISTANCE", f->GetCaption());
+    ASSERT_NE(nullptr, f->LogoEntete());
+    f->Show();
+    Application->ProcessMessages();
+    f->DZHeader()->Repaint();
+    const TDispositionEnteteAssistance& D = f->DispositionEntete();
+    ASSERT_FALSE(D.Logo.IsEmpty());
+    EXPECT_LE(D.Logo.Right, f->DZHeader()->GetWidth());
+    EXPECT_GT(D.Logo.Left, D.Titre.Left + D.Titre.Width() / 2);
+    EXPECT_EQ(c.Reduit, D.Logo.Height() < f->LogoEntete()->Height());
+    EXPECT_LE(D.Logo.Height(), f->DZHeader()->GetHeight());
+    EXPECT_EQ(f->LogoEntete()->Width() * D.Logo.Height(), f->LogoEntete()->Height() * D.Logo.Width());
+  }
+  TFicheAssistance* f = FFicheAssistance.get();
 
   // The close button sits near the top right corner, above the header.
   EXPECT_EQ(f->ClientWidth() - 2 * f->BtnClose()->GetWidth(), f->BtnClose()->GetLeft());
