@@ -27,7 +27,7 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   ASSERT_NE(M, nullptr);
   const TypeServicesBandeauListeServeursADistance LAvant = ServicesBandeauListeServeursADistance();
   TypeServicesBandeauListeServeursADistance LAutres;
-  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IInterface>(); };
+  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IFournisseurActionsAssistance>(); };
   DefinirServicesBandeauListeServeursADistance(LAutres);
 
   M->Initialiser();
