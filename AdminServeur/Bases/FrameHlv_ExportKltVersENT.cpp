@@ -31,7 +31,8 @@ using F = TFrameExportKltVersENT;
 constexpr int Largeur = 560;
 constexpr int Marge = 12;
 constexpr int HauteurBandeauGroupe = 20;
-constexpr int HauteurPanelENT = 56;
+constexpr int HauteurPanelENT = 54;
+constexpr int HauteurLigneSocle = 30;
 constexpr int HauteurChoixManuel = 30;
 constexpr int HauteurConditions = 4 * 20 + 6;
 constexpr int HauteurPanelBtn = 41;
@@ -346,6 +347,8 @@ void TFrameExportKltVersENT::Disposer()
 {
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   int y = FPanelAvertissement->GetTop() + FPanelAvertissement->GetHeight() + D(6);
+  // The row of the reason a platform cannot be used only while it shows.
+  FPanelENT->SetHeight(D(FLabelPasLesDroits->GetVisible() ? HauteurPanelENT : HauteurLigneSocle));
   int g = D(HauteurBandeauGroupe) + FPanelENT->GetHeight();
   if (FPanelChoixDonneesManuel->GetVisible()) {
     FPanelChoixDonneesManuel->SetTop(g);

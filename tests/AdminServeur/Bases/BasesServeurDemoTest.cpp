@@ -706,6 +706,8 @@ void JouerExportENT()
   f->FrameAuto()->CheckBoxActiver()->SetChecked(true);
   f->FrameAuto()->SetIntervalle(60);
   f->FrameDestination()->RBVersURL()->SetChecked(true);
+  // One address for both establishments.
+  f->FrameDestination()->CBUneUrlParEtab()->SetChecked(false);
   f->FrameDestination()->EditURL()->SetText("https://kosmos.example.org/lycee");
   f->CheckBox(1)->SetChecked(true);
   ASSERT_TRUE(f->BtnExporter()->GetEnabled());
