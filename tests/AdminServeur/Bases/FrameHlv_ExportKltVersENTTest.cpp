@@ -23,6 +23,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
+#include "tests/Commun/CacheImagesEssai.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -510,11 +511,15 @@ TEST_F(ExportKltVersENTTest, LeGenreChoisitLeDialogue)
   OuvrirParametrageExportAuto(FInfos, EG_ExportENT);
 }
 
-HWND FicheExport(bool APlusieurs)
+HWND FicheExport(bool APlusieurs, bool ANonAutorise = false)
 {
   IPtr<TInfosEssai> LInfos(Creer<TInfosEssai>());
   if (APlusieurs)
     LInfos->Numeros = {4, 7};
+  if (ANonAutorise)
+    LInfos->Reponses["KOSMOS"] = EEE_ENTNonAutorise;
+  // The warning picture comes from the image cache; the child process ends without freeing it.
+  static TCacheImagesEssai LCache;
   LInfos->D(4, "KOSMOS") = {true, FE_IntervalleRegulier, 0.25, 120, "", false};
   TypeExportationNewPourENT E;
   E.ExportActif = true;
@@ -546,5 +551,10 @@ TEST(CapturesExportKltVersENTDeathTest, ExportAutomatisePlusieursEtablissements)
 {
   VN_COMPARER_CAPTURE(
     "Bases/ExportKltVersENTPlusieurs", [] { return FicheExport(true); }, (TToleranceCapture{24, 0.002}));
+}
+TEST(CapturesExportKltVersENTDeathTest, PlateformeSansDroits)
+{
+  VN_COMPARER_CAPTURE(
+    "Bases/ExportKltVersENTSansDroits", [] { return FicheExport(false, true); }, (TToleranceCapture{24, 0.002}));
 }
 }  // namespace
