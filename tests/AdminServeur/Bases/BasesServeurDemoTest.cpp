@@ -676,14 +676,30 @@ public:
   void ConfigurerClientsHttp(TWinControl*, const IPtr<IAttente>&, bool) override {}
 };
 
-// The digital-workspace export set in its dialog: the platform, the address and the trigger are
-// read back by a new dialog; the platform's service out of reach leads to the internet check,
-// whose problem box says what to verify; a refused record keeps the dialog open with the
-// server's reason.
+// The digital-workspace export: the family banner's command opens it on the demonstration's own
+// base; the platform, the address and the trigger set in the dialog are read back by a new one;
+// the platform's service out of reach leads to the internet check, whose problem box says what
+// to verify; a refused record keeps the dialog open with the server's reason.
 void JouerExportENT()
 {
   TConsoleSurDemo C(false);
   ASSERT_TRUE(C.Connecter());
+  // The family banner's "Export automatisé ..." opens the dialog on the server's base as the
+  // demonstration starts it: its school alone, no platform yet.
+  const auto& LParametrer = ServicesBandeauServeurHlv().ParametrerExportAuto;
+  ASSERT_TRUE(static_cast<bool>(LParametrer)) << "registered by the database module list";
+  bool LVue = false;
+  PendantDialogueModal<TVnBoiteDeDialogueGenerale>([&](TVnBoiteDeDialogueGenerale* b) {
+    auto* LFrame = dynamic_cast<TFrameExportKltVersENT*>(b->Controle());
+    ASSERT_NE(LFrame, nullptr);
+    LVue = true;
+    EXPECT_EQ(LFrame->Socle(), "Aucun");
+    EXPECT_FALSE(LFrame->FrameDestination()->PlusieursEtablissements());
+    LFrame->BtnAnnulerClick(nullptr);
+  });
+  LParametrer(*C.Serveur);
+  EXPECT_TRUE(LVue);
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
   EcrireExportsDemo(C.Demo->Dossier(), "autorise");
   // The platforms offered are the console's country's.
   IPtr<IInformationApplication> LIdentite(
@@ -756,7 +772,7 @@ void JouerExportENT()
     LOuvert = b->GetModalResult() == mrNone;
     LFrame->BtnAnnulerClick(nullptr);
   });
-  EXPECT_FALSE(OuvrirExportKltVersENT(IPtr<IExportKltVersENT_Hlv>(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false))));
+  LParametrer(*C.Serveur);
   EXPECT_TRUE(LOuvert);
   ASSERT_FALSE(C.Messages.Boites().empty());
   EXPECT_EQ(C.Messages.Boites().back().Texte, "Opération refusée par le serveur de démonstration");
