@@ -481,6 +481,16 @@ TEST_F(ExportKltVersENTTest, LExportImmediatLaisseLeDialogueOuvert)
   EXPECT_EQ("", FMessages->Boites[0].Titre);
 }
 
+TEST_F(ExportKltVersENTTest, UnExportImmediatRefuseNeSeDitPasEffectue)
+{
+  FInfos->RefuserDeclencheur = true;
+  TFrameExportKltVersENT* f = Frame();
+  f->BtnExporterImmediatementClick(nullptr);
+  ASSERT_EQ(1u, FMessages->Boites.size());
+  EXPECT_EQ("Enregistrement impossible", FMessages->Boites[0].Titre) << "the refusal, not the run";
+  f->Free();
+}
+
 TEST_F(ExportKltVersENTTest, LeModeManuelChoisitSesDonneesEtEnregistreALaFermeture)
 {
   TFrameExportKltVersENT* f = Frame(false);
