@@ -145,7 +145,7 @@ void TFicheParametresInternet::ConstruireFiche()
     ALibelle->SetParent(p);
     AEdit = Creer<TVnEdit>(this);
     AEdit->SetName(ANomEdit);
-    AEdit->SetBounds(D(LargeurLibelle + 4), 0, D(LargeurDialogue - LargeurLibelle - Retrait - 6 * Marge), D(HauteurLigne));
+    AEdit->SetBounds(D(LargeurLibelle + 4), 0, D(LargeurDialogue - LargeurLibelle - Retrait - 8 * Marge), D(HauteurLigne));
     AEdit->SetParent(p);
     AEdit->OnExit = TNotifyEvent(this, &T::EditEmailExit);
     return p;
