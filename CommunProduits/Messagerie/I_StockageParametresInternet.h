@@ -12,10 +12,23 @@
 #include "CommunProduits/Messagerie/ParametresInternet.h"
 #include "Plateforme/Systeme/Interface.h"
 
+class TCustomTraceur;
+
+// The options of an edit (IEditeurParametresEMails::Editer).
+inline constexpr uint8_t OptionEditeurMasquerIdentiteConnectee = 1;
+inline constexpr uint8_t OptionEditeurMasquerCopieEnvoyes = 2;
+
 // The form that edits the mail settings of a store; the workstation's mail form implements it.
 struct IEditeurParametresEMails : IInterface
 {
   VN_IID(IEditeurParametresEMails, "{2E7C5B19-4D83-4F6A-9B10-C3A58E2D7F46}");
+  // Lets the user edit AParametres; true when validated, AParametres then holding what was
+  // entered (untouched otherwise). AOptions: the OptionEditeur… values; ATraceur may be nil;
+  // AContexte is the store's editor context, which an editor may ignore.
+  virtual bool Editer(TypeParametresSmtp& AParametres, const IPtr<IGestionnaireMethodeEnvoiEMail>& AGestionnaire, uint8_t AOptions,
+                      TCustomTraceur* ATraceur, const IPtr<IInterface>& AContexte) = 0;
+  // True for an editor that shows a form to the user.
+  virtual bool EditionInteractive() = 0;
 };
 
 // What the accounts' change notifier is told after the sender accounts are written.
