@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "AdminServeur/Messagerie/DemandeParametresInternet.h"
 #include "AdminServeur/Messagerie/FrameConfigurationEnvoiEmailServeur.h"
 #include "AdminServeur/Messagerie/FrameParametresMessagerie.h"
 #include "AdminServeur/Messagerie/JournalEnvoiCourrier.h"
@@ -537,7 +538,7 @@ void TFicheParametresInternet::BtnTesterSmtpClick(TObject*)
   }
   if (FConfigSmtp.JetonsOAuthAMettreAJour()) {
     if (!ActualiserJetons(FConfigSmtp.ConfigOAuth)) {
-      AfficherInformation(FicheParametresInternet_RS_EchecActualisationJetons.Texte(), "");
+      AfficherInformation(DemandeParametresInternet_RS_EchecActualisationJetons.Texte(), "");
       return;
     }
     AfficherAvertissement(FicheParametresInternet_RS_JetonsActualises.Texte());

@@ -67,8 +67,6 @@ VN_RESOURCESTRING(FicheParametresInternet_RS_NomManquant, "Vous devez spécifier
 VN_RESOURCESTRING(FicheParametresInternet_RS_AdresseManquante, "Vous devez spécifier l'adresse électronique de l'expéditeur.");
 VN_RESOURCESTRING(FicheParametresInternet_RS_AdresseCopiesManquante,
                   "Vous devez spécifier l'adresse électronique de destination des copies.");
-VN_RESOURCESTRING(FicheParametresInternet_RS_EchecActualisationJetons,
-                  "L'actualisation des jetons OAuth pour l'envoi des e-mails a échoué.");
 VN_RESOURCESTRING(FicheParametresInternet_RS_JetonsActualises, "Les jetons OAuth pour l'envoi des e-mails ont été actualisés.");
 
 // The connected user whose identity the console's mails may carry: a display name and the
