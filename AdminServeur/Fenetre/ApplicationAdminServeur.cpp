@@ -141,8 +141,9 @@ void TApplicationAdminServeur::Initialiser()
   }
   // This machine's mail settings, in the shared settings file; mails always leave from here. They
   // are edited in the workstation's mail dialog, without a connected user or a server's services.
-  IPtr<IStockageParametresInternet> LStockageMessagerie(Creer<TStockageParametresInternet>(
-    GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation, LDossiers, LSessions, LAttente, LListeParametres, nullptr));
+  IPtr<IStockageParametresInternet> LStockageMessagerie(
+    Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation, LDossiers, LSessions,
+                                       LAttente, LListeParametres, nullptr));
   LStockageMessagerie->SetEditeurParametresEMails(
     IPtr<IEditeurParametresEMails>(Creer<TAncienEditeurParametresEmails>(LSessions, LInformation, nullptr, LAttente, true, nullptr)));
   AjouterExtension(IStockageParametresInternet::IID, LStockageMessagerie);

@@ -482,16 +482,18 @@ int TFicheParametresInternet::MontrerConfigurationSmtp(TFicheConfigurationSmtp& 
 
 void TFicheParametresInternet::BtnParamSMTPServeurClick(TObject*)
 {
-  TObjetPossede<TFicheConfigurationSmtp> LFiche(Creer<TFicheConfigurationSmtp>(this, FInformationApplication, FSessionsClientsHttp, FAttente,
-                                                                               FServiceProfils, LireParametres(),
-                                                                               FOptions.AvecAnciennesVersionsTLS));
+  TObjetPossede<TFicheConfigurationSmtp> LFiche(Creer<TFicheConfigurationSmtp>(
+    this, FInformationApplication, FSessionsClientsHttp, FAttente, FServiceProfils, LireParametres(), FOptions.AvecAnciennesVersionsTLS));
   if (MontrerConfigurationSmtp(*LFiche) != mrOk)
     return;
   FConfigSmtp = LFiche->ConfigSmtpValidee();
   AfficherEtatSmtp();
 }
 
-void TFicheParametresInternet::OuvrirJournal() { AfficherJournalEnvoiCourrier(this, FInformationApplication, FSessionsClientsHttp, FAttente); }
+void TFicheParametresInternet::OuvrirJournal()
+{
+  AfficherJournalEnvoiCourrier(this, FInformationApplication, FSessionsClientsHttp, FAttente);
+}
 
 void TFicheParametresInternet::btnJournalEvtClick(TObject*) { OuvrirJournal(); }
 
@@ -560,8 +562,8 @@ void TFicheParametresInternet::BtnTesterSmtpClick(TObject*)
   IPtr<IProgression> LProgression = CreerProgression();
   LProgression->Afficher();
   const IPtr<IResultat> LResultat = Tester(LTrace ? LTraceurFichier : FTraceur);
-  const std::string LTitre = LResultat && LResultat->EstErreur() ? EnvoiEmailServeur_RS_EchecConnexion.Texte()
-                                                                 : EnvoiEmailServeur_RS_ConnexionEtablie.Texte();
+  const std::string LTitre =
+    LResultat && LResultat->EstErreur() ? EnvoiEmailServeur_RS_EchecConnexion.Texte() : EnvoiEmailServeur_RS_ConnexionEtablie.Texte();
   LProgression->Masquer();
   if (LResultat)
     (void)AfficherResultat(LResultat, LTitre, false, true, emDefaut);

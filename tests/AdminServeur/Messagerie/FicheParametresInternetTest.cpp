@@ -66,7 +66,8 @@ IPtr<IGestionnaireMethodeEnvoiEMail> Gestionnaire()
   IPtr<TGestionnaireMethodeEnvoiEMail> LGestionnaire(
     Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()),
                                           IPtr<IInstanciateurProtectionEnvoi>(Creer<TInstanciateurProtectionEnvoiCasParCas>())));
-  LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurMethodeSmtpAsync>(AttenteConsoleDeTestInterface())));
+  LGestionnaire->AjouterConstructeur(
+    IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurMethodeSmtpAsync>(AttenteConsoleDeTestInterface())));
   return IPtr<IGestionnaireMethodeEnvoiEMail>(LGestionnaire.get());
 }
 
@@ -209,7 +210,8 @@ TEST_F(FicheParametresInternet, ReponseEtCopieRelues)
   f->EditAdresseDesCopies->SetText("  ");
   f->BtnValider->Click();
   ASSERT_EQ(FMessages->Textes.size(), 1u);
-  EXPECT_EQ(FMessages->Textes[0], std::to_string(gmInformation) + "|Vous devez spécifier l'adresse électronique de destination des copies.");
+  EXPECT_EQ(FMessages->Textes[0],
+            std::to_string(gmInformation) + "|Vous devez spécifier l'adresse électronique de destination des copies.");
   EXPECT_TRUE(f->EditAdresseDesCopies->Focused());
   f->CBConserverUneCopie->Click();
   EXPECT_FALSE(f->EditAdresseDesCopies->GetEnabled());
@@ -280,8 +282,7 @@ TEST_F(FicheParametresInternet, ParoleDuServeurSurLEnvoi)
     LService->Permet = c.PermetEnvoi;
     TypeParametresSmtp P = ParametresCompte("Secrétariat", "secretariat@ecole.fr");
     P.ComptesExpediteur.InfoExpediteurs[0].EnvoyerSurLeServeur = true;
-    TObjetPossede<TFicheEssai> f =
-      Fiche(P, nullptr, {}, c.AvecService ? IPtr<IServiceEnvoiMailServeur>(LService.get()) : nullptr, c.Genre);
+    TObjetPossede<TFicheEssai> f = Fiche(P, nullptr, {}, c.AvecService ? IPtr<IServiceEnvoiMailServeur>(LService.get()) : nullptr, c.Genre);
     EXPECT_EQ(LService->Questions, c.Questions);
     EXPECT_EQ(f->PuceParametresServeurSMTP->GetCaption(), c.Titre);
     EXPECT_EQ(f->rbParamServeur->GetVisible() && f->pnlChoixParametres->GetVisible(), c.Choix);
@@ -398,7 +399,8 @@ TEST_F(FicheParametresInternet, TestEnvoyeAuServeurSmtp)
       continue;
     }
     ASSERT_EQ(f->TracesOuvertes, std::vector<std::string>{CheminTraceTestParametresSmtp()});
-    struct stat LEtat{};
+    struct stat LEtat
+    {};
     ASSERT_EQ(::stat(CheminTraceTestParametresSmtp().c_str(), &LEtat), 0);
     EXPECT_EQ(LEtat.st_mode & 0777, 0600u);
     std::ifstream LFichier(CheminTraceTestParametresSmtp());
@@ -411,7 +413,8 @@ TEST_F(FicheParametresInternet, TestEnvoyeAuServeurSmtp)
 TEST_F(FicheParametresInternet, JetonsExpiresActualisesAvantLeTest)
 {
   using namespace pair_smtp;
-  TPairSmtpEssai LPair({Envoyer("220 essai ESMTP\r\n"), Attendre("EHLO poste.ecole.fr\r\n"), Envoyer("250 AUTH OAUTHBEARER\r\n"), Couper()});
+  TPairSmtpEssai LPair(
+    {Envoyer("220 essai ESMTP\r\n"), Attendre("EHLO poste.ecole.fr\r\n"), Envoyer("250 AUTH OAUTHBEARER\r\n"), Couper()});
   TypeParametresSmtp P = ParametresCompte("Secrétariat", "secretariat@ecole.fr");
   P.ConfigSmtp.NomServeur = "127.0.0.1";
   P.ConfigSmtp.PortTcpServeur = LPair.Port();

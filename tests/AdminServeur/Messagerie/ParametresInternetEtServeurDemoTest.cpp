@@ -93,7 +93,8 @@ void Jouer()
   IPtr<TGestionnaireMethodeEnvoiEMail> LGestionnaire(
     Creer<TGestionnaireMethodeEnvoiEMail>(IPtr<IInstanciateurConvertisseurEMail>(Creer<TInstanciateurConvertisseurStandard>()),
                                           IPtr<IInstanciateurProtectionEnvoi>(Creer<TInstanciateurProtectionEnvoiCasParCas>())));
-  LGestionnaire->AjouterConstructeur(IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurMethodeSmtpAsync>(AttenteConsoleDeTestInterface())));
+  LGestionnaire->AjouterConstructeur(
+    IPtr<IConstructeurMethodeEnvoiEMail>(Creer<TConstructeurMethodeSmtpAsync>(AttenteConsoleDeTestInterface())));
 
   using namespace pair_smtp;
   for (const bool LPossible : {false, true}) {
@@ -106,8 +107,8 @@ void Jouer()
     P.ConfigSmtp.NomServeur = "127.0.0.1";
     P.ConfigSmtp.PortTcpServeur = LPair.Port();
     P.ConfigSmtp.SansChiffrement = true;
-    TObjetPossede<TFicheServeur> f(Creer<TFicheServeur>(Application, nullptr, Identite(), AttenteConsoleDeTestInterface(), LEnvoi,
-                                                        nullptr, nullptr, TFicheParametresInternet::TypeOptions{}, nullptr));
+    TObjetPossede<TFicheServeur> f(Creer<TFicheServeur>(Application, nullptr, Identite(), AttenteConsoleDeTestInterface(), LEnvoi, nullptr,
+                                                        nullptr, TFicheParametresInternet::TypeOptions{}, nullptr));
     f->Source = IPtr<TSourceJournalServeur>(Creer<TSourceJournalServeur>(LInterlocuteur));
     f->ChargerParametres(P);
     f->SetGestionnaireMethodeEnvoiEMail(IPtr<IGestionnaireMethodeEnvoiEMail>(LGestionnaire.get()));
