@@ -87,159 +87,193 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* AOwner, IPtr<ISes
       FTraceur(ATraceur)
 {}
 
-void TFicheParametresInternet::ConstruireFiche()
+namespace
 {
-  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
-  using T = TFicheParametresInternet;
-  SetName("FicheParametresInternet");
-  SetPosition(poMainFormCenter);
-  SetBorderStyle(bsDialog);
-  SetClientSize(D(LargeurDialogue), D(400));
-
-  // Each control is placed below the previous ones before it aligns on top: the order of
-  // creation is the order on screen.
-  int LOrdre = 0;
-  const auto Empiler = [&](TControl* c, TWinControl* AParent, int AHauteur, int AGauche = Marge) {
+// Places the dialog's controls one below the other: each control is placed below the previous ones
+// before it aligns on top, so the order of creation is the order on screen.
+class TEmpileur
+{
+public:
+  explicit TEmpileur(TFicheParametresInternet& AFiche) : F(AFiche) {}
+  int D(int v) const { return ::AdapterAuDPI(v, F.GetCurrentPPI()); }
+  void Empiler(TControl* c, TWinControl* AParent, int AHauteur, int AGauche = Marge)
+  {
     c->SetAlignWithMargins(true);
     c->Margins().Definir(D(AGauche), D(4), D(Marge), 0);
     if (AHauteur > 0)
       c->SetHeight(D(AHauteur));
-    c->SetTop(100000 + 100 * ++LOrdre);
+    c->SetTop(100000 + 100 * ++FOrdre);
     c->SetAlign(alTop);
     c->SetParent(AParent);
-  };
-  const auto Panneau = [&](const char* ANom, TWinControl* AParent, int AGauche, int AHauteur = 0) {
-    auto* p = Creer<TVnSkinPanel>(this);
+  }
+  TVnSkinPanel* Panneau(const char* ANom, TWinControl* AParent, int AGauche, int AHauteur = 0)
+  {
+    auto* p = Creer<TVnSkinPanel>(&F);
     p->SetName(ANom);
     p->SetCaption("");
     p->SetBevelOuter(bvNone);
     Empiler(p, AParent, AHauteur, AGauche);
     return p;
-  };
-  const auto Titre = [&](const char* ANom, TWinControl* AParent) {
-    auto* t = Creer<TVnPanelTitre>(this);
+  }
+  TVnPanelTitre* Titre(const char* ANom, TWinControl* AParent)
+  {
+    auto* t = Creer<TVnPanelTitre>(&F);
     t->SetName(ANom);
     t->SetNiveauTitre(TT_Secondaire);
     Empiler(t, AParent, 26);
     return t;
-  };
-  const auto Case = [&]<class C>(C* c, const char* ANom, TWinControl* AParent, TNotifyEvent AClic, int AGauche = Marge) {
+  }
+  template <class C>
+  C* Case(const char* ANom, TWinControl* AParent, TNotifyEvent AClic, int AGauche = Marge)
+  {
+    auto* c = Creer<C>(&F);
     c->SetName(ANom);
     Empiler(c, AParent, 20, AGauche);
     c->OnClick = AClic;
     return c;
-  };
-  const auto Edition = [&](const char* ANom, TWinControl* AParent, int AGauche) {
-    auto* e = Creer<TVnEdit>(this);
+  }
+  TVnLabel* Libelle(const char* ANom, TWinControl* AParent, int AGauche)
+  {
+    TVnLabel* l = Creer<TVnLabelPoliceLibre>(&F);
+    l->SetName(ANom);
+    l->SetAutoSize(true);
+    Empiler(l, AParent, 0, AGauche);
+    return l;
+  }
+  TVnEdit* Edition(const char* ANom, TWinControl* AParent, int AGauche)
+  {
+    auto* e = Creer<TVnEdit>(&F);
     e->SetName(ANom);
     Empiler(e, AParent, HauteurLigne, AGauche);
-    e->OnExit = TNotifyEvent(this, &T::EditEmailExit);
+    e->OnExit = TNotifyEvent(&F, &TFicheParametresInternet::EditEmailExit);
     return e;
-  };
+  }
   // A label and its edit side by side.
-  const auto Ligne = [&](const char* ANom, TWinControl* AParent, const char* ANomLibelle, TVnLabel*& ALibelle, const char* ANomEdit,
-                         TVnEdit*& AEdit) {
+  TVnSkinPanel* Ligne(const char* ANom, TWinControl* AParent, const char* ANomLibelle, TVnLabel*& ALibelle, const char* ANomEdit,
+                      TVnEdit*& AEdit)
+  {
     TVnSkinPanel* p = Panneau(ANom, AParent, 0, HauteurLigne);
-    ALibelle = Creer<TVnLabel>(this);
+    ALibelle = Creer<TVnLabel>(&F);
     ALibelle->SetName(ANomLibelle);
     ALibelle->SetBounds(0, D(4), D(LargeurLibelle), D(20));
     ALibelle->SetParent(p);
-    AEdit = Creer<TVnEdit>(this);
+    AEdit = Creer<TVnEdit>(&F);
     AEdit->SetName(ANomEdit);
     AEdit->SetBounds(D(LargeurLibelle + 4), 0, D(LargeurDialogue - LargeurLibelle - Retrait - 8 * Marge), D(HauteurLigne));
     AEdit->SetParent(p);
-    AEdit->OnExit = TNotifyEvent(this, &T::EditEmailExit);
     return p;
-  };
-  const auto Bouton = [&](const char* ANom, TWinControl* AParent, int X, int ALargeur, TNotifyEvent AClic) {
-    auto* b = Creer<TVnButton>(this);
+  }
+  TVnButton* Bouton(const char* ANom, TWinControl* AParent, int X, int Y, int ALargeur)
+  {
+    auto* b = Creer<TVnButton>(&F);
     b->SetName(ANom);
-    b->SetBounds(D(X), 0, D(ALargeur), D(HauteurBouton));
+    b->SetBounds(D(X), D(Y), D(ALargeur), D(HauteurBouton));
     b->SetParent(AParent);
-    b->OnClick = AClic;
     return b;
-  };
+  }
 
+private:
+  TFicheParametresInternet& F;
+  int FOrdre = 0;
+};
+
+using T = TFicheParametresInternet;
+
+void ConstruireIdentite(T& f, TEmpileur& E)
+{
+  f.PuceParametresUtilisateurs = E.Titre("PuceParametresUtilisateurs", f.GroupBoxSmtp);
+  // The two identity buttons answer each other only: a panel of their own.
+  f.pnlIdentite = E.Panneau("pnlIdentite", f.GroupBoxSmtp, 0);
+  const TNotifyEvent LChoix(&f, &T::OnChoixIdentite);
+  f.rbUtiliserIdenteConnectee = E.Case<TVnRadioButton>("rbUtiliserIdenteConnectee", f.pnlIdentite, LChoix);
+  f.lblIdentiteConnectee = E.Libelle("lblIdentiteConnectee", f.pnlIdentite, Marge + Retrait);
+  f.rbIdentitePersonnalisee = E.Case<TVnRadioButton>("rbIdentitePersonnalisee", f.pnlIdentite, LChoix);
+  f.pnlInformationsExpediteur = E.Panneau("pnlInformationsExpediteur", f.GroupBoxSmtp, Marge + Retrait);
+  (void)E.Ligne("pnlLigneNom", f.pnlInformationsExpediteur, "LabelNom", f.LabelNom, "EditName", f.EditName);
+  (void)E.Ligne("pnlLigneEmail", f.pnlInformationsExpediteur, "LabelEmail", f.LabelEmail, "EditEmail", f.EditEmail);
+  f.EditEmail->OnExit = TNotifyEvent(&f, &T::EditEmailExit);
+}
+
+void ConstruireOptions(T& f, TEmpileur& E)
+{
+  f.PuceOptions = E.Titre("PuceOptions", f.GroupBoxSmtp);
+  f.chkCustomReply = E.Case<TVnCheckBox>("chkCustomReply", f.GroupBoxSmtp, TNotifyEvent(&f, &T::chkCustomReplyClick));
+  f.EditReplyTo = E.Edition("EditReplyTo", f.GroupBoxSmtp, Marge + Retrait);
+  f.CBConserverUneCopie = E.Case<TVnCheckBox>("CBConserverUneCopie", f.GroupBoxSmtp, TNotifyEvent(&f, &T::CBConserverUneCopieClick));
+  f.EditAdresseDesCopies = E.Edition("EditAdresseDesCopies", f.GroupBoxSmtp, Marge + Retrait);
+  f.CBEnCopieCachee = E.Case<TVnCheckBox>("CBEnCopieCachee", f.GroupBoxSmtp, TNotifyEvent());
+}
+
+void ConstruireEnvoi(T& f, TEmpileur& E)
+{
+  f.PuceParametresServeurSMTP = E.Titre("PuceParametresServeurSMTP", f.GroupBoxSmtp);
+  f.pnlChoixParametres = E.Panneau("pnlChoixParametres", f.GroupBoxSmtp, 0);
+  const TNotifyEvent LChoix(&f, &T::chkIgnorerServeurClick);
+  f.rbParamServeur = E.Case<TVnRadioButton>("rbParamServeur", f.pnlChoixParametres, LChoix);
+  f.rbParamPerso = E.Case<TVnRadioButton>("rbParamPerso", f.pnlChoixParametres, LChoix);
+  f.lblPriseEnCharge = E.Libelle("lblPriseEnCharge", f.GroupBoxSmtp, Marge);
+  f.pnlSMTPServeurAvecApercu = E.Panneau("pnlSMTPServeurAvecApercu", f.GroupBoxSmtp, Marge, HauteurLigne);
+  f.BtnParamSMTPServeur = Creer<TVnFlatBoutonImage>(&f);
+  f.BtnParamSMTPServeur->SetName("BtnParamSMTPServeur");
+  f.BtnParamSMTPServeur->SetBounds(0, 0, E.D(HauteurLigne), E.D(HauteurLigne));
+  f.BtnParamSMTPServeur->SetParent(f.pnlSMTPServeurAvecApercu);
+  f.BtnParamSMTPServeur->OnClick = TNotifyEvent(&f, &T::BtnParamSMTPServeurClick);
+  // The state's label and the summary keep the colour and weight they are given.
+  const auto Libelle = [&](const char* ANom, int X) {
+    TVnLabel* l = Creer<TVnLabelPoliceLibre>(&f);
+    l->SetName(ANom);
+    l->SetAutoSize(true);
+    l->SetBounds(E.D(X), E.D(4), E.D(200), E.D(20));
+    l->SetParent(f.pnlSMTPServeurAvecApercu);
+    return l;
+  };
+  f.lblParamSMTPServeur = Libelle("lblParamSMTPServeur", HauteurLigne + 6);
+  f.lblApercuParamSMTPServeur = Libelle("lblApercuParamSMTPServeur", 340);
+  f.pnlTesterEnvoiMails = E.Panneau("pnlTesterEnvoiMails", f.GroupBoxSmtp, Marge, HauteurBouton);
+  f.BtnTesterSmtp = E.Bouton("BtnTesterSmtp", f.pnlTesterEnvoiMails, 0, 0, 220);
+  f.BtnTesterSmtp->OnClick = TNotifyEvent(&f, &T::BtnTesterSmtpClick);
+  f.btnJournalEvt = E.Bouton("btnJournalEvt", f.pnlTesterEnvoiMails, 228, 0, 280);
+  f.btnJournalEvt->OnClick = TNotifyEvent(&f, &T::btnJournalEvtClick);
+}
+
+void ConstruireBoutons(T& f, TEmpileur& E)
+{
+  f.pnlBoutons = Creer<TVnSkinPanel>(&f);
+  f.pnlBoutons->SetName("pnlBoutons");
+  f.pnlBoutons->SetCaption("");
+  f.pnlBoutons->SetBevelOuter(bvNone);
+  f.pnlBoutons->SetHeight(E.D(HauteurBouton + 2 * Marge));
+  f.pnlBoutons->SetAlign(alBottom);
+  f.pnlBoutons->SetParent(&f);
+  f.BtnAnnuler = E.Bouton("BtnAnnuler", f.pnlBoutons, LargeurDialogue - 100 - Marge, Marge, 100);
+  f.BtnAnnuler->SetAnchors({akTop, akRight});
+  f.BtnAnnuler->SetModalResult(mrCancel);
+  f.BtnAnnuler->SetCancel(true);
+  f.BtnValider = E.Bouton("BtnValider", f.pnlBoutons, LargeurDialogue - 2 * (100 + Marge), Marge, 100);
+  f.BtnValider->SetAnchors({akTop, akRight});
+  f.BtnValider->SetDefault(true);
+  f.BtnValider->OnClick = TNotifyEvent(&f, &T::BtnValiderClick);
+}
+}  // namespace
+
+void TFicheParametresInternet::ConstruireFiche()
+{
+  TEmpileur E(*this);
+  SetName("FicheParametresInternet");
+  SetPosition(poMainFormCenter);
+  SetBorderStyle(bsDialog);
+  SetClientSize(E.D(LargeurDialogue), E.D(400));
   GroupBoxSmtp = Creer<TVnGroupBox>(this);
   GroupBoxSmtp->SetName("GroupBoxSmtp");
-  GroupBoxSmtp->Padding().Definir(0, D(12), 0, D(Marge));
-  Empiler(GroupBoxSmtp, this, 0);
-
-  PuceParametresUtilisateurs = Titre("PuceParametresUtilisateurs", GroupBoxSmtp);
-  // The two identity buttons answer each other only: a panel of their own.
-  pnlIdentite = Panneau("pnlIdentite", GroupBoxSmtp, 0);
-  const TNotifyEvent LChoixIdentite(this, &T::OnChoixIdentite);
-  rbUtiliserIdenteConnectee = Case(Creer<TVnRadioButton>(this), "rbUtiliserIdenteConnectee", pnlIdentite, LChoixIdentite);
-  lblIdentiteConnectee = Creer<TVnLabelPoliceLibre>(this);
-  lblIdentiteConnectee->SetName("lblIdentiteConnectee");
-  lblIdentiteConnectee->SetAutoSize(true);
-  Empiler(lblIdentiteConnectee, pnlIdentite, 0, Marge + Retrait);
-  rbIdentitePersonnalisee = Case(Creer<TVnRadioButton>(this), "rbIdentitePersonnalisee", pnlIdentite, LChoixIdentite);
-  pnlInformationsExpediteur = Panneau("pnlInformationsExpediteur", GroupBoxSmtp, Marge + Retrait);
-  FLigneNom = Ligne("pnlLigneNom", pnlInformationsExpediteur, "LabelNom", LabelNom, "EditName", EditName);
-  FLigneEmail = Ligne("pnlLigneEmail", pnlInformationsExpediteur, "LabelEmail", LabelEmail, "EditEmail", EditEmail);
-  EditName->OnExit = {};
-
-  PuceOptions = Titre("PuceOptions", GroupBoxSmtp);
-  chkCustomReply = Case(Creer<TVnCheckBox>(this), "chkCustomReply", GroupBoxSmtp, TNotifyEvent(this, &T::chkCustomReplyClick));
-  EditReplyTo = Edition("EditReplyTo", GroupBoxSmtp, Marge + Retrait);
-  CBConserverUneCopie =
-    Case(Creer<TVnCheckBox>(this), "CBConserverUneCopie", GroupBoxSmtp, TNotifyEvent(this, &T::CBConserverUneCopieClick));
-  EditAdresseDesCopies = Edition("EditAdresseDesCopies", GroupBoxSmtp, Marge + Retrait);
-  CBEnCopieCachee = Case(Creer<TVnCheckBox>(this), "CBEnCopieCachee", GroupBoxSmtp, TNotifyEvent());
-
-  PuceParametresServeurSMTP = Titre("PuceParametresServeurSMTP", GroupBoxSmtp);
-  pnlChoixParametres = Panneau("pnlChoixParametres", GroupBoxSmtp, 0);
-  const TNotifyEvent LChoixParametres(this, &T::chkIgnorerServeurClick);
-  rbParamServeur = Case(Creer<TVnRadioButton>(this), "rbParamServeur", pnlChoixParametres, LChoixParametres);
-  rbParamPerso = Case(Creer<TVnRadioButton>(this), "rbParamPerso", pnlChoixParametres, LChoixParametres);
-  lblPriseEnCharge = Creer<TVnLabelPoliceLibre>(this);
-  lblPriseEnCharge->SetName("lblPriseEnCharge");
-  lblPriseEnCharge->SetAutoSize(true);
-  Empiler(lblPriseEnCharge, GroupBoxSmtp, 0);
-  pnlSMTPServeurAvecApercu = Panneau("pnlSMTPServeurAvecApercu", GroupBoxSmtp, Marge, HauteurLigne);
-  BtnParamSMTPServeur = Creer<TVnFlatBoutonImage>(this);
-  BtnParamSMTPServeur->SetName("BtnParamSMTPServeur");
-  BtnParamSMTPServeur->SetBounds(0, 0, D(HauteurLigne), D(HauteurLigne));
-  BtnParamSMTPServeur->SetParent(pnlSMTPServeurAvecApercu);
-  BtnParamSMTPServeur->OnClick = TNotifyEvent(this, &T::BtnParamSMTPServeurClick);
-  lblParamSMTPServeur = Creer<TVnLabelPoliceLibre>(this);
-  lblParamSMTPServeur->SetName("lblParamSMTPServeur");
-  lblParamSMTPServeur->SetAutoSize(true);
-  lblParamSMTPServeur->SetBounds(D(HauteurLigne + 6), D(4), D(300), D(20));
-  lblParamSMTPServeur->SetParent(pnlSMTPServeurAvecApercu);
-  lblApercuParamSMTPServeur = Creer<TVnLabelPoliceLibre>(this);
-  lblApercuParamSMTPServeur->SetName("lblApercuParamSMTPServeur");
-  lblApercuParamSMTPServeur->SetAutoSize(true);
-  lblApercuParamSMTPServeur->SetBounds(D(340), D(4), D(200), D(20));
-  lblApercuParamSMTPServeur->SetParent(pnlSMTPServeurAvecApercu);
-  pnlTesterEnvoiMails = Panneau("pnlTesterEnvoiMails", GroupBoxSmtp, Marge, HauteurBouton);
-  BtnTesterSmtp = Bouton("BtnTesterSmtp", pnlTesterEnvoiMails, 0, 220, TNotifyEvent(this, &T::BtnTesterSmtpClick));
-  btnJournalEvt = Bouton("btnJournalEvt", pnlTesterEnvoiMails, 228, 280, TNotifyEvent(this, &T::btnJournalEvtClick));
-
-  pnlBoutons = Creer<TVnSkinPanel>(this);
-  pnlBoutons->SetName("pnlBoutons");
-  pnlBoutons->SetCaption("");
-  pnlBoutons->SetBevelOuter(bvNone);
-  pnlBoutons->SetHeight(D(HauteurBouton + 2 * Marge));
-  pnlBoutons->SetAlign(alBottom);
-  pnlBoutons->SetParent(this);
-  const auto BoutonFiche = [&](const char* ANom, int ADroite) {
-    auto* b = Creer<TVnButton>(this);
-    b->SetName(ANom);
-    b->SetBounds(D(LargeurDialogue - ADroite), D(Marge), D(100), D(HauteurBouton));
-    b->SetAnchors({akTop, akRight});
-    b->SetParent(pnlBoutons);
-    return b;
-  };
-  BtnAnnuler = BoutonFiche("BtnAnnuler", 100 + Marge);
-  BtnAnnuler->SetModalResult(mrCancel);
-  BtnAnnuler->SetCancel(true);
-  BtnValider = BoutonFiche("BtnValider", 2 * (100 + Marge));
-  BtnValider->SetDefault(true);
-  BtnValider->OnClick = TNotifyEvent(this, &T::BtnValiderClick);
-  OnShow = TNotifyEvent(this, &T::FormShow);
+  GroupBoxSmtp->Padding().Definir(0, E.D(12), 0, E.D(Marge));
+  E.Empiler(GroupBoxSmtp, this, 0);
+  ConstruireIdentite(*this, E);
+  ConstruireOptions(*this, E);
+  ConstruireEnvoi(*this, E);
+  ConstruireBoutons(*this, E);
+  OnShow = TNotifyEvent(this, &TFicheParametresInternet::FormShow);
 }
+
 
 void TFicheParametresInternet::ApresCreation()
 {

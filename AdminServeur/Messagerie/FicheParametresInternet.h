@@ -191,6 +191,4 @@ private:
   std::string FAdressesConnecte;
   // The title of the sending part as created, before the server's state extends it.
   std::string FTitreParametresEnvoi;
-  TVnSkinPanel* FLigneNom = nullptr;
-  TVnSkinPanel* FLigneEmail = nullptr;
 };
