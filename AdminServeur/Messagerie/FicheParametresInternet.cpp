@@ -456,7 +456,7 @@ void TFicheParametresInternet::EditEmailExit(TObject* ASender)
 
 bool TFicheParametresInternet::Valider()
 {
-  const auto Refuser = [](TVnEdit* AEdit, const std::string& AMessage) {
+  const auto Refuser = [](TWinControl* AEdit, const std::string& AMessage) {
     if (AEdit->CanFocus())
       AEdit->SetFocus();
     AfficherInformation(AMessage, "");
@@ -471,6 +471,11 @@ bool TFicheParametresInternet::Valider()
     // Read back, the address goes onto the envelope as it stands: it must be one that can.
     if (!TypeNomEtAdresseEMail::EstAdresseAdmissible(LAdresse))
       return Refuser(EditEmail, Format(Type_NomEtAdresseEMail_RS_AdresseMalFormee_S.Texte(), {LAdresse}));
+  }
+  if (rbUtiliserIdenteConnectee->GetChecked()) {
+    const std::string LAdresse = PremiereAdresseEMail(FAdressesConnecte);
+    if (!TypeNomEtAdresseEMail::EstAdresseAdmissible(LAdresse))
+      return Refuser(rbIdentitePersonnalisee, Format(Type_NomEtAdresseEMail_RS_AdresseMalFormee_S.Texte(), {LAdresse}));
   }
   if (CBConserverUneCopie->GetChecked() && Trim(EditAdresseDesCopies->GetText()).empty())
     return Refuser(EditAdresseDesCopies, FicheParametresInternet_RS_AdresseCopiesManquante.Texte());

@@ -19,6 +19,7 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Saisies/Champs/UtilitaireAdresseEmail.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Messagerie/ImplMethodeEnvoiEMailSmtpAsync.h"
 #include "CommunProduits/Messagerie/MethodeEnvoiEMail.h"
@@ -185,6 +186,34 @@ TEST_F(FicheParametresInternet, UtilisateurConnecteADeuxAdressesEnvoieDeLaPremie
   EXPECT_TRUE(f->EditName->GetEnabled());
   f->EditName->SetText("Vie scolaire");
   EXPECT_EQ(f->LireParametres().GetInfoExpediteur().NomEtAdresse, (TypeNomEtAdresseEMail{"Vie scolaire", "ancien@ecole.fr"}));
+
+  f.reset();
+  // an address of the user's that no envelope can carry is refused before the dialog closes
+  TObjetPossede<TFicheEssai> g = Fiche(P, UtilisateurConnecte("Jeanne Martin", "j.martin@ecole.fr>;jeanne@perso.fr"));
+  g->BtnValider->Click();
+  EXPECT_EQ(g->GetModalResult(), mrNone);
+  ASSERT_FALSE(FMessages->Textes.empty());
+  EXPECT_EQ(FMessages->Textes.back(), std::to_string(gmInformation) + "|L'adresse e-mail \"j.martin@ecole.fr>\" est mal formée.");
+}
+
+TEST_F(FicheParametresInternet, AdressesMarqueesEnQuittantLeurChamp)
+{
+  TObjetPossede<TFicheEssai> f = Fiche(ParametresCompte("Secrétariat", "secretariat@ecole.fr"));
+  const struct
+  {
+    TVnEdit* Champ;
+    const char* Texte;
+    const char* Conseil;
+  } LCas[] = {{f->EditEmail, "secretariat@ecole.fr", ""},
+              {f->EditEmail, "secretariat@", "Adresse e-mail est mal formée."},
+              {f->EditReplyTo, "a@ecole.fr;b@", "Au moins une des adresses e-mail est mal formée."},
+              {f->EditAdresseDesCopies, "archives@ecole.fr;copies@ecole.fr", ""}};
+  for (const auto& c : LCas) {
+    c.Champ->SetText(c.Texte);
+    c.Champ->OnExit(c.Champ);
+    EXPECT_EQ(c.Champ->GetHint(), c.Conseil) << c.Texte;
+    EXPECT_EQ(c.Champ->GetFont().GetColor() == CouleurAdresseMailIncorrecte, *c.Conseil != 0) << c.Texte;
+  }
 }
 
 // ---- Options and confirmation -------------------------------------------------------------------
