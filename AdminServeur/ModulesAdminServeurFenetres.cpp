@@ -8,6 +8,7 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
+#include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
 #include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -71,6 +72,8 @@ const TModule GModulesFenetres[] = {
   {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
   {"DialoguesCertificats", &InscrireDialoguesCertificats, &RetirerDialoguesCertificats},
   {"ActionMiseAJourBandeau", &InscrireActionMiseAJourBandeau, &RetirerActionMiseAJourBandeau},
+  // The Configuration menu's mail-profile command opens the dialog of the mail screens' library.
+  {"GestionnaireProfilsMessagerie", &InscrireGestionnaireProfilsMessagerie, &RetirerGestionnaireProfilsMessagerie},
 };
 }  // namespace
 

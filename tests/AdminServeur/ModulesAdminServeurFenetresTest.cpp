@@ -1,12 +1,14 @@
 // The modules of the programs with windows that fill the slots of lower libraries: the update
-// command of the remote-servers banner.
+// command of the remote-servers banner, the mail-profile dialog of the Configuration menu.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
+#include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
 #include "AdminServeur/ModulesAdminServeur.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
 {
@@ -25,7 +27,7 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   ASSERT_NE(M, nullptr);
   const TypeServicesBandeauListeServeursADistance LAvant = ServicesBandeauListeServeursADistance();
   TypeServicesBandeauListeServeursADistance LAutres;
-  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IInterface>(); };
+  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IFournisseurActionsAssistance>(); };
   DefinirServicesBandeauListeServeursADistance(LAutres);
 
   M->Initialiser();
@@ -43,5 +45,19 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   EXPECT_FALSE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerActionMiseAJour));
   EXPECT_TRUE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerFournisseurAssistance));
   DefinirServicesBandeauListeServeursADistance(LAvant);
+}
+
+TEST(ModulesAdminServeurFenetres, TheMailProfileCommandFindsTheDialogWhileTheModuleRuns)
+{
+  const TModule* M = Module("GestionnaireProfilsMessagerie");
+  ASSERT_NE(M, nullptr);
+  const auto Gestionnaire = [] { return TSingletonDictionnaireExtensions::Get<IGestionnaireProfilsMessagerie>(true); };
+  const bool LAvant = static_cast<bool>(Gestionnaire());
+  M->Finaliser();
+  EXPECT_FALSE(Gestionnaire());
+  M->Initialiser();
+  EXPECT_NE(dynamic_cast<TGestionnaireProfilsMessagerie*>(Gestionnaire().get()), nullptr);
+  if (!LAvant)
+    M->Finaliser();
 }
 }  // namespace
