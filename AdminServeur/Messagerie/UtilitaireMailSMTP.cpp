@@ -24,3 +24,11 @@ bool TUtilitaireMailSMTP::VerificationParamSMTP(const IPtr<IStockageParametresIn
   }
   return true;
 }
+
+void InscrireVerificationParametresSmtp()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IVerificationParametresSmtp::IID}, IPtr<IInterface>(static_cast<IVerificationParametresSmtp*>(Creer<TVerificationParametresSmtp>())));
+}
+
+void RetirerVerificationParametresSmtp() { TSingletonDictionnaireExtensions::SupprimerExtension(IVerificationParametresSmtp::IID); }

@@ -6,7 +6,9 @@
 //
 // Main thread only.
 
+#include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Messagerie/I_StockageParametresInternet.h"
+#include "CommunProduits/Messagerie/I_VerificationParametresSmtp.h"
 #include "Plateforme/Systeme/ChaineRessource.h"
 
 VN_RESOURCESTRING(UtilitaireMailSMTP_RS_CompleterParametres, "Veuillez compléter vos paramètres de connexion au serveur de messagerie.");
@@ -21,3 +23,17 @@ public:
   // True when sending may go on: through the managed server, or with complete settings.
   static bool VerificationParamSMTP(const IPtr<IStockageParametresInternet>& AStockage);
 };
+
+// The check as the screens below the mail screens ask it (the print preview), over the store of
+// the extension registry.
+class TVerificationParametresSmtp : public TObjetInterfacable, public IVerificationParametresSmtp
+{
+  VN_CLASSE(TVerificationParametresSmtp, TObjetInterfacable, IVerificationParametresSmtp)
+public:
+  bool VerifierParametresSmtp() override { return TUtilitaireMailSMTP::VerificationParamSMTP(); }
+};
+
+// Registers and removes the check under IVerificationParametresSmtp (a module of the programs with
+// windows).
+void InscrireVerificationParametresSmtp();
+void RetirerVerificationParametresSmtp();
