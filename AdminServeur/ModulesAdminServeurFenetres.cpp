@@ -9,6 +9,7 @@
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
 #include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
+#include "AdminServeur/Messagerie/UtilitaireMailSMTP.h"
 #include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -74,6 +75,8 @@ const TModule GModulesFenetres[] = {
   {"ActionMiseAJourBandeau", &InscrireActionMiseAJourBandeau, &RetirerActionMiseAJourBandeau},
   // The Configuration menu's mail-profile command opens the dialog of the mail screens' library.
   {"GestionnaireProfilsMessagerie", &InscrireGestionnaireProfilsMessagerie, &RetirerGestionnaireProfilsMessagerie},
+  // The print preview's mail command asks the mail screens' check of this station's settings.
+  {"VerificationParametresSmtp", &InscrireVerificationParametresSmtp, &RetirerVerificationParametresSmtp},
 };
 }  // namespace
 
