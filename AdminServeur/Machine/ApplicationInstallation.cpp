@@ -217,10 +217,10 @@ std::string TexteActionPolkit(const std::string& ACheminExe, const std::string& 
     IdentifiantActionPolkit(ACheminExe) +
     "\">\n"
     "    <description>" +
-    EchapperXml("Configuration de la machine par " + ANom, false) +
+    EchapperXml(Format(ApplicationInstallation_RS_DescriptionPolkit_S, {ANom}), false) +
     "</description>\n"
     "    <message>" +
-    EchapperXml("Une authentification est nécessaire pour configurer la machine avec " + ANom + ".", false) +
+    EchapperXml(Format(ApplicationInstallation_RS_MessagePolkit_S, {ANom}), false) +
     "</message>\n"
     "    <defaults>\n"
     "      <allow_any>auth_admin</allow_any>\n"
@@ -306,9 +306,9 @@ void TApplicationInstallation::EcrireFichiersBureau(const IPtr<IInformationAppli
 {
   const std::string LPrefixe = ParametreInstallation(NomValeurPrefixeDonneesPartagees, PrefixeDonneesPartageesParDefaut);
   const std::string LBase = NomFichiersInstallation(FCheminVersCetExe);
-  const std::string LNom = AInformation->GetNomAffichage();
+  const std::string LNom = AInformation->GetNomComplet();
   EcrireFichierTexte(LPrefixe + "/applications/" + LBase + ".desktop",
-                     TexteEntreeBureau(FCheminVersCetExe, LNom, AInformation->GetNomComplet()));
+                     TexteEntreeBureau(FCheminVersCetExe, LNom, AInformation->GetNomAffichage()));
   const std::vector<Type_AssociationExtension> LAssociations = GetAssociationsExtensions(FLanguage);
   for (const Type_AssociationExtension& A : LAssociations)
     EcrireFichierTexte(LPrefixe + "/applications/" + LBase + "-" + NomPourFichier(A.Nom) + ".desktop",
@@ -366,7 +366,7 @@ void TApplicationInstallation::Installer(const IPtr<IDossierSpecial>& ADossierSp
   EtapeFacultative(ApplicationInstallation_RS_EtapePolkit.Texte(), [&] {
     const std::string LDossier = ParametreInstallation(NomValeurDossierActionsPolkit, DossierActionsPolkitParDefaut);
     EcrireFichierTexte(LDossier + "/" + IdentifiantActionPolkit(FCheminVersCetExe) + ".policy",
-                       TexteActionPolkit(FCheminVersCetExe, AInformation->GetNomAffichage()));
+                       TexteActionPolkit(FCheminVersCetExe, AInformation->GetNomComplet()));
   });
   if (FInstallService)
     InstallerService(ADossierSpecial, AInformation, FTypeInstallation);

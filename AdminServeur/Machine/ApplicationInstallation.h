@@ -41,6 +41,8 @@ VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeIgnoree_SS, "%s : étape ignor
 VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeLangue, "Langue d'installation");
 VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeJournal, "Source du journal d'événements");
 VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeBureau, "Entrée de bureau et types de fichiers");
+VN_RESOURCESTRING(ApplicationInstallation_RS_DescriptionPolkit_S, "Configuration de la machine (%s)");
+VN_RESOURCESTRING(ApplicationInstallation_RS_MessagePolkit_S, "Une authentification est nécessaire pour configurer la machine (%s).");
 VN_RESOURCESTRING(ApplicationInstallation_RS_EtapePolkit, "Action polkit de la configuration de la machine");
 
 // The exit codes of the step.

@@ -23,6 +23,7 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Fondation/Mathematique.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
+#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "Plateforme/Registre/Registre.h"
@@ -379,6 +380,9 @@ protected:
 TEST(ApplicationInstallation, LectureDeLaLigneDeCommande)
 {
   TMachineEssai LMachine;
+  // The program's start-up checks (its language module, beside a program this test is not) are
+  // the program's own test above.
+  DefinirCrochetInitialisation(nullptr);
   const struct
   {
     std::vector<std::string> Parametres;
@@ -414,7 +418,7 @@ TEST(ApplicationInstallation, LectureDeLaLigneDeCommande)
       EXPECT_EQ(LMode->GetTypeInstallation(), C.Genre);
       EXPECT_EQ(LMode->GetLanguage(), C.Langue);
       EXPECT_EQ(LMode->GetInstallService(), C.Service);
-      EXPECT_TRUE(LMode->Lignes.empty());
+      EXPECT_TRUE(LMode->Lignes.empty()) << ::testing::PrintToString(LMode->Lignes);
     } else {
       ASSERT_EQ(LMode->Lignes.size(), 1u);
       EXPECT_EQ(LMode->Lignes[0].rfind(C.Ligne, 0), 0u) << LMode->Lignes[0];
