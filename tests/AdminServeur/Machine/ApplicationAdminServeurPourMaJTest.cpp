@@ -21,6 +21,7 @@
 #include "CommunProduits/Communication/FormatsCommunication.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
+#include "Plateforme/Systeme/Format.h"
 #include "Plateforme/Systeme/Horloge.h"
 #include "Plateforme/Systeme/ServiceInscrit.h"
 #include "tests/LancementServeurDemo.h"
@@ -253,7 +254,8 @@ TEST_F(ModeMiseAJourDeathTest, ServeursInjoignablesOuAbsents)
     ExecuterDansUnEnfant(C);
 }
 
-// A peer that takes the connection and never says a word: the mode ends by its bound.
+// A peer that takes the connection and never says a word (the channel gives it up after 3
+// minutes): the mode ends by its bound when that comes first.
 class TEcouteMuette
 {
 public:
@@ -285,8 +287,8 @@ TEST_F(ModeMiseAJourDeathTest, UnServeurQuiNeRepondJamaisLaisseFinirLeModeASonDe
                         {"-maj", "-traces"},
                         {Serveur("127.0.0.1", LMuet.Port())},
                         std::vector<std::string>{"Demarrage connexion sur 127.0.0.1 (port " + LPort + ")", "Lancement de la mise à jour.",
-                                                 "Délai maximal de 300 s écoulé (1 serveur(s) sans réponse) : fin de la mise à jour."},
-                        300});
+                                                 "Délai maximal de 60 s écoulé (1 serveur(s) sans réponse) : fin de la mise à jour."},
+                        60});
 }
 
 // A demonstration server whose state document gives AVersion.
@@ -302,11 +304,27 @@ std::unique_ptr<TServeurDemoLance> ServeurDemoDeVersion(const std::string& AVers
   return LServeur;
 }
 
+// The death tests re-run the test program for their child, which goes through the test's body
+// again: the demonstration servers and the update service are the parent's, named to the child
+// through this variable (their ports), so that the child starts none of its own.
+constexpr const char* CVariablePortsServeurs = "VN_ESSAI_PORTS_SERVEURS_MAJ";
+
 TEST_F(ModeMiseAJourDeathTest, LaMeilleureVersionDesServeursDeDemonstrationEstDemandeeAuServiceDeMiseAJour)
 {
-  std::unique_ptr<TServeurDemoLance> L3 = ServeurDemoDeVersion("2024.1.3.0");
-  std::unique_ptr<TServeurDemoLance> L4 = ServeurDemoDeVersion("2024.1.4.0");
-  std::unique_ptr<TServeurDemoLance> LAutre = ServeurDemoDeVersion("2025.1.9.0");
+  std::vector<std::unique_ptr<TServeurDemoLance>> LServeurs;
+  uint16_t LPorts[3] = {};
+  const char* LPortsParent = std::getenv(CVariablePortsServeurs);
+  const bool LEnfant = LPortsParent != nullptr;
+  if (LEnfant)
+    std::sscanf(LPortsParent, "%hu,%hu,%hu", &LPorts[0], &LPorts[1], &LPorts[2]);
+  else {
+    for (const char* LVersion : {"2024.1.3.0", "2024.1.4.0", "2025.1.9.0"})
+      LServeurs.push_back(ServeurDemoDeVersion(LVersion));
+    for (size_t i = 0; i < 3; ++i)
+      LPorts[i] = LServeurs[i]->PortTCP();
+    ::setenv(CVariablePortsServeurs, Format("%d,%d,%d", {LPorts[0], LPorts[1], LPorts[2]}).c_str(), 1);
+  }
+  const uint16_t L3 = LPorts[0], L4 = LPorts[1], LAutre = LPorts[2];
   const uint16_t LFerme = PortFerme();
   auto LLignesServeur = [](uint16_t APort) {
     return std::vector<std::string>{"Demarrage connexion sur 127.0.0.1 (port " + std::to_string(APort) + ")",
@@ -321,35 +339,42 @@ TEST_F(ModeMiseAJourDeathTest, LaMeilleureVersionDesServeursDeDemonstrationEstDe
   std::vector<TCasService> LCas;
   {
     // Both answered, in either order: the better one is asked for, in the form the service knows.
-    std::vector<std::string> LLignes = LLignesServeur(L3->PortTCP());
-    for (const std::string& L : LLignesServeur(L4->PortTCP()))
+    std::vector<std::string> LLignes = LLignesServeur(L3);
+    for (const std::string& L : LLignesServeur(L4))
       LLignes.push_back(L);
     LLignes.insert(LLignes.end(), {"Réception version *", "Réception version *", "Meilleure version 2024.1.4.0"});
-    LCas.push_back({{"deux serveurs", {"-maj", "-traces"}, {Serveur("127.0.0.1", L3->PortTCP()), Serveur("127.0.0.1", L4->PortTCP())}, LLignes},
+    LCas.push_back({{"deux serveurs", {"-maj", "-traces"}, {Serveur("127.0.0.1", L3), Serveur("127.0.0.1", L4)}, LLignes},
                     {"2024.1.4.7"}});
   }
   {
     // Another version of the product counts as no answer; the server that cannot be reached is dropped.
-    std::vector<std::string> LLignes = LLignesServeur(LAutre->PortTCP());
-    for (uint16_t P : {LFerme, L3->PortTCP()})
+    std::vector<std::string> LLignes = LLignesServeur(LAutre);
+    for (uint16_t P : {LFerme, L3})
       for (const std::string& L : LLignesServeur(P))
         LLignes.push_back(L);
     LLignes.insert(LLignes.end(), {"Réception version *", "Réception version *", "Réception version *", "Meilleure version 2024.1.3.0"});
     LCas.push_back({{"incompatible et injoignable",
                      {"-maj", "-traces"},
-                     {Serveur("127.0.0.1", LAutre->PortTCP()), Serveur("127.0.0.1", LFerme), Serveur("127.0.0.1", L3->PortTCP())},
+                     {Serveur("127.0.0.1", LAutre), Serveur("127.0.0.1", LFerme), Serveur("127.0.0.1", L3)},
                      LLignes},
-                    {"2024.1.3.0"}});
+                    // The service is asked for the release (three numbers) that it has not announced.
+                    {"2024.1.3"}});
   }
   // Only an incompatible server: nothing to install.
-  LCas.push_back({{"rien de mieux", {"-maj"}, {Serveur("127.0.0.1", LAutre->PortTCP())}, std::nullopt}, {}});
+  LCas.push_back({{"rien de mieux", {"-maj"}, {Serveur("127.0.0.1", LAutre)}, std::nullopt}, {}});
   for (const TCasService& C : LCas) {
     SCOPED_TRACE(C.Mode.Cas);
-    TServiceMiseAJourDemoLance LService(
-      {{"derniereVersion", "2024.1.4.7"}, {"disponibles", {"2024.1.3.0", "2024.1.4.7"}}, {"installations", nlohmann::json::array()}});
+    std::optional<TServiceMiseAJourDemoLance> LService;
+    if (!LEnfant)
+      LService.emplace(nlohmann::json{
+        {"derniereVersion", "2024.1.4.7"}, {"disponibles", {"2024.1.3.0", "2024.1.4.7"}}, {"installations", nlohmann::json::array()}});
     ExecuterDansUnEnfant(C.Mode);
-    EXPECT_EQ(LService.Etat().value("installations", nlohmann::json::array()), nlohmann::json(C.Installations));
+    if (LService) {
+      EXPECT_EQ(LService->Etat().value("installations", nlohmann::json::array()), nlohmann::json(C.Installations));
+    }
   }
+  if (!LEnfant)
+    ::unsetenv(CVariablePortsServeurs);
 }
 
 }  // namespace

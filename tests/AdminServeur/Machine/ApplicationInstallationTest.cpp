@@ -23,7 +23,6 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Fondation/Mathematique.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
-#include "CommunProduits/Parametres/ApplicationVarneEssais.h"
 #include "CommunProduits/Parametres/InformationApplication.h"
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "Plateforme/Registre/Registre.h"
@@ -380,9 +379,6 @@ protected:
 TEST(ApplicationInstallation, LectureDeLaLigneDeCommande)
 {
   TMachineEssai LMachine;
-  // The program's start-up checks (its language module, beside a program this test is not) are
-  // the program's own test above.
-  DefinirCrochetInitialisation(nullptr);
   const struct
   {
     std::vector<std::string> Parametres;
