@@ -376,19 +376,47 @@ protected:
   void EcrireLigne(const std::string& ALigne) override { Lignes.push_back(ALigne); }
 };
 
-TEST(ApplicationInstallation, LectureDeLaLigneDeCommande)
+struct TCasLecture
 {
-  TMachineEssai LMachine;
-  const struct
-  {
-    std::vector<std::string> Parametres;
-    int Code;
-    TypeOperationInstallation Type;
-    TypeGenreInstallation Genre;
-    uint16_t Langue;
-    bool Service;
-    std::string Ligne;
-  } LCas[] = {
+  std::vector<std::string> Parametres;
+  int Code;
+  TypeOperationInstallation Type;
+  TypeGenreInstallation Genre;
+  uint16_t Langue;
+  bool Service;
+  std::string Ligne;
+};
+
+// What differs from the case, empty when nothing. The application object ends the process's
+// application services: each case runs in a child of its own.
+std::string EcartsLecture(const TCasLecture& C)
+{
+  std::vector<std::string> LLigne = {"/opt/brevane/bin/adminserveur"};
+  LLigne.insert(LLigne.end(), C.Parametres.begin(), C.Parametres.end());
+  TLigneDeCommande::DefinirParametres(LLigne);
+  DefinirCodeSortieApplication(0);
+  TObjetPossede<TInstallationLue> LMode(Creer<TInstallationLue>(InformationApplicationEssai()));
+  LMode->Execute();
+  std::string LEcarts;
+  auto Verifier = [&](bool AVrai, const std::string& AQuoi) {
+    if (!AVrai)
+      LEcarts += AQuoi + "; ";
+  };
+  Verifier(CodeSortieApplication() == C.Code, "code " + std::to_string(CodeSortieApplication()));
+  if (C.Code == 0) {
+    Verifier(LMode->GetType() == C.Type, "opération");
+    Verifier(LMode->GetTypeInstallation() == C.Genre, "genre");
+    Verifier(LMode->GetLanguage() == C.Langue, "langue " + std::to_string(LMode->GetLanguage()));
+    Verifier(LMode->GetInstallService() == C.Service, "service");
+    Verifier(LMode->Lignes.empty(), "lignes " + ::testing::PrintToString(LMode->Lignes));
+  } else
+    Verifier(LMode->Lignes.size() == 1 && LMode->Lignes[0].rfind(C.Ligne, 0) == 0, "lignes " + ::testing::PrintToString(LMode->Lignes));
+  return LEcarts;
+}
+
+TEST(ApplicationInstallationDeathTest, LectureDeLaLigneDeCommande)
+{
+  const TCasLecture LCas[] = {
     {{"install"}, 0, OI_Installation, GI_Standard, 0, false, ""},
     {{"UnInstall", "--serveur", "--lang", "1033", "/-service"}, 0, OI_Desinstallation, GI_Serveur, 1033, true, ""},
     {{"install", "--admin", "--", "--serveur"}, 0, OI_Installation, GI_Admin, 0, false, ""},
@@ -400,28 +428,18 @@ TEST(ApplicationInstallation, LectureDeLaLigneDeCommande)
     {{"install", "--lang", "70000"}, 64, OI_Installation, GI_Standard, 0, false,
      "Échec à l'initialisation - [EConvertError] Le numéro de langue « 70000 » n'est pas un numéro de langue correct."},
   };
-  for (const auto& C : LCas) {
-    SCOPED_TRACE(C.Parametres[0] + (C.Parametres.size() > 1 ? " " + C.Parametres[1] : ""));
-    std::vector<std::string> LLigne = {"/opt/brevane/bin/adminserveur"};
-    LLigne.insert(LLigne.end(), C.Parametres.begin(), C.Parametres.end());
-    TLigneDeCommande::DefinirParametres(LLigne);
-    DefinirCodeSortieApplication(0);
-    TObjetPossede<TInstallationLue> LMode(Creer<TInstallationLue>(InformationApplicationEssai()));
-    LMode->Execute();
-    EXPECT_EQ(CodeSortieApplication(), C.Code);
-    if (C.Code == 0) {
-      EXPECT_EQ(LMode->GetType(), C.Type);
-      EXPECT_EQ(LMode->GetTypeInstallation(), C.Genre);
-      EXPECT_EQ(LMode->GetLanguage(), C.Langue);
-      EXPECT_EQ(LMode->GetInstallService(), C.Service);
-      EXPECT_TRUE(LMode->Lignes.empty()) << ::testing::PrintToString(LMode->Lignes);
-    } else {
-      ASSERT_EQ(LMode->Lignes.size(), 1u);
-      EXPECT_EQ(LMode->Lignes[0].rfind(C.Ligne, 0), 0u) << LMode->Lignes[0];
-    }
+  for (const TCasLecture& C : LCas) {
+    SCOPED_TRACE(::testing::PrintToString(C.Parametres));
+    EXPECT_EXIT(
+      {
+        TMachineEssai LMachine;
+        const std::string LEcarts = EcartsLecture(C);
+        std::fprintf(stderr, "%s\n", LEcarts.c_str());
+        std::fflush(stderr);
+        std::_Exit(LEcarts.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   }
-  TLigneDeCommande::DefinirParametres({});
-  DefinirCodeSortieApplication(0);
 }
 }  // namespace
 
