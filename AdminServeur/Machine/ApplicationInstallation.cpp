@@ -167,7 +167,8 @@ std::string TexteEntreeBureau(const std::string& ACheminExe, const std::string& 
   return L;
 }
 
-std::string TexteEntreeBureauAssociation(const std::string& ACheminExe, const std::string& ANom, const Type_AssociationExtension& AAssociation)
+std::string TexteEntreeBureauAssociation(const std::string& ACheminExe, const std::string& ANom,
+                                         const Type_AssociationExtension& AAssociation)
 {
   std::string L = "[Desktop Entry]\n";
   Ligne(L, "Type", "Application");
@@ -352,7 +353,8 @@ void TApplicationInstallation::Installer(const IPtr<IDossierSpecial>& ADossierSp
     });
   EtapeFacultative(ApplicationInstallation_RS_EtapeJournal.Texte(), [&] {
     TClefRegistre LClef;
-    const std::string LChemin = ClefSourcesJournalEvenements + NomSourceJournalInstallation(FCheminVersCetExe, AInformation->GetMillesime());
+    const std::string LChemin =
+      ClefSourcesJournalEvenements + NomSourceJournalInstallation(FCheminVersCetExe, AInformation->GetMillesime());
     int32_t LCode = TClefRegistre::Creer(HKEY_LOCAL_MACHINE, LChemin, LClef);
     if (LCode == ERROR_SUCCESS)
       LCode = LClef.EcrireChaine("EventMessageFile", FCheminVersCetExe);
@@ -396,9 +398,11 @@ void TApplicationInstallation::Desinstaller(const IPtr<IDossierSpecial>& ADossie
   });
 }
 
-void TApplicationInstallation::ApresInstallation(const IPtr<IDossierSpecial>&, const IPtr<IInformationApplication>&, TypeGenreInstallation) {}
+void TApplicationInstallation::ApresInstallation(const IPtr<IDossierSpecial>&, const IPtr<IInformationApplication>&, TypeGenreInstallation)
+{}
 
-void TApplicationInstallation::ApresDesinstallation(const IPtr<IDossierSpecial>&, const IPtr<IInformationApplication>&, TypeGenreInstallation)
+void TApplicationInstallation::ApresDesinstallation(const IPtr<IDossierSpecial>&, const IPtr<IInformationApplication>&,
+                                                    TypeGenreInstallation)
 {}
 
 void TApplicationInstallation::InstallerService(const IPtr<IDossierSpecial>&, const IPtr<IInformationApplication>&, TypeGenreInstallation)

@@ -90,7 +90,8 @@ std::string TypeMimeAssociation(const Type_AssociationExtension& AAssociation);
 // The texts written: the program's desktop entry, the desktop entry that opens one file type,
 // the shared-mime-info package of the file types, the polkit action of the elevated mode.
 std::string TexteEntreeBureau(const std::string& ACheminExe, const std::string& ANom, const std::string& ADescription);
-std::string TexteEntreeBureauAssociation(const std::string& ACheminExe, const std::string& ANom, const Type_AssociationExtension& AAssociation);
+std::string TexteEntreeBureauAssociation(const std::string& ACheminExe, const std::string& ANom,
+                                         const Type_AssociationExtension& AAssociation);
 std::string TextePaquetMime(const std::vector<Type_AssociationExtension>& AAssociations);
 std::string TexteActionPolkit(const std::string& ACheminExe, const std::string& ANom);
 // The action's identifier (also the file's name without ".policy").

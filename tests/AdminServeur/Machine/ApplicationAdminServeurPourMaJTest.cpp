@@ -101,7 +101,10 @@ protected:
     for (const TypeServeurAdministreADistance& LServeur : FServeurs)
       (void)LListe->AjouterServeur(LServeur);
   }
-  int32_t DelaiMaxSecondes() override { return FDelaiMaxSecondes ? FDelaiMaxSecondes : TApplicationAdminServeurPourMaJ::DelaiMaxSecondes(); }
+  int32_t DelaiMaxSecondes() override
+  {
+    return FDelaiMaxSecondes ? FDelaiMaxSecondes : TApplicationAdminServeurPourMaJ::DelaiMaxSecondes();
+  }
 
 private:
   std::vector<TypeServeurAdministreADistance> FServeurs;
@@ -343,8 +346,7 @@ TEST_F(ModeMiseAJourDeathTest, LaMeilleureVersionDesServeursDeDemonstrationEstDe
     for (const std::string& L : LLignesServeur(L4))
       LLignes.push_back(L);
     LLignes.insert(LLignes.end(), {"Réception version *", "Réception version *", "Meilleure version 2024.1.4.0"});
-    LCas.push_back({{"deux serveurs", {"-maj", "-traces"}, {Serveur("127.0.0.1", L3), Serveur("127.0.0.1", L4)}, LLignes},
-                    {"2024.1.4.7"}});
+    LCas.push_back({{"deux serveurs", {"-maj", "-traces"}, {Serveur("127.0.0.1", L3), Serveur("127.0.0.1", L4)}, LLignes}, {"2024.1.4.7"}});
   }
   {
     // Another version of the product counts as no answer; the server that cannot be reached is dropped.

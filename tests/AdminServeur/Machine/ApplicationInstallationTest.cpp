@@ -44,7 +44,8 @@ std::string CheminConsole()
 fs::path CheminAttendu(const std::string& ANom)
 {
   const char* LSources = std::getenv("VN_SOURCES");
-  const fs::path LRacine = LSources ? fs::path(LSources) : fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+  const fs::path LRacine =
+    LSources ? fs::path(LSources) : fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
   return LRacine / "tests" / "References" / "Machine" / ANom;
 }
 
@@ -230,10 +231,22 @@ TEST(ProgrammeInstallation, LignesDeCommandeDeLInstallateur)
     {"admin", {{"install", "--admin"}}, 0, "", true, false, true, true},
     {"admin sous la forme /-admin", {{"install", "/-admin"}}, 0, "", true, false, true, true},
     {"deux installations", {{"install"}, {"install"}}, 0, "", true, true, true, true},
-    {"service : toutes les étapes puis 70", {{"install", "--service"}}, 70, "Échec - [Exception] Option --service non supportée", true,
-     true, true, true},
-    {"langue qui n'est pas un nombre", {{"install", "--lang", "abc"}}, 64, "Échec à l'initialisation - [EConvertError]", false, false,
-     false, false},
+    {"service : toutes les étapes puis 70",
+     {{"install", "--service"}},
+     70,
+     "Échec - [Exception] Option --service non supportée",
+     true,
+     true,
+     true,
+     true},
+    {"langue qui n'est pas un nombre",
+     {{"install", "--lang", "abc"}},
+     64,
+     "Échec à l'initialisation - [EConvertError]",
+     false,
+     false,
+     false,
+     false},
     {"désinstallation sur une machine vierge", {{"uninstall"}}, 0, "", false, false, false, false},
     // The common folder and its marker stay: what the users and services put there is theirs.
     {"installation puis désinstallation", {{"install"}, {"Uninstall"}}, 0, "", true, false, false, false},
@@ -263,7 +276,8 @@ TEST(ProgrammeInstallation, DossierCommunOuvertATousChacunGardantSesFichiers)
   TMachineEssai LMachine;
   const TResultat R = LMachine.Lancer({"install", "--admin"});
   ASSERT_EQ(R.Code, 0) << R.Sortie;
-  struct stat LEtat{};
+  struct stat LEtat
+  {};
   ASSERT_EQ(::stat(LMachine.DossierCommun().c_str(), &LEtat), 0);
   EXPECT_EQ(LEtat.st_mode & 07777, 01777u);
   ASSERT_EQ(::stat((LMachine.DossierCommun() + "/install.txt").c_str(), &LEtat), 0);
@@ -359,8 +373,8 @@ TEST(TextesInstallation, EntreesEtPaquetDesTypesDeFichiers)
 
 IPtr<IInformationApplication> InformationApplicationEssai()
 {
-  return IPtr<IInformationApplication>(
-    Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1, 2, 0}, TypePlateforme{}, FRANCE, seAucune));
+  return IPtr<IInformationApplication>(Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                      TypeVersion{2024, 1, 2, 0}, TypePlateforme{}, FRANCE, seAucune));
 }
 
 // The parameters as the step reads them, in this process (the program's own start is above).
@@ -425,7 +439,12 @@ TEST(ApplicationInstallationDeathTest, LectureDeLaLigneDeCommande)
     {{"-install"}, 64, OI_Installation, GI_Standard, 0, false, "Échec à l'initialisation - [Exception] Paramètre non géré -install"},
     {{"installer"}, 64, OI_Installation, GI_Standard, 0, false, "Échec à l'initialisation - [Exception] Paramètre non géré installer"},
     {{"install", "--lang"}, 64, OI_Installation, GI_Standard, 0, false, "Échec à l'initialisation - [EConvertError]"},
-    {{"install", "--lang", "70000"}, 64, OI_Installation, GI_Standard, 0, false,
+    {{"install", "--lang", "70000"},
+     64,
+     OI_Installation,
+     GI_Standard,
+     0,
+     false,
      "Échec à l'initialisation - [EConvertError] Le numéro de langue « 70000 » n'est pas un numéro de langue correct."},
   };
   for (const TCasLecture& C : LCas) {
