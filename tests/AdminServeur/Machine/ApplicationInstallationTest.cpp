@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -122,6 +123,24 @@ public:
   std::string DossierPolkit() const { return FDossier + "/polkit"; }
   std::string DossierCommun() const { return FDossier + "/machine/Varneth"; }
 
+  // The machine's side closed to the user who runs the console: as root, the console runs as
+  // "nobody", the user's folders handed to it; otherwise the machine's folders become read-only.
+  void RetirerDroits()
+  {
+    FSansDroits = true;
+    if (::geteuid() == 0) {
+      fs::permissions(
+        FDossier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+      for (const char* LSous : {"config", "donnees", "execution", "home"})
+        for (const auto& F : fs::recursive_directory_iterator(FDossier + "/" + LSous))
+          (void)::chown(F.path().c_str(), CUtilisateurSansDroits, CUtilisateurSansDroits);
+      for (const char* LSous : {"config", "donnees", "execution", "home"})
+        (void)::chown((FDossier + "/" + LSous).c_str(), CUtilisateurSansDroits, CUtilisateurSansDroits);
+    } else
+      for (const char* LSous : {"machine", "share", "polkit"})
+        fs::permissions(FDossier + "/" + LSous, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+
   // The console started with AArguments, without display; its output and error output together.
   TResultat Lancer(const std::vector<std::string>& AArguments) const
   {
@@ -147,7 +166,11 @@ public:
     if (::pipe2(LTube, O_CLOEXEC) != 0)
       return {};
     const pid_t LPid = ::fork();
+    const bool LChangerUtilisateur = FSansDroits && ::geteuid() == 0;
     if (LPid == 0) {
+      if (LChangerUtilisateur &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(CUtilisateurSansDroits) != 0 || ::setuid(CUtilisateurSansDroits) != 0))
+        ::_exit(126);
       ::dup2(LTube[1], STDOUT_FILENO);
       ::dup2(LTube[1], STDERR_FILENO);
       const int LNul = ::open("/dev/null", O_RDONLY);
@@ -207,8 +230,10 @@ private:
     FAvant.emplace_back(ANom, LAvant ? std::optional<std::string>(LAvant) : std::nullopt);
     ::setenv(ANom, AValeur.c_str(), 1);
   }
+  static constexpr uid_t CUtilisateurSansDroits = 65534;
   std::string FDossier;
   std::vector<std::pair<std::string, std::optional<std::string>>> FAvant;
+  bool FSansDroits = false;
 };
 
 bool Contient(const std::string& ATexte, const std::string& AMorceau) { return ATexte.find(AMorceau) != std::string::npos; }
@@ -268,6 +293,38 @@ TEST(ProgrammeInstallation, LignesDeCommandeDeLInstallateur)
     EXPECT_EQ(LMachine.ActionsPolkit().size(), C.Bureau ? 1u : 0u);
     EXPECT_EQ(LMachine.SourcesJournal().size(), C.Journal ? 1u : 0u);
     EXPECT_FALSE(Contient(R.Sortie, "étape ignorée")) << R.Sortie;
+  }
+}
+
+// Without the machine's rights: the common folder's failure ends the installation with 70; the
+// other steps are said to be skipped and the installation goes on.
+TEST(ProgrammeInstallation, SansLesDroitsDeLaMachine)
+{
+  const std::string LIgnoree = " : étape ignorée (";
+  const struct
+  {
+    std::vector<std::string> Ligne;
+    int Code;
+    std::vector<std::string> Messages;
+  } LCas[] = {
+    {{"install"}, 70, {"Échec - [Exception] Impossible de préparer le dossier commun"}},
+    {{"install", "--serveur"},
+     0,
+     {"Source du journal d'événements" + LIgnoree, "Entrée de bureau et types de fichiers" + LIgnoree,
+      "Action polkit de la configuration de la machine" + LIgnoree}},
+    {{"uninstall"}, 0, {}},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Ligne.back());
+    TMachineEssai LMachine;
+    LMachine.RetirerDroits();
+    const TResultat R = LMachine.Lancer(C.Ligne);
+    EXPECT_EQ(R.Code, C.Code) << R.Sortie;
+    for (const std::string& M : C.Messages)
+      EXPECT_TRUE(Contient(R.Sortie, M)) << M << "\n" << R.Sortie;
+    EXPECT_FALSE(fs::exists(LMachine.DossierCommun()));
+    EXPECT_TRUE(LMachine.EntreesBureau().empty());
+    EXPECT_TRUE(LMachine.ActionsPolkit().empty());
   }
 }
 
