@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
+#include "AdminServeur/Machine/ApplicationInstallationAdmin.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
