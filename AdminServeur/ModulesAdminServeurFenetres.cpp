@@ -8,6 +8,8 @@
 #include "AdminServeur/Bases/ModulesBases.h"
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
+#include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
+#include "AdminServeur/Messagerie/UtilitaireMailSMTP.h"
 #include "AdminServeur/Machine/ModulesMachineFenetres.h"
 #include "AdminServeur/ModulesAdminServeur.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
@@ -71,6 +73,10 @@ const TModule GModulesFenetres[] = {
   {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
   {"DialoguesCertificats", &InscrireDialoguesCertificats, &RetirerDialoguesCertificats},
   {"ActionMiseAJourBandeau", &InscrireActionMiseAJourBandeau, &RetirerActionMiseAJourBandeau},
+  // The Configuration menu's mail-profile command opens the dialog of the mail screens' library.
+  {"GestionnaireProfilsMessagerie", &InscrireGestionnaireProfilsMessagerie, &RetirerGestionnaireProfilsMessagerie},
+  // The print preview's mail command asks the mail screens' check of this station's settings.
+  {"VerificationParametresSmtp", &InscrireVerificationParametresSmtp, &RetirerVerificationParametresSmtp},
 };
 }  // namespace
 

@@ -12,10 +12,8 @@
 #include <cstdlib>
 
 #include "AdminServeur/Application/MessagesInterProcessus.h"
-#include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
 #include "CommunProduits/Chiffrement/SecuriteWindows.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
-#include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/Threads/Thread.h"
 
@@ -140,15 +138,4 @@ void TApplicationImportCertificat::CreerFenetres()
   Application->SetShowMainForm(false);
   Application->ProcessMessages();
   Application->Terminate();
-}
-
-void CrochetInstallationAdmin(TypeGenreInstallation AGenre, const IPtr<IInformationApplication>& AInformation,
-                              const IPtr<IDossierSpecial>& ADossierSpecial)
-{
-  if (AGenre != GI_Standard)
-    return;
-  IPtr<IPersistanceParametresApplicatifPartages> LParametres = TPersistanceParametresApplicatif::CreateExe(AInformation, ADossierSpecial);
-  IPtr<TListeServeursAdministresADistance> LListe(
-    Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(LParametres), nullptr, std::vector<uint16_t>{}));
-  LListe->SetActive(true);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The small modes the program entry can start besides the console: the certificate import into
 // the machine's store, and the closing of the other running copies of this executable for an
-// installer or updater that must replace the file. Also the console's own step of the
-// installation command line.
+// installer or updater that must replace the file.
 //
 // The closing mode tells its result through the exit status of the process (Linux keeps the
 // low 8 bits of the code):
@@ -77,15 +76,3 @@ protected:
   // Tests answer for the process.
   virtual bool EstAdministrateur();
 };
-
-// The kinds of installation the installer's command line knows.
-enum TypeGenreInstallation {
-  GI_Standard,
-  GI_Serveur,
-  GI_Admin,
-};
-
-// The console's step of the installation: a standard installation makes the remote-servers list
-// of the executable's settings active (and saves it); the others change nothing.
-void CrochetInstallationAdmin(TypeGenreInstallation AGenre, const IPtr<IInformationApplication>& AInformation,
-                              const IPtr<IDossierSpecial>& ADossierSpecial);

@@ -192,7 +192,7 @@ TFrameBandeauServeurDonneesBrevane* TInstanciateurFrameBandeauServeurBrevane::Cr
 TCustomFrame* TInstanciateurFrameBandeauServeurBrevane::CreerFrameBandeau(
   TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData, TColor ACouleurFond,
   const std::string& ALogoEnteteFicheAssistance, TGestionMenuConfigurationAdminServeur* AMenuConfiguration,
-  std::vector<TypeInfosMenus>& AMenus, IPtr<IInterface>& AFournisseurAssistance)
+  std::vector<TypeInfosMenus>& AMenus, IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance)
 {
   // 1.
   AMenus.clear();

@@ -47,7 +47,8 @@ struct TypeServicesBandeauServeurBrevane
   std::function<void(TGestionServeurAdministre& AServeur, const IPtr<IGUIChoixRepertoire>& AChoixRepertoire)> AfficherImportAutoKlt;
   // The provider of the assistance actions of a server with a database, for the entity, the logo
   // of the assistance form header and the option value.
-  std::function<IPtr<IInterface>(TEntiteAdministrable* AEntite, const std::string& ALogo, int AOption)> CreerFournisseurAssistance;
+  std::function<IPtr<IFournisseurActionsAssistance>(TEntiteAdministrable* AEntite, const std::string& ALogo, int AOption)>
+    CreerFournisseurAssistance;
 };
 void DefinirServicesBandeauServeurBrevane(const TypeServicesBandeauServeurBrevane& AServices);
 const TypeServicesBandeauServeurBrevane& ServicesBandeauServeurBrevane();
@@ -104,7 +105,7 @@ public:
   TCustomFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
                                   TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
                                   TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
-                                  IPtr<IInterface>& AFournisseurAssistance) override;
+                                  IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance) override;
 
 protected:
   // The banner made for the server; tests give their own.

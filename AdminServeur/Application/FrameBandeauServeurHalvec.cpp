@@ -248,7 +248,7 @@ void TFrameBandeauServeurDonneesHlv::CreerActions()
   ActionRechercherBase =
     CreerAction(FrameBandeauServeurHalvec_RS_RechercherBase.Texte(), 1, &F::RechercherBaseExecute, &F::RechercherBaseUpdate);
   ActionExportAutoSocleENT =
-    CreerAction(FrameBandeauServeurHalvec_RS_ExportAutomatise.Texte(), 0, &F::SansExecution, &F::ExportAutoSocleENTUpdate);
+    CreerAction(FrameBandeauServeurHalvec_RS_ExportAutomatise.Texte(), 0, &F::ExportAutoSocleENTExecute, &F::ExportAutoSocleENTUpdate);
 }
 
 void TFrameBandeauServeurDonneesHlv::Initialiser(TColor ACouleurFond, const IPtr<ISessionsClientsHttp>& ASessionsHttp,
@@ -576,7 +576,13 @@ void TFrameBandeauServeurDonneesHlv::ExportAutoSocleENTUpdate(TObject* ASender)
   TAction* LAction = ActionDe(ASender);
   TGestionASFichierBase* LBase = Adaptateur();
   LAction->SetVisible(EtatServeur().Connecte && LBase && LBase->BaseChargee());
-  LAction->SetEnabled(false);
+  LAction->SetEnabled(static_cast<bool>(GServicesHlv.ParametrerExportAuto));
+}
+
+void TFrameBandeauServeurDonneesHlv::ExportAutoSocleENTExecute(TObject*)
+{
+  if (GServicesHlv.ParametrerExportAuto && FServeur)
+    GServicesHlv.ParametrerExportAuto(*FServeur);
 }
 
 void TFrameBandeauServeurDonneesHlv::ConfigurerMenuConfiguration(TGestionMenuConfiguration* AMenuConfiguration)

@@ -85,10 +85,12 @@ struct TypeEtatBandeauServeur
 };
 
 // What later parts of the console register for the family banner; an empty member means not
-// offered. "Rechercher une base ..." searches the console's disks for a file to open on the server.
+// offered. "Rechercher une base ..." searches the console's disks for a file to open on the server;
+// "Export automatisé ..." opens the settings of the server's automated export to a digital workspace.
 struct TypeServicesBandeauServeurHlv
 {
   std::function<void(TGestionServeurAdministre& AServeur)> RechercherBase;
+  std::function<void(TGestionServeurAdministre& AServeur)> ParametrerExportAuto;
 };
 void DefinirServicesBandeauServeurHlv(const TypeServicesBandeauServeurHlv& AServices);
 const TypeServicesBandeauServeurHlv& ServicesBandeauServeurHlv();
@@ -213,8 +215,8 @@ private:
   void DechiffrerSeulementExecute(TObject*);
   void FabriquerArchiveBaseCompresseeExecute(TObject*);
   void FabriquerArchiveBaseChiffreeExecute(TObject*);
-  void SansExecution(TObject*) {}
   void RechercherBaseExecute(TObject*);
+  void ExportAutoSocleENTExecute(TObject*);
   // A recent database chosen in a reopen menu.
   void ReouvrirClick(TObject* ASender);
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "AdminServeur/Application/ActionsAssistance.h"
 #include "AdminServeur/Application/UtilitairesAffichageAdminServeur.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "Plateforme/Dessin/Couleurs.h"
@@ -20,9 +21,9 @@ struct IInstanciateurFrameAdminServeur : IInterface
   VN_IID(IInstanciateurFrameAdminServeur, "{1B9F5E7F-DCD6-4EB0-B831-CA4DB276641A}");
   // The frame belongs to the caller. AMenus receives the groups of items to add under the main
   // menu; AFournisseurAssistance the provider of the entity's assistance actions, nil when the
-  // banner offers none (its interface comes with the assistance subsystem).
+  // banner offers none.
   virtual TCustomFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite,
                                           TVnSkinData* ASkinData, TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
                                           TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
-                                          IPtr<IInterface>& AFournisseurAssistance) = 0;
+                                          IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance) = 0;
 };

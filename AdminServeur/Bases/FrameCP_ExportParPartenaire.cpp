@@ -470,6 +470,8 @@ bool TFrameExportParPartenaire::Enregistrer(const TypeFiltresImportExport& AFilt
 {
   bool LTout = true;
   for (auto& [n, E] : FExports) {
+    // The server finds the platform of its automated export by this mark.
+    E.Automatique = FAutomatique;
     E.GenreFiltres = AFiltres;
     AjouterFiltresPartenaire(E);
     E.FiltreSurDateModif = ADateModif;

@@ -33,10 +33,12 @@ TypeDeclencheurTacheAuto TInfosExportKltVersENTAS::LireDeclencheur(uint32_t AEta
 bool TInfosExportKltVersENTAS::ModifierDeclencheur(uint32_t AEtablissement, const std::string& ASujet,
                                                    const TypeDeclencheurTacheAuto& AInfo)
 {
+  FMotifRefus.clear();
   try {
     Service()->ModifierDeclencheurAuto(AEtablissement, FGenre, ASujet, AInfo);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
+    FMotifRefus = E.what();
     return false;
   }
 }
@@ -51,9 +53,11 @@ bool TInfosExportKltVersENTAS::EcrireExport(uint32_t AEtablissement, const std::
 {
   TypeInfoEtablissementPourExportAuto LInfo = Service()->LireInfosEtablissementBaseNumero(AEtablissement, FGenre, APartenaire);
   LInfo.SocleENT = AExport;
+  FMotifRefus.clear();
   try {
     return Service()->ModifierInfosEtablissementBaseNumero(AEtablissement, FGenre, LInfo);
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
+    FMotifRefus = E.what();
     return false;
   }
 }
@@ -145,9 +149,11 @@ bool TInfosExportKltVersENTAS::ModifierCheminOuHebergement(uint32_t AEtablisseme
     LInfo.Hebergement.clear();
     LInfo.PathExport = AValeur;
   }
+  FMotifRefus.clear();
   try {
     return Service()->ModifierInfosEtablissementBaseNumero(AEtablissement, EG_Brevane, LInfo);
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
+    FMotifRefus = E.what();
     return false;
   }
 }

@@ -39,6 +39,8 @@ public:
   bool EstUneBaseClient() override;
   // No platform takes the weekly timetable.
   bool ProposerKltALaSemaine(const std::string&) override { return false; }
+  // The message of the exception that the last failed write raised.
+  std::string MotifDernierRefus() override { return FMotifRefus; }
 
   std::string GetSujetClientServeur() override { return CSujetClientServeur; }
   TypeDeclencheurTacheAuto LireDeclencheurClientServeur(uint32_t AEtablissement) override;
@@ -64,4 +66,5 @@ private:
   TypeInfosBasePourExportAuto FInfosBase;
   TypeModeProduitExport FModeProduit = mpeBrevane;
   std::vector<std::string> FPartenaires;
+  std::string FMotifRefus;
 };

@@ -39,6 +39,8 @@ struct IExportKltVersENT : IInterface
   // True on any failure.
   virtual bool EstUneBaseClient() = 0;
   virtual bool ProposerKltALaSemaine(const std::string& ASocle) = 0;
+  // What the server said of the last write that answered False; empty when it said nothing.
+  virtual std::string MotifDernierRefus() { return {}; }
 };
 
 struct IExportKltVersENT_Hlv : IExportKltVersENT

@@ -8,6 +8,8 @@
 #include "AdminServeur/Bases/CarteIdentite.h"
 #include "AdminServeur/Bases/FicheConfigurationGrilleHoraire.h"
 #include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Bases/FrameHlv_ExportKltVersENT.h"
+#include "AdminServeur/Bases/GestionASInfosExportAutoVersENT.h"
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/UtilitaireParametresSauvegarde.h"
@@ -99,6 +101,30 @@ void RetirerImportAutoKlt()
   DefinirServicesBandeauServeurBrevane(LServices);
 }
 
+// The family banner's "Export automatisé ..." opens the digital-workspace export of the server; a
+// server that cannot give its export settings says why. The slot is shared.
+void InscrireExportAuto()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.ParametrerExportAuto = [](TGestionServeurAdministre& AServeur) {
+    try {
+      // The console has no word of the server's hosting: a server it manages is taken as not hosted.
+      IPtr<IExportKltVersENT_Hlv> LInfos(Creer<TInfosExportKltVersENTAS>(&AServeur, EG_ExportENT, false));
+      OuvrirParametrageExportAuto(LInfos, EG_ExportENT);
+    } catch (const std::exception& E) {
+      (void)AfficherInformation(E.what(), FrameHlv_ExportKltVersENT_RS_ExportVersENTAuto.Texte());
+    }
+  };
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
+void RetirerExportAuto()
+{
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  LServices.ParametrerExportAuto = nullptr;
+  DefinirServicesBandeauServeurHlv(LServices);
+}
+
 const TModule GModules[] = {
   {"CartesIdentite", &DeclarerCartesIdentite, nullptr},
   {"FramesAProposBase", &InscrireFramesAProposBase, &RetirerFramesAProposBase},
@@ -106,6 +132,7 @@ const TModule GModules[] = {
   {"ChoixFichierArchive", &InscrireChoixFichierArchive, &RetirerChoixFichierArchive},
   {"RechercheBase", &InscrireRechercheBase, &RetirerRechercheBase},
   {"ImportAutoKlt", &InscrireImportAutoKlt, &RetirerImportAutoKlt},
+  {"ExportAuto", &InscrireExportAuto, &RetirerExportAuto},
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
+#include "AdminServeur/Messagerie/EditeurParametresEmails.h"
 #include "AdminServeur/Fenetre/EntiteAdministrableListeServeursADistance.h"
 #include "AdminServeur/Fenetre/FicheParametreSecuriteClientServeurAS.h"
 #include "AdminServeur/Fenetre/FicheSaisieConnexionClient.h"
@@ -141,11 +142,14 @@ void TApplicationAdminServeur::Initialiser()
     AjouterExtension(ISessionsClientsHttpAppGraphique::IID, IPtr<ISessionsClientsHttpAppGraphique>(LGraphiques));
     LSessions = IPtr<ISessionsClientsHttp>(LGraphiques);
   }
-  // This machine's mail settings, in the shared settings file; mails always leave from here.
-  AjouterExtension(IStockageParametresInternet::IID,
-                   IPtr<IStockageParametresInternet>(
-                     Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation,
-                                                        LDossiers, LSessions, LAttente, LListeParametres, nullptr)));
+  // This machine's mail settings, in the shared settings file; mails always leave from here. They
+  // are edited in the workstation's mail dialog, without a connected user or a server's services.
+  IPtr<IStockageParametresInternet> LStockageMessagerie(
+    Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation, LDossiers, LSessions,
+                                       LAttente, LListeParametres, nullptr));
+  LStockageMessagerie->SetEditeurParametresEMails(
+    IPtr<IEditeurParametresEMails>(Creer<TAncienEditeurParametresEmails>(LSessions, LInformation, nullptr, LAttente, true, nullptr)));
+  AjouterExtension(IStockageParametresInternet::IID, LStockageMessagerie);
 
   IPtr<IListeServeursAdministresADistance> LListeADistance(
     Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(FParametresExe), LTraitements, FPortInterdits));

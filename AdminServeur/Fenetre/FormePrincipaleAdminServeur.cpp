@@ -10,6 +10,8 @@
 #include "AdminServeur/Application/GestionMenuConfigurationAdminServeur.h"
 #include "AdminServeur/Application/MenuVarne.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
+#include "AdminServeur/Assistance/BoutonAssistance.h"
+#include "AdminServeur/Assistance/FicheAssistance.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurEcranVerrouillage.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurHotePages.h"
 #include "AdminServeur/Fenetre/FormePrincipaleAdminServeurPlaceBarre.h"
@@ -487,15 +489,11 @@ void TFormePrincipaleAdminServeur::InitialiserServices(const IPtr<ISessionsClien
   if (FGestionSkin)
     FSkinPanelArrondi->SetVnSkinData(FGestionSkin->GetSkinData(1));
   FPanelBoutons->AjouterControle(FBtnVerrou, ZoneDroitePanelTitre, 5);
-  // The assistance form comes with its own service: the button waits hidden until a banner gives
-  // a provider of assistance actions.
-  FBoutonAssistance = Creer<TVnFlatBoutonImage>(this);
-  FBoutonAssistance->SetName("BoutonAssistance");
-  FBoutonAssistance->SetBounds(0, 0, 20, 20);
-  FBoutonAssistance->SetCursor(crHandPoint);
-  FPanelBoutons->AjouterControle(FBoutonAssistance, ZoneDroitePanelTitre, 5);
-  FPanelBoutons->AjouterControle(FImageDrapeau, ZoneDroitePanelTitre, 5);
+  // The button waits hidden until a banner gives a provider of assistance actions.
+  FBoutonAssistance = Creer<TBoutonAssistance>(FPanelBoutons, FGestionSkin);
   FBoutonAssistance->SetVisible(false);
+  FBoutonAssistance->OnClick = TNotifyEvent(this, &TFormePrincipaleAdminServeur::BoutonAssistanceClick);
+  FPanelBoutons->AjouterControle(FImageDrapeau, ZoneDroitePanelTitre, 5);
   AppliquerCouleurBarreOutils(FMainToolBar, {FBorderPanel}, {FPanelBoutons}, {FBoutonAssistance});
 }
 
@@ -723,10 +721,8 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(const IPtr<IInterfa
     FPanelBandeauServeur->SetVisible(false);
 
   // 5.
-  if (FBoutonAssistance) {
+  if (FBoutonAssistance)
     FBoutonAssistance->SetVisible(FFournisseurAssistance != nullptr);
-    FBoutonAssistance->OnClick = TNotifyEvent(this, &TFormePrincipaleAdminServeur::BoutonAssistanceClick);
-  }
   // 6.
   ReorganiserPanelBoutons();
 }
@@ -991,8 +987,13 @@ void TFormePrincipaleAdminServeur::CmdQuitterClick(TObject*) { Close(); }
 
 void TFormePrincipaleAdminServeur::BoutonAssistanceClick(TObject*)
 {
-  // The assistance form comes with the assistance service; until then no provider is ever
-  // known and the button stays hidden.
+  if (!FFournisseurAssistance)
+    return;
+  // The provider is held for the showing: a page change while the window is open must not
+  // free it under the window.
+  IPtr<IFournisseurActionsAssistance> LFournisseur = FFournisseurAssistance;
+  TObjetPossede<TFicheAssistance> LFiche = CreerPossede<TFicheAssistance>(this, FGestionSkin, LFournisseur);
+  (void)LFiche->ShowModal();
 }
 
 void TFormePrincipaleAdminServeur::PanelBoutonsMouseDown(TObject*, TMouseButton AButton, TShiftState, int, int)

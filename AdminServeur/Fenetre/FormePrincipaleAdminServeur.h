@@ -57,6 +57,7 @@
 class TAffichageAS;
 class TBarreServeursAdministrables;
 class TBorderPanel;
+class TBoutonAssistance;
 class TGestionMenuConfigurationAdminServeur;
 class TGraphic;
 class THotePages;
@@ -350,8 +351,8 @@ public:
   TControl* FramePage() const;
   TCustomFrame* FrameBandeau() const { return FFrameBandeau; }
   TVnFlatBoutonImage* BoutonDemarrer() const { return FBoutonDemarrer; }
-  TVnFlatBoutonImage* BoutonAssistance() const { return FBoutonAssistance; }
-  const IPtr<IInterface>& FournisseurAssistance() const { return FFournisseurAssistance; }
+  TBoutonAssistance* BoutonAssistance() const { return FBoutonAssistance; }
+  const IPtr<IFournisseurActionsAssistance>& FournisseurAssistance() const { return FFournisseurAssistance; }
   bool GetChangementPageEnCours() const { return FChangementPageEnCours; }
   int GetIndexBouclier() const { return FIndexBouclier; }
   const TypeMemorisationMenus& MenusAjoutes() const { return FMenusAjoutes; }
@@ -434,7 +435,7 @@ private:
   int32_t FMinHeight = 0;
   IPtr<ISessionsClientsHttp> FSessions;
   IPtr<IAttente> FAttente;
-  IPtr<IInterface> FFournisseurAssistance;  // given by the banner instanciator; may be nil
+  IPtr<IFournisseurActionsAssistance> FFournisseurAssistance;  // given by the banner instanciator; may be nil
   IPtr<IGestionServeursAdministres> FGestionServeurs;
   IPtr<IGestionSkin> FGestionSkin;
   IPtr<IInformationApplication> FInformationApplication;
@@ -452,8 +453,8 @@ private:
   TVnControleCollectionAffichageAS* FControleCollection = nullptr;  // owned by the window
   IPtr<IVerrouillageAdministrationAuthentification> FVerrouillage;
   TVnFlatBoutonImage* FBoutonDemarrer = nullptr;  // owned by the window
-  // Hidden until the assistance service is registered and a banner gives a provider.
-  TVnFlatBoutonImage* FBoutonAssistance = nullptr;
+  // Shown while the current page's banner gives a provider of assistance actions.
+  TBoutonAssistance* FBoutonAssistance = nullptr;  // owned by the title panel
   TCustomFrame* FFrameBandeau = nullptr;  // owned; nil when none
   std::string FIdentifiantMFicheDemarrer;
   bool FChangementPageEnCours = false;

@@ -118,7 +118,7 @@ TInstanciateurFrameBandeauListeServeursADistance::TInstanciateurFrameBandeauList
 TCustomFrame* TInstanciateurFrameBandeauListeServeursADistance::CreerFrameBandeau(
   TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData, TColor ACouleurFond,
   const std::string& ALogoEnteteFicheAssistance, TGestionMenuConfigurationAdminServeur* AMenuConfiguration,
-  std::vector<TypeInfosMenus>& AMenus, IPtr<IInterface>& AFournisseurAssistance)
+  std::vector<TypeInfosMenus>& AMenus, IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance)
 {
   AMenus.clear();
   AFournisseurAssistance = nullptr;

@@ -37,8 +37,9 @@ struct TypeServicesBandeauListeServeursADistance
 {
   // The update command, owned by AOwner (the Configuration menu), placed in its "A propos" sector.
   std::function<TContainedAction*(TComponent* AOwner)> CreerActionMiseAJour;
-  // The provider of the list's assistance actions, for the entity and the assistance text.
-  std::function<IPtr<IInterface>(TEntiteAdministrable* AEntite, const std::string& ATexteAssistance)> CreerFournisseurAssistance;
+  // The provider of the list's assistance actions, for the entity and the logo of the assistance
+  // window's header.
+  std::function<IPtr<IFournisseurActionsAssistance>(TEntiteAdministrable* AEntite, const std::string& ALogo)> CreerFournisseurAssistance;
 };
 void DefinirServicesBandeauListeServeursADistance(const TypeServicesBandeauListeServeursADistance& AServices);
 const TypeServicesBandeauListeServeursADistance& ServicesBandeauListeServeursADistance();
@@ -88,7 +89,7 @@ public:
   TCustomFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
                                   TColor ACouleurFond, const std::string& ALogoEnteteFicheAssistance,
                                   TGestionMenuConfigurationAdminServeur* AMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
-                                  IPtr<IInterface>& AFournisseurAssistance) override;
+                                  IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance) override;
 
   const std::string& GetLibelle() const { return FLibelle; }
 

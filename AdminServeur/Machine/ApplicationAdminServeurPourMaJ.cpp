@@ -15,6 +15,7 @@
 #include "CommunProduits/Parametres/ListePersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
+#include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Securite/SessionsClientsHttp.h"
 #include "CommunProduits/Serialisation/InvocateurInterlocuteur.h"
 
@@ -198,6 +199,8 @@ TApplicationAdminServeurPourMaJ::~TApplicationAdminServeurPourMaJ()
   for (TGestionConnexionServeurAdministre* LConnexion : FListeConnexionServeurAdministre)
     LConnexion->Free();
   FListeConnexionServeurAdministre.clear();
+  if (FDelaiMax)
+    FDelaiMax->Free();
   if (FTrace)
     FTrace->Free();
 }
@@ -264,8 +267,32 @@ void TApplicationAdminServeurPourMaJ::CreerFenetres()
       LConnexion->Free();
     }
   }
-  if (FListeConnexionServeurAdministre.empty())
+  if (FListeConnexionServeurAdministre.empty()) {
     Terminer();
+    return;
+  }
+  // Whatever the servers and the update service do, the mode ends by this time.
+  FDelaiMax = Creer<TTimer>(nullptr);
+  FDelaiMax->SetInterval(static_cast<uint32_t>(DelaiMaxSecondes()) * 1000u);
+  FDelaiMax->SetOnTimer(TNotifyEvent(this, &TApplicationAdminServeurPourMaJ::SurDelaiMax));
+}
+
+int32_t TApplicationAdminServeurPourMaJ::DelaiMaxSecondes()
+{
+  xmlNode* LNoeud = nullptr;
+  bool LModele = false;
+  int32_t LVersion = 0;
+  if (!FParametresExe || !FParametresExe->AtteindreNoeud(SectionMiseAJourEnLigneDeCommande, LNoeud, LModele, LVersion) || !LNoeud)
+    return CDelaiMaxMiseAJourSecondes;
+  return std::clamp(TXMLUtils::ValeurAttributInt(LNoeud, AttributDelaiMaxSecondes, CDelaiMaxMiseAJourSecondes), 1, 24 * 3600);
+}
+
+void TApplicationAdminServeurPourMaJ::SurDelaiMax(TObject*)
+{
+  FDelaiMax->SetEnabled(false);
+  TTraceSimple::FormatterEtTracer(NomTraceMisesAJour, ApplicationAdminServeurPourMaJ_RS_DelaiMaxEcoule_DD.Texte(),
+                                  {DelaiMaxSecondes(), static_cast<int32_t>(FListeConnexionServeurAdministre.size())}, 1);
+  Terminer();
 }
 
 void TApplicationAdminServeurPourMaJ::SignalerVersion(TGestionConnexionServeurAdministre* AConnexion, const TypeVersion& AVersion,
@@ -296,6 +323,10 @@ void TApplicationAdminServeurPourMaJ::SignalerVersion(TGestionConnexionServeurAd
 
 void TApplicationAdminServeurPourMaJ::ApresBouclePrincipale()
 {
+  if (FDelaiMax) {
+    FDelaiMax->Free();
+    FDelaiMax = nullptr;
+  }
   if (IPtr<IClientSvcMaj> LClient = GetExtension<IClientSvcMaj>(true))
     LClient->Arreter();
   if (IPtr<IGestionTraitementDiffere> LTraitements = GetExtension<IGestionTraitementDiffere>(true))

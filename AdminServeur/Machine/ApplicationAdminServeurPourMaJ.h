@@ -5,6 +5,11 @@
 // it without asking anybody; then the process ends. With "-traces" its steps are written to
 // Journaux/TracesMaj/MisesAJour.traces in the data folder.
 //
+// The mode always ends: a server that connects but never answers, or an update service that
+// neither installs nor stops the process, is given up once the overall bound has passed (the
+// executable's settings, section MiseAJourEnLigneDeCommande, attribute DelaiMaxSecondes; 600 s
+// by default), and the trace says so.
+//
 //   TObjetPossede<TApplicationVarne> LMode(Creer<TApplicationAdminServeurPourMaJ>(LIdentite, GAI_ServeurDonnees));
 //   LMode->Execute();   // returns once every server answered (or none could be reached)
 
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "AdminServeur/Application/ApplicationVarneVcl.h"
+#include "Plateforme/Vcl/ExtCtrls.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Serveurs/I_GestionTraitementDiffere.h"
 #include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
@@ -23,6 +29,14 @@
 
 // The role bit of a peer that answers for a remote managed server.
 inline constexpr uint32_t CRoleServeurPourMaJ = 0x200;
+
+// The overall bound of the mode, and where the executable's settings may change it.
+inline constexpr int32_t CDelaiMaxMiseAJourSecondes = 600;
+inline constexpr const char* SectionMiseAJourEnLigneDeCommande = "MiseAJourEnLigneDeCommande";
+inline constexpr const char* AttributDelaiMaxSecondes = "DelaiMaxSecondes";
+
+VN_RESOURCESTRING(ApplicationAdminServeurPourMaJ_RS_DelaiMaxEcoule_DD,
+                  "Délai maximal de %d s écoulé (%d serveur(s) sans réponse) : fin de la mise à jour.");
 
 // Whether AServeur is a server the console follows: AAttendu's name, product and genre, and the
 // same first two version numbers.
@@ -98,6 +112,8 @@ protected:
   void SurErreurExecution(const TClasse* AClasseException, const std::string& AMessage) override;
   // Asks the message loop to end.
   virtual void Terminer();
+  // The overall bound, in seconds, from the executable's settings (at least 1).
+  virtual int32_t DelaiMaxSecondes();
 
 private:
   TypeGenreApplicationVarne FApplicationCompatible;
@@ -107,6 +123,8 @@ private:
   IPtr<IPersistanceParametresApplicatif> FParametresPartages;
   IPtr<IPersistanceParametresApplicatif> FParametresExe;
   TTraceSimple* FTrace = nullptr;
+  TTimer* FDelaiMax = nullptr;
+  void SurDelaiMax(TObject* ASender);
 };
 
 // The mode chooser's factory of the update mode, in the extension registry while the module runs.

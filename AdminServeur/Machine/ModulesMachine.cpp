@@ -1,5 +1,6 @@
 #include "AdminServeur/Machine/ModulesMachine.h"
 
+#include "AdminServeur/Machine/ApplicationInstallationAdmin.h"
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
 #include "AdminServeur/Machine/IntfSvcMaj.h"
@@ -16,6 +17,8 @@ const TModule GModules[] = {
   {"IntfSvcMaj", &DeclarerServicesIntfSvcMaj, nullptr},
   // Whether the process runs as a service, for the lower layers that ask it.
   {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
+  // The installation step for the program's mode chooser: a console mode, without windows.
+  {"ApplicationInstallationAdmin", &DeclarerApplicationInstallationAdmin, &RetirerApplicationInstallationAdmin},
 };
 }  // namespace
 

@@ -11,7 +11,8 @@ EcranVerrouillage.ppm > EcranVerrouillage.jpg), the PPM removed. `dessiner_image
 draws that picture alone, `dessiner_images.py choixcolonnes` the column chooser's pictures,
 `dessiner_images.py aproposbase` the product pictures of the database information dialog,
 `dessiner_images.py connexions` the exclusive-use marks of the connected-users list,
-`dessiner_images.py onglets` the users page's tab strip. The other page tabs, the entities' and the
+`dessiner_images.py onglets` the users page's tab strip, `dessiner_images.py assistance` the maker's
+mark of the assistance window. The other page tabs, the entities' and the
 product's pictures and the wait animations come from scripts/dessiner-icones.sh.
 """
 import math
@@ -468,6 +469,23 @@ def ecrire_onglets(cote=32):
     return ['%s\tPNG\t%s.png' % (nom, nom) for nom in noms]
 
 
+# The maker's mark in the assistance window's footer (over its dark grey): a white capsule holding
+# a blue V, beside three white strokes of decreasing length.
+def logo_assistance():
+    l, h = 96, 28
+    couches = [(rect(1, 2, 27, 26, 7), BLANC),
+               (polygone([(6, 7), (10.5, 7), (14, 17), (17.5, 7), (22, 7), (16, 22), (12, 22)]), BLEU)]
+    for i, longueur in enumerate((62, 50, 38)):
+        couches.append((rect(33, 6 + 6.5 * i, 33 + longueur, 9.5 + 6.5 * i, 1.7), BLANC))
+    return l, h, couches
+
+
+def ecrire_assistance():
+    l, h, couches = logo_assistance()
+    ecrire(os.path.join(ICI, 'AssistanceLogoVarne.png'), png(l, h, 6, rendre(l, h, couches)))
+    return ['AssistanceLogoVarne\tPNG\tAssistanceLogoVarne.png']
+
+
 def ecrire_verrouillage():
     l, h, couches = ecran_verrouillage()
     lignes = rendre(l, h, couches)
@@ -501,6 +519,7 @@ def main():
     index += ecrire_onglets()
     index += ecrire_apropos_base()
     index += ecrire_journal()
+    index += ecrire_assistance()
     # Pictures drawn by other tools (the about dialog's) keep their lines, after these.
     chemin_index = os.path.join(ICI, 'Index.txt')
     if os.path.exists(chemin_index):
@@ -532,5 +551,7 @@ if __name__ == '__main__':
         completer_index(ecrire_journal())
     elif sys.argv[1:] == ['aproposbase']:
         completer_index(ecrire_apropos_base())
+    elif sys.argv[1:] == ['assistance']:
+        completer_index(ecrire_assistance())
     else:
         main()

@@ -28,8 +28,9 @@
 namespace
 {
 // The roles of a data server among interlocutors: 256 is the managed server itself, the peer
-// whose services a console's managed-server object takes.
-constexpr uint32_t RolesServeurDonnees = 2u | 256u;
+// whose services a console's managed-server object takes; 512 says it is administered from a
+// distance, the peer whose version the console's update mode reads.
+constexpr uint32_t RolesServeurDonnees = 2u | 256u | 512u;
 
 // Who the server says it is when a connection opens: a data server of the product, of the
 // version its state gives (the one it also tells over UDP), so that a console of that version

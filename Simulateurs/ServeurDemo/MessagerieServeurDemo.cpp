@@ -6,6 +6,7 @@
 
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/ComparaisonsTypees.h"
 #include "CommunProduits/Securite/ConfigClientsHttp.h"
 #include "CommunProduits/Serialisation/BinaryFormatter.h"
 #include "CommunProduits/Serialisation/Erreur.h"
@@ -283,6 +284,7 @@ public:
     VerifierNom(AProfil);
     Modifier(
       [&](TMessagerieDemo& M) {
+        VerifierNomLibre(M, AProfil.Nom, nullptr);
         TypeProfilMessagerie LProfil = AProfil;
         LProfil.Identifiant = "PROFIL-" + std::to_string(M.ProchainProfil++);
         M.Profils.push_back(std::move(LProfil));
@@ -295,6 +297,7 @@ public:
     Modifier(
       [&](TMessagerieDemo& M) {
         TypeProfilMessagerie& LProfil = Trouver(M, AIdentifiant);
+        VerifierNomLibre(M, AProfil.Nom, &LProfil);
         LProfil.Nom = AProfil.Nom;
         LProfil.ConfigSmtp = AProfil.ConfigSmtp;
       },
@@ -317,6 +320,13 @@ private:
   {
     if (Trim(AProfil.Nom).empty())
       throw EExceptionSerialisable(std::string(MessagerieServeurDemo_RS_ProfilSansNom));
+  }
+  // Two profiles never share a name, whatever its case (AProfil: the one being renamed).
+  static void VerifierNomLibre(const TMessagerieDemo& AMessagerie, const std::string& ANom, const TypeProfilMessagerie* AProfil)
+  {
+    for (const TypeProfilMessagerie& P : AMessagerie.Profils)
+      if (&P != AProfil && ComparerTextesCollation(Trim(P.Nom), Trim(ANom), fcSansCasse) == 0)
+        throw EExceptionSerialisable(Format(MessagerieServeurDemo_RS_ProfilExistant_S, {Trim(ANom)}));
   }
   static TypeProfilMessagerie& Trouver(TMessagerieDemo& AMessagerie, const std::string& AIdentifiant)
   {

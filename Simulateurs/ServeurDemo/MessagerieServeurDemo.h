@@ -21,6 +21,7 @@ VN_RESOURCESTRING(MessagerieServeurDemo_RS_ApiIndisponible,
                   "L'envoi par le service d'hébergement n'est pas disponible sur le serveur de démonstration.");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_ProfilInconnu_S, "Le profil de messagerie « %s » n'existe pas.");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_ProfilSansNom, "Un profil de messagerie doit avoir un nom.");
+VN_RESOURCESTRING(MessagerieServeurDemo_RS_ProfilExistant_S, "Un profil de messagerie nommé « %s » existe déjà.");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_AucuneBEE_S,
                   "Le serveur de démonstration n'a pas de base d'e-mails envoyés : rien n'est repris de « %s ».");
 VN_RESOURCESTRING(MessagerieServeurDemo_RS_DocumentIllisible_S, "Les paramètres de messagerie %s sont illisibles.");

@@ -184,6 +184,7 @@ TExportsAutoDemo LireExportsAuto(const std::string& ATexte, const std::string& A
     if (LPos == std::end(NomsReponsesSocle))
       throw Exception("réponse de la plateforme inconnue");
     X.ReponseSocle = static_cast<TypeReponseSocleDemo>(LPos - std::begin(NomsReponsesSocle));
+    X.Heberge = D.contains("heberge") && Booleen(D.at("heberge"));
     for (const json& e : D.at("etablissements")) {
       X.Etablissements.push_back({static_cast<uint32_t>(Entier(e.at("numero"), UINT32_MAX)), Chaine(e.at("nom")), Chaine(e.at("rne")),
                                   Chaine(e.at("hebergement")), Chaine(e.at("chemin"))});
@@ -267,11 +268,20 @@ std::string ExportsAutoEnTexte(const TExportsAutoDemo& X)
               {"gestionSite", X.GestionSite},
               {"gestionEleves", X.GestionEleves},
               {"reponseSocle", NomsReponsesSocle[X.ReponseSocle]},
+              {"heberge", X.Heberge},
               {"etablissements", LEtablissements},
               {"declencheurs", LDeclencheurs},
               {"exports", LExports}}  // A name that is not UTF-8 is kept readable rather than failing the write.
            .dump(1, '\t', false, json::error_handler_t::replace) +
     "\n";
+}
+
+bool EstNumeroHebergementValide(const std::string& ANumero)
+{
+  if (ANumero.empty() || ANumero.size() > 32 || ANumero[0] == '-')
+    return false;
+  return std::all_of(ANumero.begin(), ANumero.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; });
 }
 
 TExportsAutoDemo ChargerExportsAuto(const std::string& ADossier)
@@ -405,6 +415,7 @@ public:
     // The document could not hold a date that is no number.
     if (!std::isfinite(E.FiltreSurDateModif) || !std::isfinite(E.FiltreSurPeriodeDebut) || !std::isfinite(E.FiltreSurPeriodeFin))
       throw EExceptionSerialisable(TachesAutoServeurDemo_RS_ExportInvalide.Texte());
+    VerifierDestinations(X, e, AGenre, AInfo);
     e.Hebergement = AInfo.Hebergement;
     e.Chemin = AInfo.PathExport;
     // The name-only partner carries no export of its own.
@@ -525,6 +536,36 @@ private:
   {
     VerifierConnecte();
     return AValeur;
+  }
+  // A new hosting number must be one; a folder the server is to write into must be a writable
+  // folder of its data folder, and a hosted server writes into none.
+  void VerifierDestinations(const TExportsAutoDemo& X, const TEtablissementExportDemo& e, TypeExportGenre AGenre,
+                            const TypeInfoEtablissementPourExportAuto& AInfo) const
+  {
+    if (AInfo.Hebergement != e.Hebergement && !AInfo.Hebergement.empty() && !EstNumeroHebergementValide(AInfo.Hebergement))
+      throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_HebergementInvalide_S, {AInfo.Hebergement}));
+    std::vector<std::string> LDossiers;
+    if (AInfo.PathExport != e.Chemin && !AInfo.PathExport.empty())
+      LDossiers.push_back(AInfo.PathExport);
+    const TypeExportationNewPourENT& E = AInfo.SocleENT;
+    // The copy for the school product keeps its folder, or its hosting number, apart.
+    const bool LCopie = AGenre == EG_Brevane || AGenre == EG_BrevaneHeberge;
+    if (!LCopie && E.ExportActif && E.Destination == ED_Chemin && !E.Chemin.empty())
+      LDossiers.push_back(E.Chemin);
+    for (const std::string& d : LDossiers) {
+      if (X.Heberge)
+        throw EExceptionSerialisable(TachesAutoServeurDemo_RS_HebergeSansDossier.Texte());
+      DossierInscriptible(d);
+    }
+  }
+  void DossierInscriptible(const std::string& ADossier) const
+  {
+    const std::string LDossier = CheminDossierConsole(FServeur, ADossier);
+    std::error_code e;
+    if (!std::filesystem::is_directory(LDossier, e))
+      throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_DossierExportInaccessible_SS, {ADossier, RaisonErreurFichier(ENOENT)}));
+    if (::access(LDossier.c_str(), W_OK | X_OK) != 0)
+      throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_DossierExportInaccessible_SS, {ADossier, RaisonErreurFichier(errno)}));
   }
   // The folder as the server reads it, kept inside its data folder; refused with the reason.
   std::string DossierLisible(const std::string& ADossier) const

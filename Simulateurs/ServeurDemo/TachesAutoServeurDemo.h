@@ -13,9 +13,11 @@
 // triggers, per establishment, kind and partner the exports, and the answer its platform gives
 // ("autorise", "nonAutorise" or "echecCommunication") so that every case of the console can be
 // driven. A write to an establishment the base does not hold, of an unknown kind or of a regular
-// trigger without interval is refused with the reason.
+// trigger without interval is refused with the reason. So is a hosting number that is no such
+// number, and a new export folder that is not a writable folder of its data folder; a hosted
+// server ("heberge", false when absent) writes into no folder at all.
 //
-//   { "principal": 1, "gestionSite": false, "gestionEleves": true, "reponseSocle": "autorise",
+//   { "principal": 1, "gestionSite": false, "gestionEleves": true, "reponseSocle": "autorise", "heberge": false,
 //     "etablissements": [{ "numero": 1, "nom": "Lycée de démonstration", "rne": "0750001A",
 //                          "hebergement": "", "chemin": "" }],
 //     "declencheurs": [{ "etablissement": 1, "genre": 2, "sujet": "", "actif": true, "frequence": 3,
@@ -62,6 +64,15 @@ VN_RESOURCESTRING(TachesAutoServeurDemo_RS_JournalDeclencheur_DDS,
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_JournalExport_DDS,
                   "Export automatique modifié (établissement %d, genre %d, partenaire « %s »).");
 VN_RESOURCESTRING(TachesAutoServeurDemo_RS_EchecSocle, "Le serveur de la plateforme ne répond pas.");
+VN_RESOURCESTRING(TachesAutoServeurDemo_RS_HebergementInvalide_S,
+                  "Le n° d'hébergement « %s » est invalide : il s'écrit en lettres, chiffres et tirets (32 au plus).");
+VN_RESOURCESTRING(TachesAutoServeurDemo_RS_DossierExportInaccessible_SS,
+                  "Le dossier d'export « %s » ne peut pas recevoir les fichiers : %s.");
+VN_RESOURCESTRING(TachesAutoServeurDemo_RS_HebergeSansDossier,
+                  "Un serveur hébergé n'exporte dans aucun dossier : seule une adresse ou un n° d'hébergement est possible.");
+
+// A hosting number: letters, digits and hyphens, a letter or digit first, 32 at most.
+bool EstNumeroHebergementValide(const std::string& ANumero);
 
 inline constexpr const char* NomFichierExportsAuto = "ExportsAuto.json";
 inline constexpr const char* CategorieJournalExportAuto = "EXPORT";
@@ -94,6 +105,7 @@ struct TExportsAutoDemo
   bool GestionSite = false;
   bool GestionEleves = true;
   TypeReponseSocleDemo ReponseSocle = RSD_Autorise;
+  bool Heberge = false;
   std::vector<TEtablissementExportDemo> Etablissements;
   std::vector<TDeclencheurExportDemo> Declencheurs;
   std::vector<TExportDemo> Exports;

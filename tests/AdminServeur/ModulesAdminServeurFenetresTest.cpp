@@ -1,12 +1,16 @@
 // The modules of the programs with windows that fill the slots of lower libraries: the update
-// command of the remote-servers banner.
+// command of the remote-servers banner, the mail-profile dialog of the Configuration menu, the
+// check of this station's mail settings that the print preview asks.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
+#include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
+#include "AdminServeur/Messagerie/UtilitaireMailSMTP.h"
 #include "AdminServeur/ModulesAdminServeur.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 
 namespace
 {
@@ -25,7 +29,7 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   ASSERT_NE(M, nullptr);
   const TypeServicesBandeauListeServeursADistance LAvant = ServicesBandeauListeServeursADistance();
   TypeServicesBandeauListeServeursADistance LAutres;
-  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IInterface>(); };
+  LAutres.CreerFournisseurAssistance = [](TEntiteAdministrable*, const std::string&) { return IPtr<IFournisseurActionsAssistance>(); };
   DefinirServicesBandeauListeServeursADistance(LAutres);
 
   M->Initialiser();
@@ -43,5 +47,36 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   EXPECT_FALSE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerActionMiseAJour));
   EXPECT_TRUE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerFournisseurAssistance));
   DefinirServicesBandeauListeServeursADistance(LAvant);
+}
+
+TEST(ModulesAdminServeurFenetres, TheMailProfileCommandFindsTheDialogWhileTheModuleRuns)
+{
+  const TModule* M = Module("GestionnaireProfilsMessagerie");
+  ASSERT_NE(M, nullptr);
+  const auto Gestionnaire = [] { return TSingletonDictionnaireExtensions::Get<IGestionnaireProfilsMessagerie>(true); };
+  const bool LAvant = static_cast<bool>(Gestionnaire());
+  M->Finaliser();
+  EXPECT_FALSE(Gestionnaire());
+  M->Initialiser();
+  EXPECT_NE(dynamic_cast<TGestionnaireProfilsMessagerie*>(Gestionnaire().get()), nullptr);
+  if (!LAvant)
+    M->Finaliser();
+}
+TEST(ModulesAdminServeurFenetres, ThePrintPreviewFindsTheMailSettingsCheckWhileTheModuleRuns)
+{
+  const TModule* M = Module("VerificationParametresSmtp");
+  ASSERT_NE(M, nullptr);
+  const auto Verification = [] { return TSingletonDictionnaireExtensions::Get<IVerificationParametresSmtp>(true); };
+  const bool LAvant = static_cast<bool>(Verification());
+  M->Finaliser();
+  EXPECT_FALSE(Verification());
+  M->Initialiser();
+  ASSERT_NE(dynamic_cast<TVerificationParametresSmtp*>(Verification().get()), nullptr);
+  // without a store of mail settings nothing can send
+  if (!TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true)) {
+    EXPECT_FALSE(Verification()->VerifierParametresSmtp());
+  }
+  if (!LAvant)
+    M->Finaliser();
 }
 }  // namespace

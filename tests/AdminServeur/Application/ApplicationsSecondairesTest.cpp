@@ -271,49 +271,6 @@ TEST_F(FermetureSoeursTest, CodesDesEchecs)
   }
 }
 
-// The console's installation step over the settings of a temporary machine folder.
-class CrochetInstallationTest : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    char LModele[] = "/tmp/vn_installation_XXXXXX";
-    FDossier = ::mkdtemp(LModele);
-    ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
-    TLigneDeCommande::DefinirParametres({"/opt/brevane/adminserveur"});
-    FInfo = Creer<TInformationApplication>("BREVANE", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune);
-    FDossiers = Creer<TDossierSpecial>(FInfo, nullptr, nullptr);
-  }
-  void TearDown() override
-  {
-    TLigneDeCommande::DefinirParametres({});
-    std::filesystem::remove_all(FDossier);
-  }
-  IPtr<TListeServeursAdministresADistance> Liste()
-  {
-    IPtr<IPersistanceParametresApplicatifPartages> LParametres = TPersistanceParametresApplicatif::CreateExe(FInfo, FDossiers);
-    return IPtr<TListeServeursAdministresADistance>(
-      Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(LParametres), nullptr, std::vector<uint16_t>{}));
-  }
-  std::string FDossier;
-  IPtr<IInformationApplication> FInfo;
-  IPtr<IDossierSpecial> FDossiers;
-};
-
-TEST_F(CrochetInstallationTest, SeuleLInstallationStandardActiveLaListe)
-{
-  ASSERT_FALSE(Liste()->EstActive());
-  CrochetInstallationAdmin(GI_Serveur, FInfo, FDossiers);
-  CrochetInstallationAdmin(GI_Admin, FInfo, FDossiers);
-  EXPECT_FALSE(Liste()->EstActive());
-  CrochetInstallationAdmin(GI_Standard, FInfo, FDossiers);
-  EXPECT_TRUE(Liste()->EstActive()) << "saved, read back";
-  // A list made inactive later stays so for the other kinds.
-  Liste()->SetActive(false);
-  CrochetInstallationAdmin(GI_Admin, FInfo, FDossiers);
-  EXPECT_FALSE(Liste()->EstActive());
-}
-
 namespace
 {
 // Records the wizard's calls instead of showing it.

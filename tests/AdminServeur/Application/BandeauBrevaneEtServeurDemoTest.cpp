@@ -49,7 +49,7 @@ void TScenarioBandeauBrevane::Jouer()
   auto* LMenuConfiguration = Creer<TGestionMenuConfigurationAdminServeur>(FFiche, Serveur.get(), nullptr, nullptr);
   IPtr<IInstanciateurFrameAdminServeur> LInstanciateur(Creer<TInstanciateurFrameBandeauServeurBrevane>(nullptr, nullptr));
   std::vector<TypeInfosMenus> LMenus;
-  IPtr<IInterface> LAssistance;
+  IPtr<IFournisseurActionsAssistance> LAssistance;
   auto* LBandeau = dynamic_cast<TFrameBandeauServeurDonneesBrevane*>(
     LInstanciateur->CreerFrameBandeau(FFiche, FMenu, Serveur.get(), nullptr, clWhite, "", LMenuConfiguration, LMenus, LAssistance));
   ASSERT_NE(nullptr, LBandeau);

@@ -14,6 +14,7 @@
 #include "AdminServeur/Serveurs/AdaptateursProduitServeur.h"
 #include "CommunProduits/Parametres/OptionsApplication.h"
 #include "tests/AdminServeur/Application/BandeauServeurEssai.h"
+#include "tests/AdminServeur/Application/FournisseurActionsAssistanceEssai.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
 #include "tests/Commun/DialogueModalEssai.h"
@@ -317,7 +318,7 @@ TEST_F(BandeauServeurBrevane, LesEtapesDeLInstanciateur)
 
   // Out values cleared; without the assistance part, no provider.
   std::vector<TypeInfosMenus> LMenus(3);
-  IPtr<IInterface> LAssistance(Creer<TObjetInterfacable>());
+  IPtr<IFournisseurActionsAssistance> LAssistance(Creer<TFournisseurActionsAssistanceEssai>());
   TCustomFrame* LFrame = LInstanciateur->CreerFrameBandeau(FFiche, LMenuPrincipal, FServeur.get(), nullptr, 0x123456, "LogoAssistance",
                                                            LMenuConfiguration, LMenus, LAssistance);
   auto* LBandeau = dynamic_cast<TBandeauBrevaneEssai*>(LFrame);
@@ -333,7 +334,7 @@ TEST_F(BandeauServeurBrevane, LesEtapesDeLInstanciateur)
 
   // With the assistance part registered, its provider for the entity, the logo and 1.
   std::vector<std::tuple<TEntiteAdministrable*, std::string, int>> LDemandes;
-  IPtr<IInterface> LFournisseur(Creer<TObjetInterfacable>());
+  IPtr<IFournisseurActionsAssistance> LFournisseur(Creer<TFournisseurActionsAssistanceEssai>());
   TypeServicesBandeauServeurBrevane LServices;
   LServices.CreerFournisseurAssistance = [&](TEntiteAdministrable* AEntite, const std::string& ALogo, int AOption) {
     LDemandes.emplace_back(AEntite, ALogo, AOption);

@@ -211,6 +211,17 @@ TEST_F(BandeauServeurHalvec, LesReglesDesCommandesDeLaBase)
   EXPECT_FALSE(Active(FBandeau->ActionExportAutoSocleENT));
   EXPECT_FALSE(Active(FBandeau->ActionRechercherBase));
   EXPECT_TRUE(Visible(FBandeau->ActionRechercherBase));
+  // The export's settings once the databases' screens register them, for the banner's server.
+  TypeServicesBandeauServeurHlv LServices = ServicesBandeauServeurHlv();
+  std::vector<TGestionServeurAdministre*> LOuverts;
+  LServices.ParametrerExportAuto = [&](TGestionServeurAdministre& AServeur) { LOuverts.push_back(&AServeur); };
+  DefinirServicesBandeauServeurHlv(LServices);
+  EXPECT_TRUE(Active(FBandeau->ActionExportAutoSocleENT));
+  EXPECT_TRUE(FBandeau->ActionExportAutoSocleENT->Execute());
+  EXPECT_EQ(LOuverts, std::vector<TGestionServeurAdministre*>{FServeur.get()});
+  LServices.ParametrerExportAuto = nullptr;
+  DefinirServicesBandeauServeurHlv(LServices);
+  EXPECT_FALSE(Active(FBandeau->ActionExportAutoSocleENT));
 
   Etat(true, false, false);
   EXPECT_FALSE(Active(FBandeau->ActionFermerBase));

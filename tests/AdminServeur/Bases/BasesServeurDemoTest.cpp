@@ -21,7 +21,15 @@
 #include "AdminServeur/Bases/InformationBase.h"
 #include "AdminServeur/Bases/RechercheFichiers.h"
 #include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Bases/FrameCP_ExportParPartenaire.h"
 #include "AdminServeur/Bases/FrameHlv_ExportBrevane.h"
+#include "AdminServeur/Bases/FrameHlv_ExportKltVersENT.h"
+#include "AdminServeur/Machine/DialogueTestAccesInternet.h"
+#include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
+#include "CommunProduits/Affichage/Fiches/VnBoiteDeDialogue.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Parametres/InformationApplication.h"
+#include "tests/CommunProduits/Securite/ProxyConfigTests.h"
 #include "AdminServeur/Bases/FrameHlv_OptionsPourExportBrevane.h"
 #include "AdminServeur/Bases/FrameNewParametresAutomatique.h"
 #include "AdminServeur/Bases/GestionASInfosExportAutoVersENT.h"
@@ -507,6 +515,17 @@ void EcrireExportsDemo(const std::string& ADossier, const char* AReponseSocle)
   std::ofstream(fs::path(ADossier) / "ExportsAuto.json") << LEtat.dump();
 }
 
+// The platform's answer of the server's exports document changed, the rest kept.
+void ReponseSocleDemo(const std::string& ADossier, const char* AReponse)
+{
+  const fs::path LChemin = fs::path(ADossier) / "ExportsAuto.json";
+  std::ifstream LLu(LChemin);
+  nlohmann::json LEtat = nlohmann::json::parse(LLu);
+  LLu.close();
+  LEtat["reponseSocle"] = AReponse;
+  std::ofstream(LChemin) << LEtat.dump();
+}
+
 // The trigger and the data choice of one establishment, set in the trigger frame and written
 // through the access object, are read back by a new one and told in the server's journal; a
 // refused trigger write answers False and changes nothing; each platform answer reads back as
@@ -639,6 +658,140 @@ TEST(BasesServeurDemoDeathTest, LaCopiePourBrevaneSeReliteEtSeJournalise)
 TEST(BasesServeurDemoDeathTest, LesExportsAutomatiquesSeRelisentEtSeJournalisent)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] { JouerExports(); });
+}
+
+// The console's HTTP sessions, whose test of the configuration reaches no address.
+class TSessionsSansInternet : public TSessionsClientsHttpAppGraphique
+{
+  VN_CLASSE(TSessionsSansInternet, TSessionsClientsHttpAppGraphique)
+public:
+  using TSessionsClientsHttpAppGraphique::TSessionsClientsHttpAppGraphique;
+  TypeTabResultatsTestsConfigClientsHttp TesterConfig(const IPtr<IAttente>&) override
+  {
+    TypeResultatTestConfigClientsHttp R;
+    R.UrlTest = "https://integree.test/";
+    R.Etat = etcErreurComm;
+    return {R};
+  }
+  void ConfigurerClientsHttp(TWinControl*, const IPtr<IAttente>&, bool) override {}
+};
+
+// The digital-workspace export: the family banner's command opens it on the demonstration's own
+// base; the platform, the address and the trigger set in the dialog are read back by a new one;
+// the platform's service out of reach leads to the internet check, whose problem box says what
+// to verify; a refused record keeps the dialog open with the server's reason.
+void JouerExportENT()
+{
+  TConsoleSurDemo C(false);
+  ASSERT_TRUE(C.Connecter());
+  // The family banner's "Export automatisé ..." opens the dialog on the server's base as the
+  // demonstration starts it: its school alone, no platform yet.
+  const auto& LParametrer = ServicesBandeauServeurHlv().ParametrerExportAuto;
+  ASSERT_TRUE(static_cast<bool>(LParametrer)) << "registered by the database module list";
+  bool LVue = false;
+  PendantDialogueModal<TVnBoiteDeDialogueGenerale>([&](TVnBoiteDeDialogueGenerale* b) {
+    auto* LFrame = dynamic_cast<TFrameExportKltVersENT*>(b->Controle());
+    ASSERT_NE(LFrame, nullptr);
+    LVue = true;
+    EXPECT_EQ(LFrame->Socle(), "Aucun");
+    EXPECT_FALSE(LFrame->FrameDestination()->PlusieursEtablissements());
+    LFrame->BtnAnnulerClick(nullptr);
+  });
+  LParametrer(*C.Serveur);
+  EXPECT_TRUE(LVue);
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
+  EcrireExportsDemo(C.Demo->Dossier(), "autorise");
+  // The platforms offered are the console's country's.
+  IPtr<IInformationApplication> LIdentite(
+    TInformationApplication::CreateExecutableCourant("Brevane", PVN_BREVANE, GAI_AdminServeurDonnees, FRANCE, seAucune));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID}, IPtr<IInterface>(LIdentite.get()));
+  const auto Nouveau = [&] {
+    auto* f = Creer<TFrameExportKltVersENT>(C.Fiche);
+    f->SetParent(C.Fiche);
+    IPtr<IExportKltVersENT_Hlv> LInfos(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false));
+    EXPECT_EQ(tec_Ok, f->Initialiser(LInfos, true).RetourErreur);
+    return f;
+  };
+  TFrameExportKltVersENT* f = Nouveau();
+  EXPECT_EQ(f->Socle(), "Aucun");
+  for (size_t i = 0; i < f->Partenaires().size(); ++i)
+    if (f->Partenaires()[i].SocleEntPartenaire == "KOSMOS")
+      f->ComboBoxSocleENT()->Choisir(static_cast<int>(i));
+  ASSERT_EQ(f->Socle(), "KOSMOS");
+  EXPECT_FALSE(f->PasLesDroits());
+  f->FrameAuto()->CheckBoxActiver()->SetChecked(true);
+  f->FrameAuto()->SetIntervalle(60);
+  f->FrameDestination()->RBVersURL()->SetChecked(true);
+  // One address for both establishments.
+  f->FrameDestination()->CBUneUrlParEtab()->SetChecked(false);
+  f->FrameDestination()->EditURL()->SetText("https://kosmos.example.org/lycee");
+  f->CheckBox(1)->SetChecked(true);
+  ASSERT_TRUE(f->BtnExporter()->GetEnabled());
+  f->BtnExporterClick(nullptr);
+  EXPECT_EQ(f->Resultat(), reeExporter);
+  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
+  f->Free();
+
+  f = Nouveau();
+  EXPECT_EQ(f->Socle(), "KOSMOS") << "the platform of the automated export";
+  EXPECT_TRUE(f->FrameAuto()->Actif());
+  EXPECT_EQ(f->FrameAuto()->GetIntervalle(), 60);
+  EXPECT_TRUE(f->CheckBox(1)->GetChecked());
+  EXPECT_TRUE(f->FrameDestination()->URLChoisie());
+  EXPECT_EQ(f->FrameDestination()->EditURL()->GetText(), "https://kosmos.example.org/lycee");
+  f->Free();
+  IPtr<IExportKltVersENT_Hlv> LRelu(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false));
+  EXPECT_TRUE(LRelu->LireDeclencheur(5, "KOSMOS").Actif) << "every establishment's trigger";
+
+  // The platform's service out of reach, and the internet with it.
+  proxytest::TDossierConfig LDossier;
+  IPtr<TSessionsSansInternet> LSessions(
+    Creer<TSessionsSansInternet>(LDossier.Commun(), "Test/1.0", LDossier.Racine() + "ia.bin", LDossier.Racine() + "cle.bin"));
+  TSingletonDictionnaireExtensions::AjouterExtensions({ISessionsClientsHttp::IID},
+                                                      IPtr<IInterface>(static_cast<ISessionsClientsHttp*>(LSessions.get())));
+  bool LBoiteInternet = false;
+  PendantDialogueModal<TVnInformationProblemeInternet>([&](TVnInformationProblemeInternet* b) {
+    LBoiteInternet = true;
+    b->Close();
+  });
+  ReponseSocleDemo(C.Demo->Dossier(), "echecCommunication");
+  f = Nouveau();
+  EXPECT_TRUE(LBoiteInternet) << "the internet check's problem box";
+  EXPECT_TRUE(f->PasLesDroits());
+  EXPECT_EQ(f->LabelPasLesDroits()->GetCaption(), "Problème d'accès à internet ou au réseau.");
+  f->Free();
+  TSingletonDictionnaireExtensions::SupprimerExtension(ISessionsClientsHttp::IID);
+  ReponseSocleDemo(C.Demo->Dossier(), "autorise");
+
+  // A refused record: the dialog stays, with the server's reason.
+  C.Demo->DefinirPanne("IServiceASParametresTacheAuto", "ModifierInfosEtablissementBaseNumero", "refus");
+  bool LOuvert = false;
+  PendantDialogueModal<TVnBoiteDeDialogueGenerale>([&](TVnBoiteDeDialogueGenerale* b) {
+    auto* LFrame = static_cast<TFrameExportKltVersENT*>(b->Controle());
+    LFrame->BtnExporterClick(nullptr);
+    LOuvert = b->GetModalResult() == mrNone;
+    LFrame->BtnAnnulerClick(nullptr);
+  });
+  LParametrer(*C.Serveur);
+  EXPECT_TRUE(LOuvert);
+  ASSERT_FALSE(C.Messages.Boites().empty());
+  EXPECT_EQ(C.Messages.Boites().back().Texte, "Opération refusée par le serveur de démonstration");
+  EXPECT_EQ(C.Messages.Boites().back().Titre, "Enregistrement impossible");
+  C.Demo->RetirerPannes();
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  Application->SetMainForm(nullptr);
+  C.Fiche->Free();
+  Application->ProcessMessages();
+  LRelu = nullptr;
+  C.Serveur = nullptr;
+  C.Traitements->Vider();
+  C.Demo.reset();
+}
+
+TEST(BasesServeurDemoDeathTest, LExportVersUnENTSeRelitDansUnNouveauDialogue)
+{
+  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerExportENT(); });
 }
 
 // The save dialog of this machine: it records the request and answers AReponse.

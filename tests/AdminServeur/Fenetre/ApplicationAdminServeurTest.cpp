@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "AdminServeur/Application/ApplicationsSecondaires.h"
+#include "AdminServeur/Machine/ApplicationInstallationAdmin.h"
 #include "AdminServeur/Application/FrameUtilisateursConnectesAS.h"
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
@@ -41,6 +42,7 @@
 #include "AdminServeur/Serveurs/GestionSignalementServeursAdministrables.h"
 #include "AdminServeur/Serveurs/I_GestionAProposBaseHlv.h"
 #include "AdminServeur/Serveurs/I_ConstructeurPagesServeurAdministre.h"
+#include "AdminServeur/Messagerie/EditeurParametresEmails.h"
 #include "AdminServeur/Serveurs/I_GestionMessagesEvenementsReseau.h"
 #include "AdminServeur/Serveurs/InstanciateurGestionServeurAdministreServeurBrevane.h"
 #include "AdminServeur/Serveurs/ListeServeursAdministresADistance.h"
@@ -482,6 +484,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       // The mail settings store, and whether the window's life saw its sending method.
       IPtr<IStockageParametresInternet> LStockage;
       bool LMethodeRemise = false;
+      // The workstation's mail dialog as the store's editor: no connected user, no server, old TLS offered.
+      bool LEditeurDuPoste = false;
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
       bool LAfficheurJournal = false;
@@ -518,6 +522,12 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           }
           LStockage = TSingletonDictionnaireExtensions::Get<IStockageParametresInternet>(true);
           LMethodeRemise = LStockage && LStockage->GetGestionnaireMethodeEnvoiEMail();
+          if (LStockage) {
+            IPtr<IEditeurParametresEMails> LEditeur = LStockage->GetEditeurParametresEMails();
+            auto* LAncien = dynamic_cast<TAncienEditeurParametresEmails*>(LEditeur.get());
+            LEditeurDuPoste = LAncien && LAncien->AvecAnciennesVersionsTLS() && !LAncien->AvecUtilisateurConnecte() &&
+              !LAncien->AvecServicesServeur() && LEditeur->EditionInteractive();
+          }
           // The page builder gives the connected-users tab its page.
           if (IPtr<IConstructeurPagesServeurAdministre> LPages =
                 TSingletonDictionnaireExtensions::Get<IConstructeurPagesServeurAdministre>(true)) {
@@ -594,6 +604,7 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       EXPECT_EQ(LCommandeHttp, LFenetre);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());
       EXPECT_EQ(LMethodeRemise, C.Boites.empty());
+      EXPECT_EQ(LEditeurDuPoste, C.Boites.empty());
       if (LStockage) {
         // taken back at the end of the loop: the store no longer holds what the windows used
         EXPECT_FALSE(LStockage->GetGestionnaireMethodeEnvoiEMail());

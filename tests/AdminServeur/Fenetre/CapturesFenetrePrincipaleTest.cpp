@@ -1,5 +1,6 @@
 // The look of the main window in a real window: two servers in the bar, the connected one showing
-// a page made by a test instanciator and the lock button, the same with its "Fichier" menu dropped
+// a page made by a test instanciator and the lock button (and the assistance button when its
+// banner gives assistance actions), the same with its "Fichier" menu dropped
 // down from the menu bar, then the unreachable one showing the managed server's page of what to
 // check.
 #include "tests/Commun/ComparaisonCaptures.h"
@@ -18,6 +19,7 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnConteneurs.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "tests/AdminServeur/Application/FournisseurActionsAssistanceEssai.h"
 #include "tests/AdminServeur/Fenetre/EssaisFenetrePrincipale.h"
 
 namespace
@@ -167,6 +169,21 @@ HWND FenetreComposee(std::vector<HWND> ASources)
   ShowWindow(LComposee, SW_SHOWNA);
   InvalidateRect(LComposee, nullptr);
   return LComposee;
+}
+
+// The banner gives a provider of assistance actions: the "Assistance" button shows in the title
+// panel, beside the lock button.
+TEST(CapturesFenetrePrincipaleDeathTest, BoutonAssistanceDansLaBarreDeTitre)
+{
+  VN_COMPARER_CAPTURE(
+    "Assistance/FenetrePrincipaleBoutonAssistance",
+    []() -> HWND {
+      IPtr<TFournisseurActionsAssistanceEssai> LFournisseur(Creer<TFournisseurActionsAssistanceEssai>());
+      LFournisseur->Reponses = LignesAssistanceEssai("Réponse", 1);
+      Monde().Bandeau->Fournisseur = IPtr<IFournisseurActionsAssistance>(LFournisseur.get());
+      return FenetreSur(0);
+    },
+    (TToleranceCapture{24, 0.002}));
 }
 
 TEST(CapturesFenetrePrincipaleDeathTest, ServeurConnecteEtSaPage)

@@ -49,7 +49,7 @@ TEST(CapturesListeServeursADistanceDeathTest, Bandeau)
       f->SetCaption("Bandeau");
       f->SetBounds(40, 40, 640, 80);
       std::vector<TypeInfosMenus> LMenus;
-      IPtr<IInterface> LFournisseur;
+      IPtr<IFournisseurActionsAssistance> LFournisseur;
       TInstanciateurFrameBandeauListeServeursADistance LInstanciateur({}, "");
       TCustomFrame* LBandeau =
         LInstanciateur.CreerFrameBandeau(f, nullptr, nullptr, nullptr, CouleurFondPanneau(), "", nullptr, LMenus, LFournisseur);

@@ -104,11 +104,11 @@ public:
   };
   TFrame* CreerFrameBandeau(TComponent* AOwner, TMainMenu* AMenuPrincipal, TEntiteAdministrable* AEntite, TVnSkinData* ASkinData,
                             TColor ACouleurFond, const std::string& ALogo, TGestionMenuConfigurationAdminServeur* AMenuConfiguration,
-                            std::vector<TypeInfosMenus>& AMenus, IPtr<IInterface>& AFournisseurAssistance) override
+                            std::vector<TypeInfosMenus>& AMenus, IPtr<IFournisseurActionsAssistance>& AFournisseurAssistance) override
   {
     Demandes.push_back({AOwner, AMenuPrincipal, AEntite, ASkinData, ACouleurFond, ALogo, AMenuConfiguration});
     AMenus = Menus;
-    AFournisseurAssistance = nullptr;
+    AFournisseurAssistance = Fournisseur;
     auto* LFrame = Creer<TFrame>(AOwner);
     LFrame->SetBounds(0, 0, 600, HauteurFrame);
     Frames.push_back(LFrame);
@@ -117,6 +117,8 @@ public:
   std::vector<TDemande> Demandes;
   std::vector<TypeInfosMenus> Menus;
   std::vector<TFrame*> Frames;  // weak
+  // Given with every banner; nil gives none.
+  IPtr<IFournisseurActionsAssistance> Fournisseur;
   int HauteurFrame = 96;
 };
 

@@ -23,6 +23,7 @@
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "CommunProduits/Serialisation/Resultat.h"
 #include "Plateforme/Vcl/Menus.h"
+#include "tests/AdminServeur/Application/FournisseurActionsAssistanceEssai.h"
 #include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/Commun/FicheEssai.h"
@@ -447,7 +448,7 @@ TEST_F(ListeServeursADistanceTest, LaFabriqueDonneLEntiteEtSonBandeau)
   IPtr<IInstanciateurFrameAdminServeur> LBandeau = LFabrique->CreerInstanciateurFrameBandeau("", [&] { ++LAPropos; });
   ASSERT_NE(dynamic_cast<TInstanciateurFrameBandeauListeServeursADistance*>(LBandeau.get()), nullptr);
   std::vector<TypeInfosMenus> LMenus(1);
-  IPtr<IInterface> LFournisseur(Creer<TObjetInterfacable>());
+  IPtr<IFournisseurActionsAssistance> LFournisseur(Creer<TFournisseurActionsAssistanceEssai>());
   auto* LFrame = dynamic_cast<TFrameBandeauListeServeursADistance*>(
     LBandeau->CreerFrameBandeau(FFiche, nullptr, E, nullptr, clWhite, "texte", nullptr, LMenus, LFournisseur));
   ASSERT_NE(LFrame, nullptr);
@@ -469,7 +470,7 @@ TEST_F(ListeServeursADistanceTest, LeBandeauPrendLesServicesInscrits)
   Page();
   int LAPropos = 0;
   std::vector<std::string> LAssistance;
-  IPtr<IInterface> LFourni(Creer<TObjetInterfacable>());
+  IPtr<IFournisseurActionsAssistance> LFourni(Creer<TFournisseurActionsAssistanceEssai>());
   TypeServicesBandeauListeServeursADistance LServices;
   LServices.CreerActionMiseAJour = [](TComponent* AOwner) -> TContainedAction* {
     auto* a = Creer<TAction>(AOwner);
@@ -486,7 +487,7 @@ TEST_F(ListeServeursADistanceTest, LeBandeauPrendLesServicesInscrits)
   TInstanciateurFrameBandeauListeServeursADistance LInstanciateur([&] { ++LAPropos; }, "Mes serveurs");
   for (int i = 0; i < 2; ++i) {
     std::vector<TypeInfosMenus> LMenus;
-    IPtr<IInterface> LFournisseur;
+    IPtr<IFournisseurActionsAssistance> LFournisseur;
     auto* LFrame = static_cast<TFrameBandeauListeServeursADistance*>(
       LInstanciateur.CreerFrameBandeau(FFiche, nullptr, FEntite.get(), nullptr, clWhite, "texte", LMenu, LMenus, LFournisseur));
     EXPECT_EQ(LFournisseur.get(), LFourni.get());

@@ -166,6 +166,13 @@ TEST(ServeurDemoMessagerie, ParametresProfilsEtTestDEnvoi)
                 LProfils->AjouterProfil({"", "  ", {}});
               }),
               "EExceptionSerialisable: Un profil de messagerie doit avoir un nom.");
+    // Names are unique whatever their case; a profile keeps its own name.
+    LProfils->AjouterProfil({"", "Rectorat", ConfigAvecMotDePasse("x")});
+    const std::string LDoublon = "EExceptionSerialisable: Un profil de messagerie nommé « secours BIS » existe déjà.";
+    EXPECT_EQ(MessageDe([&] { LProfils->AjouterProfil({"", "secours BIS", {}}); }), LDoublon);
+    EXPECT_EQ(MessageDe([&] { LProfils->ModifierProfil("PROFIL-3", {"", " secours BIS ", {}}); }), LDoublon);
+    LProfils->ModifierProfil("PROFIL-1", {"", "Secours bis", ConfigAvecMotDePasse("y")});
+    LProfils->SupprimerProfil("PROFIL-3");
 
     IPtr<IServiceEnvoiMailServeur> LEnvoi = LConsole.Service<IServiceEnvoiMailServeur>();
     EXPECT_TRUE(LEnvoi->PermetEnvoi());

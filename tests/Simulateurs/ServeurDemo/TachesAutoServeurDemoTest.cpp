@@ -198,6 +198,7 @@ TEST(TachesAutoServeurDemo, DocumentDesExportsLuOuRefuse)
     {"\"frequence\": 3", "\"frequence\": 4"},
     {"\"destination\": 0", "\"destination\": 3"},
     {"\"numero\": 2", "\"numero\": -2"},
+    {"\"heberge\": false", "\"heberge\": 0"},
   };
   for (const auto& [LAvant, LApres] : CRemplacements) {
     std::string T = LTexte;
@@ -325,4 +326,74 @@ TEST_F(TachesAutoServeurDemoInterne, LaReponseDeLaPlateformeSuitLEtat)
     EXPECT_EQ(C.Autorisation, LInfos.Autorisation);
     EXPECT_EQ(C.AvecMessage, !LMessage.empty());
   }
+}
+
+TEST_F(TachesAutoServeurDemoInterne, LesDestinationsSontVerifieesParLeServeur)
+{
+  const fs::path LExports = fs::path(Dossier.Chemin) / "Exports";
+  fs::create_directories(LExports);
+  const auto Refus = [&](TypeExportGenre AGenre, const TypeInfoEtablissementPourExportAuto& AInfo) {
+    try {
+      EXPECT_TRUE(Service()->ModifierInfosEtablissementBaseNumero(2, AGenre, AInfo));
+    } catch (const std::exception& E) {
+      return std::string(E.what());
+    }
+    return std::string();
+  };
+  const auto Copie = [](const std::string& AHebergement, const std::string& ADossier) {
+    TypeInfoEtablissementPourExportAuto L;
+    L.Hebergement = AHebergement;
+    L.PathExport = ADossier;
+    L.SocleENT.Partenaire = "ClientServeur";
+    L.SocleENT.ExportActif = true;
+    // The copy's record carries its hosting number where a folder would be.
+    L.SocleENT.Chemin = AHebergement;
+    return L;
+  };
+  const auto Socle = [](const std::string& ADossier) {
+    TypeInfoEtablissementPourExportAuto L;
+    L.SocleENT.Partenaire = "KOSMOS";
+    L.SocleENT.ExportActif = true;
+    L.SocleENT.Destination = ED_Chemin;
+    L.SocleENT.Chemin = ADossier;
+    return L;
+  };
+  struct TCas
+  {
+    const char* Nom;
+    bool Heberge;
+    TypeExportGenre Genre;
+    TypeInfoEtablissementPourExportAuto Info;
+    std::string Refus;  // its beginning
+  };
+  const std::string LAbsent = (LExports / "Absent").string();
+  const TCas LCas[] = {
+    {"n° d'hébergement", false, EG_Brevane, Copie("H-42", ""), ""},
+    {"n° d'hébergement invalide", false, EG_Brevane, Copie("H 42!", ""),
+     "Le n° d'hébergement « H 42! » est invalide : il s'écrit en lettres, chiffres et tirets (32 au plus)."},
+    {"dossier de copie", false, EG_Brevane, Copie("", LExports.string()), ""},
+    {"dossier de copie absent", false, EG_Brevane, Copie("", LAbsent), "Le dossier d'export « " + LAbsent + " » ne peut pas recevoir"},
+    {"dossier hors du dossier de données", false, EG_Brevane, Copie("", "/tmp"), "/tmp"},
+    {"dossier de plateforme", false, EG_ExportENT, Socle(LExports.string()), ""},
+    {"dossier de plateforme absent", false, EG_ExportENT, Socle(LAbsent), "Le dossier d'export « " + LAbsent},
+    {"hébergé, n° d'hébergement", true, EG_Brevane, Copie("H-43", ""), ""},
+    {"hébergé, dossier", true, EG_ExportENT, Socle(LExports.string()), "Un serveur hébergé n'exporte dans aucun dossier"},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TExportsAutoDemo X = DeuxEtablissements();
+    X.Heberge = C.Heberge;
+    EcrireExports(Dossier.Chemin, X);
+    const std::string LAvant = ExportsAutoEnTexte(ChargerExportsAuto(Dossier.Chemin));
+    const std::string LRefus = Refus(C.Genre, C.Info);
+    if (C.Refus.empty()) {
+      EXPECT_EQ("", LRefus);
+    } else {
+      EXPECT_NE(std::string::npos, LRefus.find(C.Refus)) << LRefus;
+      EXPECT_EQ(LAvant, ExportsAutoEnTexte(ChargerExportsAuto(Dossier.Chemin))) << "nothing written";
+    }
+  }
+  EXPECT_TRUE(EstNumeroHebergementValide("0123-abc"));
+  EXPECT_FALSE(EstNumeroHebergementValide("-12"));
+  EXPECT_FALSE(EstNumeroHebergementValide(std::string(33, '7')));
 }
