@@ -138,7 +138,7 @@ public:
   {
     return Contient(Service->Etat(), "installees", AVersion.EnChaine()) ? Service->Etat().value("programmeInstalle", "") : "";
   }
-  std::string InstallerVersionMajeure(uint32_t AIdProcessus, const std::string& AProduitMajeur, const std::string&,
+  std::string InstallerVersionMajeure(uint32_t AIdProcessus, const std::string&, const std::string& AProduitMajeur,
                                       const TypeVersion& AVersion) override
   {
     Service->Journaliser("TEvenementInstallationMajeure", {{"produitmajeur", AProduitMajeur}});
