@@ -74,10 +74,9 @@ public:
       C["heure"] = AHeureMaj;
       E["changementsOptions"] = E.value("changementsOptions", 0) + 1;
     });
-    Service->Journaliser("TEvenementChangOpt", {{"produit", Service->DuClient(AIdProcessus, "produit")}},
-                         {{"majAuto", AOptionsMaj.Contient(osmMajAutomatique)},
-                          {"heureFixe", AOptionsMaj.Contient(osmMajHeureFixe)},
-                          {"horaire", AHeureMaj}});
+    Service->Journaliser(
+      "TEvenementChangOpt", {{"produit", Service->DuClient(AIdProcessus, "produit")}},
+      {{"majAuto", AOptionsMaj.Contient(osmMajAutomatique)}, {"heureFixe", AOptionsMaj.Contient(osmMajHeureFixe)}, {"horaire", AHeureMaj}});
   }
   int32_t ChercherDerniereVersion(uint32_t AIdProcessus, bool AForcerInterrogation, TypeVersionV1& AVersion) override
   {
@@ -103,8 +102,9 @@ public:
   {
     const std::string LVersion = Texte(AVersion);
     Service->ModifierEtat([&](nlohmann::json& E) { E["installations"].push_back(LVersion); });
-    Service->Journaliser("TEvenementDemInst",
-                         {{"produit", Service->DuClient(AIdProcessus, "produit")}, {"chemin", Service->DuClient(AIdProcessus, "executable")}});
+    Service->Journaliser(
+      "TEvenementDemInst",
+      {{"produit", Service->DuClient(AIdProcessus, "produit")}, {"chemin", Service->DuClient(AIdProcessus, "executable")}});
     if (Service->Etat().value("programmeInstalle", "").empty()) {
       const std::string LRefus = Format(ServiceMiseAJourDemo_RS_InstallationSimulee_S, {LVersion});
       Service->Journaliser("TEvenementErrPre", {{"stringErreur", LRefus}}, {}, StatutEvenementAvertissement);
@@ -130,7 +130,8 @@ public:
   {
     const TypeVersion LVersion = VersionDe(Service->Etat(), "derniereVersion");
     AVersion = static_cast<TypeVersionV1>(LVersion);
-    Service->Journaliser("TEvenementMeillVers", {{"version", LVersion.EnChaine()}, {"produit", Service->DuClient(AIdProcessus, "produit")}});
+    Service->Journaliser("TEvenementMeillVers",
+                         {{"version", LVersion.EnChaine()}, {"produit", Service->DuClient(AIdProcessus, "produit")}});
   }
 
   std::string LaVersionEstInstallee(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&,
@@ -229,8 +230,7 @@ void TServiceMiseAJourDemo::Journaliser(std::string_view AClasse, std::initializ
     for (const auto& [LAttribut, LValeur] : ANombres)
       LEvenement->SetNombre(LAttribut, LValeur);
     FJournal->AjouterEvenementJournal({"HIST"}, AStatut, IPtr<IEvenementJournal>(static_cast<IEvenementJournal*>(LEvenement.get())));
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 std::string TServiceMiseAJourDemo::DuClient(uint32_t AIdProcessus, const char* AMembre) const
@@ -240,8 +240,7 @@ std::string TServiceMiseAJourDemo::DuClient(uint32_t AIdProcessus, const char* A
     const std::string LCle = std::to_string(AIdProcessus);
     if (LEtat.contains("clients") && LEtat["clients"].contains(LCle))
       return LEtat["clients"][LCle].value(AMembre, "");
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return {};
 }
 

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEditDateCalendar.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "tests/AdminServeur/Fenetre/ServeurDemoPagesEssai.h"
 
 namespace
@@ -34,15 +37,31 @@ TRect RectDansFenetre(TControl* AFenetre, TControl* AControle, int ALargeur = -1
   return Rect(P.X - O.X, P.Y - O.Y, P.X - O.X + (ALargeur < 0 ? AControle->GetWidth() : ALargeur), P.Y - O.Y + AControle->GetHeight());
 }
 
-// The journal's dates: both ends of the interval and the events' date column.
+// The journal's dates (both ends of the interval and the events' date column) and the message of
+// the log-in, which names this machine; the backup and archive folders, in the server's temporary
+// data folder.
 std::vector<TRect> PartiesVariables(TFormePrincipaleAdminServeur* AFenetre)
 {
   std::vector<TRect> LParties;
+  if (auto* LSauvegardes = dynamic_cast<TFicheCPArchivageEtSauvegarde*>(AFenetre->FramePage()))
+    for (TControl* c : {static_cast<TControl*>(LSauvegardes->EditRepertoireSauvegarde()),
+                        static_cast<TControl*>(LSauvegardes->EditRepertoireArchivage())})
+      LParties.push_back(RectDansFenetre(AFenetre, c));
   if (auto* LJournal = dynamic_cast<TFrameJournalDesEvenements*>(AFenetre->FramePage())) {
     LParties.push_back(RectDansFenetre(AFenetre, LJournal->DCDu()));
     LParties.push_back(RectDansFenetre(AFenetre, LJournal->DCAu()));
-    if (TVnSkinListe* LListe = LJournal->ListeEvenements())
+    if (TVnSkinListe* LListe = LJournal->ListeEvenements()) {
       LParties.push_back(RectDansFenetre(AFenetre, LListe, LListe->GetColWidths(colDate)));
+      // The console's log-in names this machine.
+      TTableAffEvenement* t = LJournal->Table();
+      const TPoint O = AFenetre->ClientToScreen({0, 0});
+      for (int32_t i = 1; i <= t->GetNombreLignes(); ++i)
+        if (TypeAffEvenement L; t->Lire(t->GetNumeroArticleAuRang(i), L) && L.Msg.find("depuis le poste") != std::string::npos) {
+          const TRect R = LListe->CellRect(LListe->ColCount() - 1, LListe->FixedRows() + i - 1);
+          const TPoint P = LListe->ClientToScreen({R.Left, R.Top});
+          LParties.push_back(Rect(P.X - O.X, P.Y - O.Y, P.X - O.X + R.Width(), P.Y - O.Y + R.Height()));
+        }
+    }
   }
   return LParties;
 }
@@ -72,8 +91,9 @@ void Comparer(const std::string& ANom, cairo_surface_t* ACapture)
   const int l = cairo_image_surface_get_width(ACapture), h = cairo_image_surface_get_height(ACapture);
   const bool LMemeTaille = LAncienne && cairo_image_surface_get_width(LAncienne) == l && cairo_image_surface_get_height(LAncienne) == h;
   cairo_surface_t* LDifferences = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l, h);
-  const TResultatComparaison r =
-    LAncienne ? ComparerImages(ACapture, LAncienne, CTolerance.EcartParCanal, LMemeTaille ? LDifferences : nullptr) : TResultatComparaison{};
+  const TResultatComparaison r = LAncienne
+    ? ComparerImages(ACapture, LAncienne, CTolerance.EcartParCanal, LMemeTaille ? LDifferences : nullptr)
+    : TResultatComparaison{};
   const char* LMaj = std::getenv("VN_MAJ_REFERENCES");
   if (r.Acceptable(CTolerance)) {
   } else if (LMaj && std::string(LMaj) == "1") {
@@ -88,9 +108,9 @@ void Comparer(const std::string& ANom, cairo_surface_t* ACapture)
     (void)EcrirePNG(ACapture, LSortie);
     if (LMemeTaille)
       (void)EcrirePNG(LDifferences, CheminSortie(ANom, ".differences.png"));
-    ADD_FAILURE() << ANom << (LAncienne ? " : " + std::to_string(r.PixelsDifferents) + " pixels sur " + std::to_string(r.PixelsTotal) +
-                                            " diffèrent"
-                                        : std::string(" : référence absente"))
+    ADD_FAILURE() << ANom
+                  << (LAncienne ? " : " + std::to_string(r.PixelsDifferents) + " pixels sur " + std::to_string(r.PixelsTotal) + " diffèrent"
+                                : std::string(" : référence absente"))
                   << " (capture dans " << LSortie << ")";
   }
   cairo_surface_destroy(LDifferences);
@@ -98,14 +118,26 @@ void Comparer(const std::string& ANom, cairo_surface_t* ACapture)
     cairo_surface_destroy(LAncienne);
 }
 
-// The main window with the page of the tab, its variable parts painted over.
-void CapturerOnglet(TScenarioPagesServeurDemo& AScenario, TOngletAS* AOnglet, const std::string& ANom)
+// The tab clicked as the user does, once its page shows.
+template <class P>
+P* OuvrirOnglet(TScenarioPagesServeurDemo& AScenario, const std::string& ALibelle)
 {
-  AScenario.Fenetre->ChangementPage(nullptr, AOnglet);
-  (void)AScenario.PomperJusquaCe([&] { return AScenario.Fenetre->FramePage() != nullptr; }, 10000);
-  ASSERT_NE(nullptr, AScenario.Fenetre->FramePage()) << ANom;
-  (void)AScenario.PomperJusquaCe([] { return false; }, 500);
-  PomperJusquAuCalme();
+  for (TGraphicTab* t : AScenario.Fenetre->ControleCollection()->Onglets())
+    if (t->GetLibelleAffiche() == ALibelle) {
+      t->MouseDown(mbLeft, {}, 4, 4);
+      t->MouseUp(mbLeft, {}, 4, 4);
+    }
+  (void)AScenario.PomperJusquaCe([&] { return dynamic_cast<P*>(AScenario.Fenetre->FramePage()) != nullptr; }, 10000);
+  P* LPage = dynamic_cast<P*>(AScenario.Fenetre->FramePage());
+  EXPECT_NE(nullptr, LPage) << ALibelle;
+  return LPage;
+}
+
+// The main window with the page shown, its variable parts painted over.
+void CapturerFenetre(TScenarioPagesServeurDemo& AScenario, const std::string& ANom)
+{
+  // The scenario's clock stands still: the page settles by idle steps, not by a quiet time.
+  (void)AScenario.PomperJusquaCe([] { return false; }, 800);
   UpdateWindow(AScenario.Fenetre->Handle());
   cairo_surface_t* LTampon = TamponFenetre(AScenario.Fenetre->Handle());
   ASSERT_NE(nullptr, LTampon);
@@ -127,15 +159,32 @@ TEST(CapturesPagesServeurDemoDeathTest, LesQuatreOngletsSurLeServeurDeDemonstrat
   VN_DANS_UN_ENFANT(bfSDL, [] {
     const std::vector<TMoniteur> LMoniteurs = Moniteurs();
     ASSERT_TRUE(!LMoniteurs.empty() && LMoniteurs.front().DPI == 96) << "les références sont faites à 96 DPI";
-    TScenarioPagesServeurDemo LScenario([](TScenarioServeurDemoEssai<TServeurDemoPages>& S) {
-      std::ofstream(S.Demo->Dossier() + "/MiseAJour.xml") << CConfigMaj;
-    });
+    TScenarioPagesServeurDemo LScenario(
+      [](TScenarioServeurDemoEssai<TServeurDemoPages>& S) { std::ofstream(S.Demo->Dossier() + "/MiseAJour.xml") << CConfigMaj; });
     LScenario.Fenetre->SetBounds(0, 0, 1100, 760);
+    // The console's picture cache, which the check boxes and the journal's levels draw from.
+    auto* LCache = Creer<TGestionCacheImages>();
+    LCache->_AddRef();
+    TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID},
+                                                        IPtr<IInterface>(static_cast<IGestionCacheImages*>(LCache)));
     ASSERT_NO_FATAL_FAILURE(LScenario.SeConnecter());
-    CapturerOnglet(LScenario, LScenario.Serveur->Journal, "Fenetre/ServeurDemoJournalOperations");
-    CapturerOnglet(LScenario, LScenario.Serveur->Emails, "Fenetre/ServeurDemoEnvoiEmails");
-    CapturerOnglet(LScenario, LScenario.Serveur->Sauvegardes, "Fenetre/ServeurDemoSauvegardes");
-    CapturerOnglet(LScenario, LScenario.Serveur->MiseAJour, "Fenetre/ServeurDemoMiseAJour");
+    // The sender named, in immediate mode: the server journals the change.
+    auto* LEmails = OuvrirOnglet<TFrameASConfigurationEnvoiEmailServeur>(LScenario, "Paramètres d'envoi des e-mails");
+    ASSERT_NE(nullptr, LEmails);
+    LEmails->EditNomExpediteur->SetText("Lycée Pasteur");
+    LEmails->EditNomExpediteurExit(LEmails->EditNomExpediteur);
+    LScenario.Actualiser();
+    CapturerFenetre(LScenario, "Fenetre/ServeurDemoEnvoiEmails");
+    ASSERT_NE(nullptr, OuvrirOnglet<TFrameGestionArchivageSauvegardeAS>(LScenario, "Sauvegardes et archives"));
+    CapturerFenetre(LScenario, "Fenetre/ServeurDemoSauvegardes");
+    ASSERT_NE(nullptr, OuvrirOnglet<TFrameConfigMajAS>(LScenario, "Mise à jour"));
+    CapturerFenetre(LScenario, "Fenetre/ServeurDemoMiseAJour");
+    // Last, the journal with the events of what was done.
+    auto* LJournal = OuvrirOnglet<TFrameJournalDesEvenementsAS>(LScenario, "Journal des opérations");
+    ASSERT_NE(nullptr, LJournal);
+    (void)LScenario.PomperJusquaCe([&] { return LJournal->Table()->NombreEvenementsAffiches() > 0; }, 5000);
+    EXPECT_GT(LJournal->Table()->NombreEvenementsAffiches(), 0);
+    CapturerFenetre(LScenario, "Fenetre/ServeurDemoJournalOperations");
   });
 }
 }  // namespace

@@ -81,7 +81,8 @@ void TScenarioPages::Jouer()
   // The page's button opens the list of the server's backups: a backup made now is in it.
   Serveur->Get_<TGestionASArchivageEtSauvegarde>()->SauvegarderManuellement();
   std::vector<std::string> LSauvegardes;
-  for (const std::filesystem::directory_entry& E : std::filesystem::directory_iterator(std::filesystem::path(Demo->Dossier()) / "Sauvegardes"))
+  for (const std::filesystem::directory_entry& E :
+       std::filesystem::directory_iterator(std::filesystem::path(Demo->Dossier()) / "Sauvegardes"))
     if (E.path().extension() == ".sauv")
       LSauvegardes.push_back(E.path().string());
   ASSERT_EQ(1u, LSauvegardes.size());

@@ -119,8 +119,9 @@ TEST_F(FrameConfigMajServiceTest, TheScreenShowsTheServiceKeepsTheHourAndFindsTh
   F->btnJournal()->Click();
   const std::string LTout = ::testing::PrintToString(LLignes);
   auto Ligne = [&](const std::string& AFin) {
-    return std::any_of(LLignes.begin(), LLignes.end(),
-                       [&](const std::string& L) { return L.size() >= AFin.size() && L.compare(L.size() - AFin.size(), AFin.size(), AFin) == 0; });
+    return std::any_of(LLignes.begin(), LLignes.end(), [&](const std::string& L) {
+      return L.size() >= AFin.size() && L.compare(L.size() - AFin.size(), AFin.size(), AFin) == 0;
+    });
   };
   EXPECT_TRUE(Ligne("Démarrage de Mise à jour automatique.")) << LTout;
   EXPECT_TRUE(Ligne(" – Mise à jour automatique : premier référencement.")) << LTout;
