@@ -130,8 +130,10 @@ public:
   {
     const TypeVersion LVersion = VersionDe(Service->Etat(), "derniereVersion");
     AVersion = static_cast<TypeVersionV1>(LVersion);
-    Service->Journaliser("TEvenementMeillVers",
-                         {{"version", LVersion.EnChaine()}, {"produit", Service->DuClient(AIdProcessus, "produit")}});
+    // Without a version on the download server there is nothing to tell.
+    if (!LVersion.Numeros.empty())
+      Service->Journaliser("TEvenementMeillVers",
+                           {{"version", LVersion.EnChaine()}, {"produit", Service->DuClient(AIdProcessus, "produit")}});
   }
 
   std::string LaVersionEstInstallee(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&,
