@@ -99,7 +99,13 @@ TTableAffTokenSAV::TTableAffTokenSAV() { DefinirChamps("", "", "", "", "ChampTri
 void TTableAffTokenSAV::SetColonneTri(TypeColonneListeTokenSAV AColonne)
 {
   FColonneTri = AColonne;
+  Actualiser();
+}
+
+void TTableAffTokenSAV::Actualiser()
+{
   Retrier();
+  RafraichirClassementAffichage();
 }
 
 int32_t TTableAffTokenSAV::ComparerSurColonne(const TypeTokenSAV& A, const TypeTokenSAV& B, TypeColonneListeTokenSAV AColonne)
@@ -158,10 +164,9 @@ void TInfoColonneToken::CreateCol(TFicheListeTokenSAV* AFiche, TTableAffTokenSAV
   const TypeProprietesColonne& p = ProprietesColonne(ACol);
   const std::string LTitre = p.Titre ? p.Titre->Texte() : std::string();
   CreateTitre(AFiche->ListeTokenSAV(), {}, p.Nom, LTitre, LTitre, p.Largeur, "", true, nullptr);
-  if (ACol == colCoche) {
+  if (ACol == colCoche)
     ParametrerGlyvoFontTitre(TypeInfoChar::CreateBasic(GlypheColonneCocheTokenSAV, clNone, efsNormal, rNormal), ptpLeftPicCenterTxt);
-    SetEditable(true);
-  }
+  SetEditable(ACol == colCoche);
 }
 
 bool TInfoColonneToken::GetInfosCell(uint32_t ANumero, TListKltDrawState& AState, TypeInfosCell& AInfosCell)
@@ -208,7 +213,10 @@ void TFicheListeTokenSAV::ConstruireFiche()
   OnPostResize = TNotifyEvent(this, &TFicheListeTokenSAV::FormPostResize);
   FTable.reset(Creer<TTableAffTokenSAV>());
 
-  FLabelConsignes = CreerLabel(this, this, "LabelConsignes");
+  // Its italics in grant mode are its own: the skin does not restyle it.
+  FLabelConsignes = Creer<TVnLabelPoliceLibre>(this);
+  FLabelConsignes->SetName("LabelConsignes");
+  FLabelConsignes->SetParent(this);
   FLabelConsignes->SetAutoSize(false);
   FLabelConsignes->SetLayout(tlCenter);
   FLabelConsignes->SetHeight(D(HauteurConsignes));
@@ -338,7 +346,7 @@ void TFicheListeTokenSAV::Actualiser()
 {
   if (!FTable || !FListeTokenSAV)
     return;
-  FTable->Retrier();
+  FTable->Actualiser();
   FListeTokenSAV->DefinirNombreLignes(FTable->GetNombreLignes(), false);
   FListeTokenSAV->Invalidate();
 }
@@ -349,7 +357,7 @@ void TFicheListeTokenSAV::ListeTokenSAVSurTrierColonnes(TObject*, TypeTrisChange
   if (!FTable || !ColonneTokenSAVDeNom(FListeTokenSAV->GetNomColonneTri(1), LColonne))
     return;
   FTable->SetColonneTri(LColonne);
-  Actualiser();
+  FListeTokenSAV->Invalidate();
 }
 
 void TFicheListeTokenSAV::InverserCocheAuRang(int32_t ARang)

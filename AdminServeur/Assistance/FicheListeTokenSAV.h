@@ -25,6 +25,7 @@
 class TVnButton;
 class TVnEdit;
 class TVnLabel;
+class TVnLabelPoliceLibre;
 class TVnNumericEdit;
 class TVnSkinListe;
 class TVnSkinPanel;
@@ -98,7 +99,10 @@ public:
   TTableAffTokenSAV();
 
   TypeColonneListeTokenSAV GetColonneTri() const { return FColonneTri; }
+  // Re-sorts on that column.
   void SetColonneTri(TypeColonneListeTokenSAV AColonne);
+  // Recomputes the visible rows and their order, after a filling or a change of direction.
+  void Actualiser();
   // The comparison on the sort column alone, before the direction; the check and nature
   // columns hold every pair equal.
   static int32_t ComparerSurColonne(const TypeTokenSAV& A, const TypeTokenSAV& B, TypeColonneListeTokenSAV AColonne);
@@ -160,7 +164,7 @@ public:
 
   bool ModeAttribution() const { return FAttribution; }
   TTableAffTokenSAV* Table() const { return FTable.get(); }
-  TVnLabel* LabelConsignes() const { return FLabelConsignes; }
+  TVnLabelPoliceLibre* LabelConsignes() const { return FLabelConsignes; }
   TVnSkinListe* ListeTokenSAV() const { return FListeTokenSAV; }
   TVnSkinPanel* PanelDureeValidite() const { return FPanelDureeValidite; }
   TVnLabel* LabelNbJours1() const { return FLabelNbJours1; }
@@ -188,7 +192,7 @@ private:
   bool FAttribution;
   TObjetPossede<TTableAffTokenSAV> FTable;
   // Owned by the form.
-  TVnLabel* FLabelConsignes = nullptr;
+  TVnLabelPoliceLibre* FLabelConsignes = nullptr;
   TVnSkinListe* FListeTokenSAV = nullptr;
   TVnSkinPanel* FPanelDureeValidite = nullptr;
   TVnLabel* FLabelNbJours1 = nullptr;
