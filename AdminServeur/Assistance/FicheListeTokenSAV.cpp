@@ -251,7 +251,7 @@ void TFicheListeTokenSAV::ConstruireFiche()
 
   if (FAttribution) {
     FLabelConsignes->SetCaption(FicheListeTokenSAV_RS_ChampObligatoire.Texte());
-    DefinirStylePolice(FLabelConsignes, TFontStyles{fsItalic}, clNone);
+    DefinirStylePolice(FLabelConsignes, TFontStyles{fsItalic}, FLabelConsignes->GetFont().GetColor());
     SetCaption(FicheListeTokenSAV_RS_TitreAttribution.Texte());
   } else {
     FLabelConsignes->SetCaption(FicheListeTokenSAV_RS_ConsigneRevocation.Texte());

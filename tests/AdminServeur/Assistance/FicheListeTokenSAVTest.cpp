@@ -69,6 +69,8 @@ TEST_F(FicheListeTokenSAVTest, ChaqueModeASesTextesEtSesChamps)
     EXPECT_EQ(f->GetCaption(), C.Titre);
     EXPECT_EQ(f->LabelConsignes()->GetCaption(), C.Consigne);
     EXPECT_EQ(f->LabelConsignes()->GetFont().GetStyle().Contient(fsItalic), C.Italique);
+    // Italics or not, the instruction keeps the labels' colour.
+    EXPECT_EQ(f->LabelConsignes()->GetFont().GetColor(), f->LabelTicket()->GetFont().GetColor());
     EXPECT_EQ(f->PanelDureeValidite()->GetVisible(), C.Attribution);
     EXPECT_EQ(f->PanelTicketSAV()->GetVisible(), C.Attribution);
     EXPECT_EQ(f->BtnValider()->GetCaption(), "&Valider");
