@@ -30,10 +30,7 @@ bool QueDesChiffres(std::string_view ATexte)
 }
 
 // 1 to 19 digits, the first not a zero.
-bool EstNombreSansZeroDevant(std::string_view ATexte)
-{
-  return QueDesChiffres(ATexte) && ATexte.size() <= 19 && ATexte.front() != '0';
-}
+bool EstNombreSansZeroDevant(std::string_view ATexte) { return QueDesChiffres(ATexte) && ATexte.size() <= 19 && ATexte.front() != '0'; }
 
 // "<account>-<A, C or G><number>".
 bool EstTicketDeCompte(std::string_view ATexte)

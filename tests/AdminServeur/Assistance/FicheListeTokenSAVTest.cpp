@@ -19,7 +19,8 @@ namespace
 {
 // The warning boxes as the message double records them.
 const std::string AucuneLigne = std::to_string(gmAvertissement) + "|Vous n'avez coché aucune ligne.";
-const std::string TicketIncorrect = std::to_string(gmAvertissement) + "|Le format du numéro de ticket est incorrect (exemple : 16335-A564 ou #12356 ou 12356).";
+const std::string TicketIncorrect =
+  std::to_string(gmAvertissement) + "|Le format du numéro de ticket est incorrect (exemple : 16335-A564 ou #12356 ou 12356).";
 
 class FicheListeTokenSAVTest : public FicheEssai
 {
@@ -83,8 +84,8 @@ TEST_F(FicheListeTokenSAVTest, ChaqueModeASesTextesEtSesChamps)
     // Six columns in their order, the check column alone editable, sorted on the end of validity.
     const TTableInfoColonneOrdreCreation& LColonnes = f->ListeTokenSAV()->Grille()->ColonnesOrdreCreation();
     ASSERT_EQ(LColonnes.Count(), 6);
-    const std::vector<std::pair<std::string, std::string>> LAttendues = {{"colCoche", ""},  {"colGenre", "Genre"},
-                                                                         {"colNom", "Nom"}, {"colPrenom", "Prenom"},
+    const std::vector<std::pair<std::string, std::string>> LAttendues = {{"colCoche", ""},        {"colGenre", "Genre"},
+                                                                         {"colNom", "Nom"},       {"colPrenom", "Prenom"},
                                                                          {"colNature", "Nature"}, {"colValidite", "Validite"}};
     for (int32_t i = 0; i < 6; ++i) {
       auto* c = dynamic_cast<TInfoColonneToken*>(LColonnes[i]);

@@ -57,8 +57,13 @@ TEST(FormatTicketAssistanceTest, LesTroisFormesPassentLesAutresDonnentLExemple)
 TEST(FormatTicketAssistanceTest, LExempleReprendLeNumeroDuClientSansSesZeros)
 {
   const std::vector<std::pair<std::string, std::string>> LCas = {
-    {"0004217", "4217"}, {" 4217 ", "4217"}, {"", "16335"},  {"42A", "16335"},
-    {"12345678901234567890", "16335"},      {"000", "0"},   {"1234567890123456789", "1234567890123456789"},
+    {"0004217", "4217"},
+    {" 4217 ", "4217"},
+    {"", "16335"},
+    {"42A", "16335"},
+    {"12345678901234567890", "16335"},
+    {"000", "0"},
+    {"1234567890123456789", "1234567890123456789"},
   };
   for (const auto& [LNumeroClient, LAttendu] : LCas) {
     SCOPED_TRACE(LNumeroClient);
