@@ -194,6 +194,26 @@ TEST_F(FicheListeTokenSAVTest, LaColonneDeCocheInverseLaCocheDeSaLigne)
   });
 }
 
+TEST_F(FicheListeTokenSAVTest, UnClicSurLaCaseCocheEtDecocheSaLigne)
+{
+  (void)Editer(false, [](TFicheListeTokenSAV* f) {
+    TVarneListe* g = f->ListeTokenSAV()->Grille();
+    const auto Cliquer = [g](int32_t ACol, int32_t ARang) {
+      const TRect r = g->CellRect(ACol, g->FixedRows() + ARang - 1);
+      const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+      g->MouseDown(mbLeft, {}, x, y);
+      g->MouseUp(mbLeft, {}, x, y);
+      Application->ProcessMessages();
+    };
+    Cliquer(colCoche, 2);
+    EXPECT_EQ(f->Table()->NumerosCoches(), (std::vector<uint32_t>{11}));
+    Cliquer(colNom, 3);
+    EXPECT_EQ(f->Table()->NumerosCoches(), (std::vector<uint32_t>{11})) << "the name column ticks nothing";
+    Cliquer(colCoche, 2);
+    EXPECT_TRUE(f->Table()->NumerosCoches().empty());
+  });
+}
+
 TEST_F(FicheListeTokenSAVTest, ValiderRefuseSansLigneCocheeEtSansTicketValide)
 {
   struct TCas
