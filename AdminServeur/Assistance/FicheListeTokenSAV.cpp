@@ -232,6 +232,7 @@ void TFicheListeTokenSAV::ConstruireFiche()
   FBtnAnnuler->SetCancel(true);
   FBtnValider = AjouterBoutonDialogue(this, FPanelBouton, "BtnValider", FicheListeTokenSAV_RS_Valider.Texte(), D(LargeurBouton), D(Marge));
   FBtnValider->OnClick = TNotifyEvent(this, &TFicheListeTokenSAV::BtnValiderClick);
+  FBtnValider->SetDefault(true);
 
   CreerPanneauTicket();
   CreerPanneauDuree();
@@ -324,8 +325,18 @@ void TFicheListeTokenSAV::BeforeDestruction()
 void TFicheListeTokenSAV::DoShow()
 {
   RestaurerPlacementFiche(this, ClePlacement, "", 0);
-  if (FGestionnaire && FTable)
-    FGestionnaire->Remplir(FTable.get(), !FAttribution);
+  if (FGestionnaire && FTable) {
+    // A second showing fills afresh; a failed filling leaves no partial list to act upon.
+    FTable->Vider();
+    try {
+      FGestionnaire->Remplir(FTable.get(), !FAttribution);
+    } catch (const EAbort&) {
+      FTable->Vider();
+    } catch (const std::exception& E) {
+      FTable->Vider();
+      (void)AfficherAvertissement(E.what());
+    }
+  }
   Actualiser();
   TVnSkinForm::DoShow();
 }
@@ -402,6 +413,13 @@ bool EditerListeTokenSAV(TComponent* AOwner, const IPtr<IGestionnaireListeTokenS
   TObjetPossede<TFicheListeTokenSAV> LFiche(Creer<TFicheListeTokenSAV>(AOwner, AGestionnaire, AAttribution));
   if (LFiche->ShowModal() != mrOk)
     return false;
-  LFiche->Appliquer();
+  try {
+    LFiche->Appliquer();
+  } catch (const EAbort&) {
+    return false;
+  } catch (const std::exception& E) {
+    (void)AfficherAvertissement(E.what());
+    return false;
+  }
   return true;
 }

@@ -207,5 +207,6 @@ private:
 };
 
 // Shows the dialog modally over AOwner and, when it closes with OK, has the manager apply it.
-// False without a manager, when the manager is not available, or when the user cancelled.
+// False without a manager, when the manager is not available, when the user cancelled, or when
+// applying failed (its message shown in a warning box; an abort silently).
 bool EditerListeTokenSAV(TComponent* AOwner, const IPtr<IGestionnaireListeTokenSAV>& AGestionnaire, bool AAttribution);

@@ -286,3 +286,29 @@ TEST_F(FicheListeTokenSAVTest, SansGestionnaireDisponibleLeDialogueNEstPasMontre
   EXPECT_TRUE(FGestionnaire->Revocations.empty());
   EXPECT_TRUE(FGestionnaire->Applications.empty());
 }
+
+TEST_F(FicheListeTokenSAVTest, UnGestionnaireEnEchecLaisseUneListeVideEtNeDitPasQueCEstFait)
+{
+  FGestionnaire->ErreurRemplir = "Le serveur ne répond pas.";
+  (void)Editer(false, [](TFicheListeTokenSAV* f) { EXPECT_EQ(f->Table()->GetNombreLignes(), 0); });
+  EXPECT_EQ(FMessages->Textes, (std::vector<std::string>{std::to_string(gmAvertissement) + "|Le serveur ne répond pas."}));
+
+  // Shown again, the dialog fills afresh: no row twice.
+  FGestionnaire->ErreurRemplir.clear();
+  TObjetPossede<TFicheListeTokenSAV> f(
+    Creer<TFicheListeTokenSAV>(nullptr, IPtr<IGestionnaireListeTokenSAV>(FGestionnaire.get()), false));
+  f->Show();
+  f->Hide();
+  f->Show();
+  EXPECT_EQ(f->Table()->GetNombreLignes(), 3);
+  f->Hide();
+
+  FMessages->Textes.clear();
+  FGestionnaire->ErreurAppliquer = "Révocation refusée par le serveur.";
+  EXPECT_FALSE(Editer(false, [](TFicheListeTokenSAV* d) {
+    d->InverserCocheAuRang(1);
+    d->BtnValiderClick(nullptr);
+  }));
+  EXPECT_EQ(FGestionnaire->Applications.size(), 1u);
+  EXPECT_EQ(FMessages->Textes, (std::vector<std::string>{std::to_string(gmAvertissement) + "|Révocation refusée par le serveur."}));
+}

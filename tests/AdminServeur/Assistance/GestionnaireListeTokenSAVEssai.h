@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdminServeur/Assistance/FicheListeTokenSAV.h"
+#include "Plateforme/Systeme/Exception.h"
 
 class TGestionnaireListeTokenSAVEssai : public TObjetInterfacable, public IGestionnaireListeTokenSAV
 {
@@ -21,17 +22,27 @@ public:
   void Remplir(TTableAffTokenSAV* ATable, bool ARevocation) override
   {
     Revocations.push_back(ARevocation);
+    if (!ErreurRemplir.empty()) {
+      // One row reaches the table before the failure.
+      if (!Lignes.empty())
+        (void)ATable->Ajouter(Lignes.front());
+      throw Exception(ErreurRemplir);
+    }
     for (const TypeTokenSAV& LLigne : Lignes)
       (void)ATable->Ajouter(LLigne);
   }
   void Appliquer(TTableAffTokenSAV* ATable, const std::optional<TypeAttributionTokenSAV>& AAttribution) override
   {
     Applications.push_back({ATable->NumerosCoches(), AAttribution});
+    if (!ErreurAppliquer.empty())
+      throw Exception(ErreurAppliquer);
   }
   bool EstDisponible() override { return Disponible; }
 
   std::vector<TypeTokenSAV> Lignes;
   bool Disponible = true;
+  std::string ErreurRemplir;  // not empty: the filling fails with it
+  std::string ErreurAppliquer;
   std::vector<bool> Revocations;
   std::vector<TApplication> Applications;
 };
