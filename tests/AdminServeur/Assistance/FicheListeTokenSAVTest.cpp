@@ -295,8 +295,7 @@ TEST_F(FicheListeTokenSAVTest, UnGestionnaireEnEchecLaisseUneListeVideEtNeDitPas
 
   // Shown again, the dialog fills afresh: no row twice.
   FGestionnaire->ErreurRemplir.clear();
-  TObjetPossede<TFicheListeTokenSAV> f(
-    Creer<TFicheListeTokenSAV>(nullptr, IPtr<IGestionnaireListeTokenSAV>(FGestionnaire.get()), false));
+  TObjetPossede<TFicheListeTokenSAV> f(Creer<TFicheListeTokenSAV>(nullptr, IPtr<IGestionnaireListeTokenSAV>(FGestionnaire.get()), false));
   f->Show();
   f->Hide();
   f->Show();
