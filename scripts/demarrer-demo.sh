@@ -33,9 +33,10 @@
 # VN_DOSSIER_MACHINE it is not started: that folder is left as it is.
 #
 # The stand-in of the machine's update service (Simulateurs/ServiceMiseAJourDemo, when the build
-# folder holds it) is started the same way, on the data folder's "service-maj" folder and a socket
-# of this run (VN_TUBE_SERVICE_MAJ), its account named in this run's machine folder: the console's
-# update client connects to it. It is stopped with the server.
+# folder holds it) is started the same way, before the servers, on the data folder's "service-maj"
+# folder and a socket of this run (VN_TUBE_SERVICE_MAJ), its account named in this run's machine
+# folder: the console's update client connects to it, and the servers' update pages say they are
+# connected to it. It is stopped with the server.
 #
 # On a fresh data folder the console asks for the first super-administrator of the server; a
 # later run on the same --dossier asks for that account's password.
@@ -54,7 +55,7 @@ dossier=""
 deux_serveurs=0
 
 aide() {
-  sed -n '2,43p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,49p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 erreur() {
@@ -292,6 +293,9 @@ ecrire_liste_serveurs() {
   } >"$application/adminserveur.xcfg"
 }
 
+# Before the servers: they inherit its socket's name and see it served.
+demarrer_service_maj "${dossier:-$temporaire/donnees}/service-maj"
+
 if [ "$deux_serveurs" = 1 ]; then
   base=${dossier:-$temporaire/donnees}
   ports=()
@@ -307,7 +311,6 @@ else
 fi
 
 demarrer_assistance "${dossier:-$temporaire/donnees}/assistance"
-demarrer_service_maj "${dossier:-$temporaire/donnees}/service-maj"
 
 "$console" "${arguments[@]}" &
 pid_console=$!

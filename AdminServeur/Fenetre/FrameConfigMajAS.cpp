@@ -33,6 +33,8 @@ void TFrameConfigMajAS::Actualiser()
 {
   FService = FEntite->GetService<IServiceASConfigMaj>();
   FService->GetInformations(FParam, FConnecte, FMeilleureVersion);
+  // Once bound, the screen shows what the server says now.
+  Reafficher();
 }
 
 IPtr<IInformationApplication> TFrameConfigMajAS::GetInformationApplication() { return FEntite->GetInformationApplication(); }

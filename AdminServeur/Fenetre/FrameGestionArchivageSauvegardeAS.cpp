@@ -24,6 +24,14 @@ public:
   bool EstHebergeParEditeur() override { return false; }
 };
 
+// The server's own answer when it has one, else the console's.
+IPtr<IIndicateurHebergementServeur> Hebergement(TGestionServeurAdministre* AServeur)
+{
+  if (auto* LServeur = dynamic_cast<IIndicateurHebergementServeur*>(AServeur))
+    return IPtr<IIndicateurHebergementServeur>(LServeur);
+  return IPtr<IIndicateurHebergementServeur>(Creer<TIndicateurHebergementAS>());
+}
+
 TGestionServeurAdministre* ServeurExige(TGestionServeurAdministre* AServeur)
 {
   if (!AServeur)
@@ -106,7 +114,7 @@ void TFrameGestionArchivageSauvegardeAS::MontrerListeSauvegardes(const IPtr<IGes
   (void)ChoisirEtMettreEnService(
     AExploitation, AFichiers, ARecherche,
     FAdaptateur ? IPtr<IAdminGestionArchivageSauvegarde>(static_cast<IAdminGestionArchivageSauvegarde*>(FAdaptateur)) : nullptr,
-    IPtr<IIndicateurHebergementServeur>(dynamic_cast<IIndicateurHebergementServeur*>(FServeur)), AFichierBase, AOptions, AMode);
+    Hebergement(FServeur), AFichierBase, AOptions, AMode);
 }
 
 // ---- The instanciator ---------------------------------------------------------------------------

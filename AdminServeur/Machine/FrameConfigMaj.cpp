@@ -198,12 +198,20 @@ void TFrameConfigMaj::AffecterClient(const IPtr<IClientSvcMaj>& AClient)
     return;
   FNomApplication = FClientSvcMaj->GetInformationApplication()->GetNomAffichage();
   FClientSvcMaj->AttendreConnexionServiceMaj();
+  Reafficher();
+}
+
+void TFrameConfigMaj::Reafficher()
+{
+  if (!FClientSvcMaj)
+    return;
   AfficherEtatConnexion();
   AfficherParametres();
-  if (!FMajDerniereVersion && FClientSvcMaj->GetMeilleureVersion().Numeros.empty()) {
-    FbtnRechercherMaj->SetVisible(false);
-    FbtnJournal->SetLeft(FbtnRechercherMaj->GetLeft());
-  }
+  // Without a best version to follow nor the latest one, there is nothing to search for; the
+  // journal button then takes the search button's place.
+  const bool LRecherche = FMajDerniereVersion || !FClientSvcMaj->GetMeilleureVersion().Numeros.empty();
+  FbtnRechercherMaj->SetVisible(LRecherche);
+  FbtnJournal->SetLeft(LRecherche ? D(2 * Marge + LargeurBouton) : FbtnRechercherMaj->GetLeft());
   ActualiserMeilleureVersion();
   AjusterHauteur();
 }

@@ -59,6 +59,9 @@ public:
   // Binds the frame to the client (waiting a short while for its connection) and fills it; again
   // after the service was started.
   void AffecterClient(const IPtr<IClientSvcMaj>& AClient);
+  // Shows again what the bound client says now (connection, settings, best version), without
+  // waiting for the connection: what a refresh pass calls once the client's answers changed.
+  void Reafficher();
 
   // Handlers, public so that the tests drive them as the controls do.
   void SurModifMajAutomatique(TObject* ASender);

@@ -1,8 +1,11 @@
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "CommunProduits/Fondation/Chaine.h"
@@ -10,6 +13,7 @@
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "Plateforme/Reseau/TubesNommes.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "Plateforme/Systeme/Format.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
@@ -27,6 +31,16 @@ TypeVersion LireVersion(const xmlNode* ANoeud, const char* AAttribut, const std:
   if (!LTexte.empty() && !TypeVersion::TryDepuisChaine(LTexte, LVersion))
     throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(AAttribut)}));
   return LVersion;
+}
+
+std::optional<bool> LireServiceConnecte(const xmlNode* ANoeud, const std::string& ANom)
+{
+  const std::string LTexte = TXMLUtils::ValeurAttribut(ANoeud, "ServiceConnecte");
+  if (LTexte.empty())
+    return std::nullopt;
+  if (LTexte == "1" || LTexte == "0")
+    return LTexte == "1";
+  throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string("ServiceConnecte")}));
 }
 
 TConfigMajDemo ConfigParDefaut()
@@ -55,6 +69,7 @@ TConfigMajDemo LireConfigMaj(const std::string& ATexte, const std::string& ANom)
     throw EExceptionSerialisable(Format(ConfigMajServeurDemo_RS_DocumentIllisible_SS, {ANom, std::string(CElementParam)}));
   LConfig.MeilleureVersion = LireVersion(LRacine, "MeilleureVersion", ANom);
   LConfig.VersionPubliee = LireVersion(LRacine, "VersionPubliee", ANom);
+  LConfig.ServiceConnecte = LireServiceConnecte(LRacine, ANom);
   return LConfig;
 }
 
@@ -66,6 +81,8 @@ std::string ConfigMajEnTexte(const TConfigMajDemo& AConfig)
     TXMLUtils::AffecterAttribut(LRacine, "MeilleureVersion", AConfig.MeilleureVersion.EnChaine());
   if (!AConfig.VersionPubliee.Numeros.empty())
     TXMLUtils::AffecterAttribut(LRacine, "VersionPubliee", AConfig.VersionPubliee.EnChaine());
+  if (AConfig.ServiceConnecte)
+    TXMLUtils::AffecterAttribut(LRacine, "ServiceConnecte", *AConfig.ServiceConnecte ? "1" : "0");
   AConfig.Param.SerialiserDansXml(LRacine);
   return TXMLUtils::DocumentEnChaine(LDocument.Get(), true);
 }
@@ -84,6 +101,28 @@ TypeVersion DerniereVersion(const TConfigMajDemo& AConfig, const TypeVersion& AV
   if (!AConfig.VersionPubliee.Numeros.empty() && TypeVersion::Comparer(AConfig.VersionPubliee, AVersionServeur) > 0)
     return AConfig.VersionPubliee;
   return AVersionServeur;
+}
+
+bool ServiceMiseAJourEnService()
+{
+  std::string LChemin;
+  struct stat LInfo
+  {};
+  if (CheminTubeNomme(NomTubeServiceMiseAJour, LChemin) != 0 || ::lstat(LChemin.c_str(), &LInfo) != 0 || !S_ISSOCK(LInfo.st_mode))
+    return false;
+  // The process that serves a pipe holds the lock file beside its socket; a socket whose lock
+  // can be taken is a leftover of a service gone.
+  const int LVerrou = ::open((LChemin + ".verrou").c_str(), O_RDONLY | O_CLOEXEC);
+  if (LVerrou < 0)
+    return false;
+  const bool LTenu = ::flock(LVerrou, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(LVerrou);
+  return LTenu;
+}
+
+bool ServiceMajConnecte(const TConfigMajDemo& AConfig)
+{
+  return AConfig.ServiceConnecte ? *AConfig.ServiceConnecte : ServiceMiseAJourEnService();
 }
 
 namespace
@@ -105,7 +144,7 @@ public:
     VerifierConnecte();
     TConfigMajDemo LConfig = ChargerConfigMaj(FServeur->Dossier());
     AParam = LConfig.Param;
-    AConnecte = false;
+    AConnecte = ServiceMajConnecte(LConfig);
     AMeilleureVersion = LConfig.MeilleureVersion;
   }
   void SetParam(const TypeParamClientSvcMaj& AParam) override
@@ -149,10 +188,12 @@ public:
     VerifierConnecte();
     throw EExceptionSerialisable(std::string(ConfigMajServeurDemo_RS_AucuneInstallation));
   }
+  // The service reaches the download server as far as the demonstration goes: downloads are
+  // refused all the same, with their own message.
   bool ServiceTelechargementAccessible() override
   {
     VerifierConnecte();
-    return false;
+    return ServiceMajConnecte(ChargerConfigMaj(FServeur->Dossier()));
   }
   // The real folder of this machine: a folder the server's account may write into.
   bool DroitDEcrireDans(const std::string& ACheminUnc) override

@@ -1,14 +1,17 @@
 #pragma once
 // The demonstration server's update settings, as the console's update settings page drives them:
 // the update client's settings and the best version, kept in MiseAJour.xml of the data folder.
-// No update service runs beside the server: it is never connected, downloads and installs
-// nothing, and refuses to with a message saying so. A newer version is offered only when the
-// document names one (VersionPubliee), so that a demonstration can show the page's offer.
+// The server says it is connected to the machine's update service while one serves the update
+// pipe (the stand-in of scripts/demarrer-demo.sh), or as the document's ServiceConnecte says
+// ("1" or "0") when it says so. It downloads and installs nothing all the same, and refuses to
+// with a message saying so. A newer version is offered only when the document names one
+// (VersionPubliee), so that a demonstration can show the page's offer.
 //
-//   <ConfigMaj MeilleureVersion="2024.1" VersionPubliee="2025.0.3">
+//   <ConfigMaj MeilleureVersion="2024.1" VersionPubliee="2025.0.3" ServiceConnecte="1">
 //     <TypeParamClientSvcMajV1 MajAutomatique="-1" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="1320" MajDemarrage="0"/>
 //   </ConfigMaj>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +38,14 @@ struct TConfigMajDemo
   TypeVersion MeilleureVersion;
   // The version that the demonstration offers as published; empty: none.
   TypeVersion VersionPubliee;
+  // Whether the server tells itself connected to its update service; unset: as the update pipe is
+  // served or not.
+  std::optional<bool> ServiceConnecte;
 
   friend bool operator==(const TConfigMajDemo& A, const TConfigMajDemo& B)
   {
     return A.Param == B.Param && A.MeilleureVersion.Numeros == B.MeilleureVersion.Numeros &&
-      A.VersionPubliee.Numeros == B.VersionPubliee.Numeros;
+      A.VersionPubliee.Numeros == B.VersionPubliee.Numeros && A.ServiceConnecte == B.ServiceConnecte;
   }
 };
 
@@ -51,6 +57,11 @@ std::string ConfigMajEnTexte(const TConfigMajDemo& AConfig);
 TConfigMajDemo ChargerConfigMaj(const std::string& ADossier);
 // The latest version for a server of version AVersionServeur: the published one when it is newer.
 TypeVersion DerniereVersion(const TConfigMajDemo& AConfig, const TypeVersion& AVersionServeur);
+// Whether a process of this machine serves the update service's pipe now (its socket is there and
+// its owner holds it), without connecting to it.
+bool ServiceMiseAJourEnService();
+// Whether the server answers as connected to its update service: the document's word, else the pipe.
+bool ServiceMajConnecte(const TConfigMajDemo& AConfig);
 
 class TServeurDemo;
 // Registers IServiceASConfigMaj into the interlocutor's registry. Weak: the interlocutor must not

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "AdminServeur/Machine/EvenementsSvcMaj.h"
 #include "AdminServeur/Machine/ImplClientBasNiveauSvcMaj.h"
 #include "CommunProduits/Communication/ConnecteursServiceCommunication.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
@@ -32,6 +33,9 @@ bool Contient(const nlohmann::json& AEtat, const char* AMembre, const std::strin
   const nlohmann::json& L = AEtat[AMembre];
   return std::any_of(L.begin(), L.end(), [&](const nlohmann::json& E) { return E.is_string() && E.get<std::string>() == ATexte; });
 }
+
+// Where the stand-in's downloads come from, as its journal tells them.
+constexpr const char* CUrlTelechargement = "https://telechargement.demonstration.invalid/mises-a-jour/";
 
 // The set as its bits, as the state shows it: 1 automatic, 2 fixed hour, 4 latest version.
 int OptionsEnEntier(const TypeOptionsSvcMaj& AOptions)
@@ -70,6 +74,9 @@ public:
       C["heure"] = AHeureMaj;
       E["changementsOptions"] = E.value("changementsOptions", 0) + 1;
     });
+    Service->Journaliser(
+      "TEvenementChangOpt", {{"produit", Service->DuClient(AIdProcessus, "produit")}},
+      {{"majAuto", AOptionsMaj.Contient(osmMajAutomatique)}, {"heureFixe", AOptionsMaj.Contient(osmMajHeureFixe)}, {"horaire", AHeureMaj}});
   }
   int32_t ChercherDerniereVersion(uint32_t AIdProcessus, bool AForcerInterrogation, TypeVersionV1& AVersion) override
   {
@@ -80,42 +87,53 @@ public:
   {
     return Contient(Service->Etat(), "disponibles", Texte(AVersion));
   }
-  void TelechargerVersion(uint32_t, const TypeVersionV1& AVersion) override
+  void TelechargerVersion(uint32_t AIdProcessus, const TypeVersionV1& AVersion) override
   {
     Service->ModifierEtat([&](nlohmann::json& E) { E["telechargements"].push_back(Texte(AVersion)); });
+    const std::string LProduit = Service->DuClient(AIdProcessus, "produit");
+    Service->Journaliser("TEvenementDebTel", {{"produit", LProduit}, {"url", CUrlTelechargement + Texte(AVersion)}});
+    Service->Journaliser("TEvenementFinTele", {{"produit", LProduit}});
   }
   int32_t NombreAutresClientsDeMemeExecutable(uint32_t) override
   {
     return static_cast<int32_t>(Service->FClients.empty() ? 0 : Service->FClients.size() - 1);
   }
-  void InstallerVersion(uint32_t, const TypeVersionV1& AVersion) override
+  void InstallerVersion(uint32_t AIdProcessus, const TypeVersionV1& AVersion) override
   {
     const std::string LVersion = Texte(AVersion);
     Service->ModifierEtat([&](nlohmann::json& E) { E["installations"].push_back(LVersion); });
-    Service->Journaliser("Installation demandée : " + LVersion);
-    if (Service->Etat().value("programmeInstalle", "").empty())
-      throw EExceptionSerialisable(Format(ServiceMiseAJourDemo_RS_InstallationSimulee_S, {LVersion}));
+    Service->Journaliser(
+      "TEvenementDemInst",
+      {{"produit", Service->DuClient(AIdProcessus, "produit")}, {"chemin", Service->DuClient(AIdProcessus, "executable")}});
+    if (Service->Etat().value("programmeInstalle", "").empty()) {
+      const std::string LRefus = Format(ServiceMiseAJourDemo_RS_InstallationSimulee_S, {LVersion});
+      Service->Journaliser("TEvenementErrPre", {{"stringErreur", LRefus}}, {}, StatutEvenementAvertissement);
+      throw EExceptionSerialisable(LRefus);
+    }
   }
   void ValiderParametresWinhttp() override
   {
     Service->ModifierEtat([](nlohmann::json& E) { E["validationsProxy"] = E.value("validationsProxy", 0) + 1; });
+    Service->Journaliser("TEvenementChangProx", {});
   }
   bool ServiceTelechargementAccessible() override { return Service->Etat().value("telechargementAccessible", true); }
   bool DroitDEcrireDans(const std::string& ACheminUnc) override { return !Contient(Service->Etat(), "dossiersRefuses", ACheminUnc); }
-  std::string GetJournal(const std::vector<std::string>&, int32_t) override
+  std::string GetJournal(const std::vector<std::string>& ACategories, int32_t AIndiceJournal) override
   {
-    std::string LLignes;
-    for (const nlohmann::json& L : Service->Etat().value("journal", nlohmann::json::array()))
-      LLignes += L.get<std::string>() + "\n";
-    return LLignes;
+    return Service->FJournal->GetJournal(ACategories, AIndiceJournal);
   }
   bool InstallerVersionAEchoue(uint32_t, const TypeVersionV1& AVersion, int32_t) override
   {
     return Contient(Service->Etat(), "echecs", Texte(AVersion));
   }
-  void ChercherDerniereVersionEx(uint32_t, bool, TypeVersionV1& AVersion) override
+  void ChercherDerniereVersionEx(uint32_t AIdProcessus, bool, TypeVersionV1& AVersion) override
   {
-    AVersion = static_cast<TypeVersionV1>(VersionDe(Service->Etat(), "derniereVersion"));
+    const TypeVersion LVersion = VersionDe(Service->Etat(), "derniereVersion");
+    AVersion = static_cast<TypeVersionV1>(LVersion);
+    // Without a version on the download server there is nothing to tell.
+    if (!LVersion.Numeros.empty())
+      Service->Journaliser("TEvenementMeillVers",
+                           {{"version", LVersion.EnChaine()}, {"produit", Service->DuClient(AIdProcessus, "produit")}});
   }
 
   std::string LaVersionEstInstallee(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&,
@@ -123,10 +141,20 @@ public:
   {
     return Contient(Service->Etat(), "installees", AVersion.EnChaine()) ? Service->Etat().value("programmeInstalle", "") : "";
   }
-  std::string InstallerVersionMajeure(uint32_t AIdProcessus, const std::string&, const std::string&, const TypeVersion& AVersion) override
+  std::string InstallerVersionMajeure(uint32_t AIdProcessus, const std::string&, const std::string& AProduitMajeur,
+                                      const TypeVersion& AVersion) override
   {
-    InstallerVersion(AIdProcessus, static_cast<TypeVersionV1>(AVersion));
-    return Service->Etat().value("programmeInstalle", "");
+    Service->Journaliser("TEvenementInstallationMajeure", {{"produitmajeur", AProduitMajeur}});
+    try {
+      InstallerVersion(AIdProcessus, static_cast<TypeVersionV1>(AVersion));
+    } catch (const Exception& E) {
+      Service->Journaliser("TEvenementInstallationMajeure", {{"produitmajeur", AProduitMajeur}, {"erreur", E.Message}}, {},
+                           StatutEvenementErreur);
+      throw;
+    }
+    const std::string LProgramme = Service->Etat().value("programmeInstalle", "");
+    Service->Journaliser("TEvenementInstallationMajeure", {{"produitmajeur", AProduitMajeur}, {"chemininstall", LProgramme}});
+    return LProgramme;
   }
 
   TServiceMiseAJourDemo* Service;  // weak: cleared by Arreter
@@ -162,7 +190,7 @@ public:
 };
 
 TServiceMiseAJourDemo::TServiceMiseAJourDemo(const std::string& ADossier, const IPtr<IAttente>& AAttente)
-    : FDossier(ADossier), FAttente(AAttente)
+    : FDossier(ADossier), FAttente(AAttente), FJournal(Creer<TAdminServeurJournalEvenement>(ADossier))
 {}
 
 TServiceMiseAJourDemo::~TServiceMiseAJourDemo() { Arreter(); }
@@ -189,9 +217,33 @@ void TServiceMiseAJourDemo::ModifierEtat(const std::function<void(nlohmann::json
                         0600);
 }
 
-void TServiceMiseAJourDemo::Journaliser(const std::string& ATexte)
+void TServiceMiseAJourDemo::Journaliser(std::string_view AClasse, std::initializer_list<std::pair<const char*, std::string>> ATextes,
+                                        std::initializer_list<std::pair<const char*, int64_t>> ANombres, int32_t AStatut)
 {
-  ModifierEtat([&](nlohmann::json& E) { E["journal"].push_back(ATexte); });
+  try {
+    IPtr<TEvenementSvcMaj> LEvenement = CreerEvenementSvcMaj(AClasse);
+    if (!LEvenement) {
+      // The kinds are not declared in this process: the entry keeps at least what happened.
+      FJournal->AjouterEvenement({"HIST"}, AStatut, std::string(AClasse));
+      return;
+    }
+    for (const auto& [LAttribut, LValeur] : ATextes)
+      LEvenement->SetTexte(LAttribut, LValeur);
+    for (const auto& [LAttribut, LValeur] : ANombres)
+      LEvenement->SetNombre(LAttribut, LValeur);
+    FJournal->AjouterEvenementJournal({"HIST"}, AStatut, IPtr<IEvenementJournal>(static_cast<IEvenementJournal*>(LEvenement.get())));
+  } catch (const Exception&) {}
+}
+
+std::string TServiceMiseAJourDemo::DuClient(uint32_t AIdProcessus, const char* AMembre) const
+{
+  try {
+    const nlohmann::json LEtat = Etat();
+    const std::string LCle = std::to_string(AIdProcessus);
+    if (LEtat.contains("clients") && LEtat["clients"].contains(LCle))
+      return LEtat["clients"][LCle].value(AMembre, "");
+  } catch (const std::exception&) {}
+  return {};
 }
 
 // The service asks its clients for the proxies of type 64, and offers its own to type 32; there is
@@ -209,6 +261,7 @@ void TServiceMiseAJourDemo::Demarrer()
   FAbonne = IPtr<IInterface>(static_cast<IAbonneInterlocuteur*>(Creer<TAbonneClients>(this)));
   FInterlocuteur->GetInvocateurAbonnes()->Abonner(FAbonne, false);
   FInterlocuteur->SetConnecteurActif(true);
+  Journaliser("TEvenementDemarrage", {});
 }
 
 void TServiceMiseAJourDemo::Arreter()
@@ -224,6 +277,7 @@ void TServiceMiseAJourDemo::Arreter()
   FConnecteur->Detacher();
   FInterlocuteur = nullptr;
   FConnecteur = nullptr;
+  Journaliser("TEvenementFermeture", {});
 }
 
 void TServiceMiseAJourDemo::SurConnexion(const IPtr<IInterlocuteur>& AInterlocuteur)
@@ -234,7 +288,11 @@ void TServiceMiseAJourDemo::SurConnexion(const IPtr<IInterlocuteur>& AInterlocut
   try {
     LImage->InitialiserProxies(nullptr);
     TypeInfoMajSvcMaj LInfo = LImage->GetListeProxies()->GetService<IServiceClientSvcMaj>()->GetInfoMaj();
+    bool LDejaReference = false;
     ModifierEtat([&](nlohmann::json& E) {
+      for (const auto& [LCle, LAutre] : E["clients"].items())
+        if (LAutre.is_object() && LAutre.value("produit", "") == LInfo.NomProduit && LAutre.value("executable", "") == LInfo.NomExecutable)
+          LDejaReference = true;
       nlohmann::json& C = E["clients"][std::to_string(LInfo.IdProcessus)];
       C["produit"] = LInfo.NomProduit;
       C["composant"] = LInfo.NomComposant;
@@ -245,10 +303,10 @@ void TServiceMiseAJourDemo::SurConnexion(const IPtr<IInterlocuteur>& AInterlocut
       C["heure"] = LInfo.HeureMaj;
     });
     FClients[LImage.get()] = TClient{LImage, LInfo.IdProcessus};
-    Journaliser("Client connecté : " + LInfo.NomProduit + " (" + std::to_string(LInfo.IdProcessus) + ")");
+    Journaliser(LDejaReference ? "TEvenementEnreMajProd" : "TEvenementEnreProd", {{"produit", LInfo.NomProduit}});
     LImage->GetListeProxies()->GetService<INotifClientSvcMaj>()->PretAServir();
   } catch (const Exception& E) {
-    Journaliser("Client refusé : " + E.Message);
+    Journaliser("TEvenementErrNamedPipeMess", {{"message", E.Message}}, {}, StatutEvenementErreur);
   }
 }
 
@@ -259,8 +317,10 @@ void TServiceMiseAJourDemo::SurDeconnexion(const IPtr<IInterlocuteur>& AInterloc
 
 void TServiceMiseAJourDemo::AnnoncerVersion(const TypeVersion& AVersion)
 {
-  for (auto& [LImage, LClient] : FClients)
+  for (auto& [LImage, LClient] : FClients) {
+    Journaliser("TEvenementNouvelleVersion", {{"produit", DuClient(LClient.IdProcessus, "produit")}, {"version", AVersion.EnChaine()}});
     LClient.Image->GetListeProxies()->GetService<INotifClientSvcMaj>()->NouvelleVersionDisponible(static_cast<TypeVersionV1>(AVersion));
+  }
 }
 
 int TServiceMiseAJourDemo::DemanderArretPourMaj()
@@ -270,13 +330,18 @@ int TServiceMiseAJourDemo::DemanderArretPourMaj()
   for (auto& [LImage, LClient] : LClients) {
     IPtr<IServiceClientSvcMaj> LService = LClient.Image->GetListeProxies()->GetService<IServiceClientSvcMaj>();
     std::string LRaison;
+    const std::string LProduit = DuClient(LClient.IdProcessus, "produit");
+    const std::string LExecutable = DuClient(LClient.IdProcessus, "executable");
     if (!LService->ArretPossiblePourMaj(LRaison)) {
-      Journaliser("Arrêt refusé par " + std::to_string(LClient.IdProcessus) + " : " + LRaison);
+      Journaliser("TEvenementRefusArret", {{"produit", LProduit}, {"message", LRaison}, {"chemin", LExecutable}}, {},
+                  StatutEvenementAvertissement);
       continue;
     }
     bool LRelancer = false;
+    Journaliser("TEvenementArretApp", {{"nomApplication", LProduit}});
     LService->ArretPourMaj(LRelancer);
-    Journaliser("Arrêt de " + std::to_string(LClient.IdProcessus) + (LRelancer ? ", relancé ensuite" : ""));
+    if (LRelancer)
+      Journaliser("TEvenementRelanProc", {{"processus", LExecutable}});
     ++LArretes;
   }
   return LArretes;

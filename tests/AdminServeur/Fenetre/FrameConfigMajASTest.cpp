@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "tests/AdminServeur/Serveurs/ServeurEssai.h"
 #include "tests/Commun/FicheEssai.h"
 
@@ -290,12 +292,28 @@ TEST_F(FrameConfigMajAS, LaPageSuitLeServeurAChaquePassageEtDonneAuCadreSonClien
   EXPECT_EQ(static_cast<IClientBasNiveauSvcMaj*>(p), p->Client()->GetClientBasNiveau().get());
   EXPECT_EQ(390, p->HeureMaj()) << "the frame shows the server's parameters";
   EXPECT_FALSE(p->GetConnecte());
+  EXPECT_FALSE(p->btnRechercherMaj()->GetEnabled());
   FService->Connecte = true;
+  FService->Param.HeureMaj = 1200;
   FServeur->ActiverActualisation(true);
   FService->Appels.clear();
   FServeur->GetServiceActualisation()->Actualiser(false);  // the page is in the normal list
-  EXPECT_EQ(std::vector<std::string>{"GetInformations"}, FService->Appels);
+  // The screen asks whether the connected service reaches the internet, as it is drawn again.
+  EXPECT_EQ((std::vector<std::string>{"GetInformations", "ServiceTelechargementAccessible"}), FService->Appels);
   EXPECT_TRUE(p->GetConnecte());
+  EXPECT_EQ(1200, p->HeureMaj()) << "the screen shows the new answers, not only the cache";
+  EXPECT_EQ("20h00", p->edHeureMaj()->GetCaption());
+  EXPECT_TRUE(p->btnRechercherMaj()->GetEnabled());
+  EXPECT_EQ(std::string::npos, p->LabelConnecte()->GetCaption().find("ne parvient pas")) << p->LabelConnecte()->GetCaption();
+  // No best version and not following the latest: no search; both back, the search is back.
+  FService->MeilleureVersion = {};
+  FServeur->GetServiceActualisation()->Actualiser(false);
+  EXPECT_FALSE(p->btnRechercherMaj()->GetVisible());
+  EXPECT_EQ(p->btnRechercherMaj()->GetLeft(), p->btnJournal()->GetLeft());
+  FService->MeilleureVersion = {2024, 3};
+  FServeur->GetServiceActualisation()->Actualiser(false);
+  EXPECT_TRUE(p->btnRechercherMaj()->GetVisible());
+  EXPECT_LT(p->btnRechercherMaj()->GetLeft(), p->btnJournal()->GetLeft());
   FPage->Free();
   FPage = nullptr;
   FService->Appels.clear();

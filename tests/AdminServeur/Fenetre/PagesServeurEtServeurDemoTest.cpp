@@ -1,89 +1,29 @@
 // The journal, mail-sending, backups and update pages in the main window over the demonstration
 // server, in a process of its own: the error-report box set and read back, the sender's name
 // changed in immediate mode and read back, and the journal showing the events of these changes; a
-// backup setting changed on the backups page and read back; the update hour changed on the update
-// page and read back after a refresh pass. Run in a child process: the services loop that
+// backup setting changed on the backups page and read back, and its button opening the list of the
+// server's backups; the update hour changed on the update page and read back after a refresh pass. Run in a child process: the services loop that
 // carries the connection is stopped for the rest of a process by the application-loop tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "AdminServeur/Fenetre/FrameASConfigurationEnvoiEmailServeur.h"
-#include "AdminServeur/Fenetre/FrameConfigMajAS.h"
-#include "AdminServeur/Fenetre/FrameGestionArchivageSauvegardeAS.h"
-#include "AdminServeur/Fenetre/FrameJournalDesEvenementsAS.h"
-#include "AdminServeur/Serveurs/GestionASArchivageEtSauvegarde.h"
-#include "AdminServeur/Serveurs/GestionASExploitationArchive.h"
-#include "AdminServeur/Serveurs/GestionASFichierBase.h"
-#include "AdminServeur/Serveurs/FournisseurInfosFichierServeurBrevane.h"
+#include "AdminServeur/Bases/FicheRestaurationBase.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
-#include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
+#include "tests/AdminServeur/Fenetre/ServeurDemoPagesEssai.h"
+#include "tests/Commun/DialogueModalEssai.h"
 
 namespace
 {
-// The console's managed server toward the demonstration server with the four pages, as the
-// product's server has them.
-class TServeurDemoPages : public TServeurSignaleEssai
-{
-  VN_CLASSE(TServeurDemoPages, TServeurSignaleEssai)
-public:
-  using TServeurSignaleEssai::TServeurSignaleEssai;
-  void AfterConstruction() override
-  {
-    TServeurSignaleEssai::AfterConstruction();
-    Fichier = Creer<TGestionASFichierBase>(this, IPtr<IFournisseurInfosFichier>(Creer<TFournisseurInfosFichierServeurBrevane>()));
-    Creer<TGestionASArchivageEtSauvegarde>(this);
-    Creer<TGestionASExploitationArchive>(this);
-  }
-  IPtr<ICollectionAffichage> CreerCollectionAffichage() override
-  {
-    IPtr<TCollectionAffichage> L(Creer<TCollectionAffichage>(nullptr));
-    auto Onglet = [&](const char* ACle, const char* ALibelle, IPtr<IInstanciateurFrameAS> AInstanciateur) {
-      TOngletAS* LOnglet = Creer<TOngletAS>(L.get(), ACle, this);
-      LOnglet->Libelle = ALibelle;
-      LOnglet->Instanciateur = std::move(AInstanciateur);
-      return LOnglet;
-    };
-    Journal = Onglet("JOURNALADMIN", "Journal des opérations",
-                     IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurJournalDesEvenements>(this, nullptr, GetAttente(), 2u)));
-    Emails = Onglet("EMAILSSERVEUR", "Paramètres d'envoi des e-mails",
-                    IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameConfigurationEnvoiEmailServeurHlv>(this, nullptr, GetAttente())));
-    Sauvegardes =
-      Onglet("SAUVEGARDEETARCHIVAGE", "Sauvegardes et archives",
-             IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameGestionArchivageEtSauvegarde>(this, FichiersAnnexesDOptions(153))));
-    MiseAJour = Onglet("MISEAJOUR", "Mise à jour", IPtr<IInstanciateurFrameAS>(Creer<TInstanciateurConfigMajAS>(this)));
-    return IPtr<ICollectionAffichage>(L.get());
-  }
-  void DefinirVerrouille(bool A) { SetVerrouilleChamp(A); }
-  TOngletAS* Journal = nullptr;  // weak, the four
-  TOngletAS* Emails = nullptr;
-  TOngletAS* Sauvegardes = nullptr;
-  TOngletAS* MiseAJour = nullptr;
-  IPtr<TGestionASFichierBase> Fichier;
-};
-
-class TScenarioPagesServeurDemo : public TScenarioServeurDemoEssai<TServeurDemoPages>
+class TScenarioPages : public TScenarioPagesServeurDemo
 {
 public:
   void Jouer();
-
-private:
-  template <class P>
-  P* OuvrirPage(TOngletAS* AOnglet)
-  {
-    Fenetre->ChangementPage(nullptr, AOnglet);
-    (void)PomperJusquaCe([&] { return dynamic_cast<P*>(Fenetre->FramePage()) != nullptr; }, 10000);
-    return dynamic_cast<P*>(Fenetre->FramePage());
-  }
-  void Actualiser()
-  {
-    Serveur->ForcerActualisation(true, 0, 0);
-    (void)PomperJusquaCe([] { return false; }, 300);
-  }
 };
 
 std::vector<std::string> Messages(const TDocumentXml& ADocument)
@@ -95,14 +35,9 @@ std::vector<std::string> Messages(const TDocumentXml& ADocument)
   return L;
 }
 
-void TScenarioPagesServeurDemo::Jouer()
+void TScenarioPages::Jouer()
 {
-  ASSERT_TRUE(PomperJusqua([&] { return Serveur->EstConnecteAuServeur(); }, 20000)) << Serveur->GetDerniereErreur();
-  Serveurs->FAbonnes->Invocateur<IAbonneGestionServeursAdministres>()->SurChangementServeurActif(
-    IPtr<IInterface>(Fenetre->EntiteCourante()), IPtr<IInterface>(static_cast<TEntiteAdministrable*>(Serveur.get())), false);
-  ASSERT_TRUE(PomperJusquaCe([&] { return Fenetre->ControleCollection()->GetEnabled(); }, 10000));
-  (void)SeLoguerSansCompte(*Serveur);
-  Serveur->DefinirVerrouille(false);
+  ASSERT_NO_FATAL_FAILURE(SeConnecter());
 
   // The error-report box, sent at once and read back at the next pass.
   auto* LJournal = OuvrirPage<TFrameJournalDesEvenementsAS>(Serveur->Journal);
@@ -131,19 +66,42 @@ void TScenarioPagesServeurDemo::Jouer()
   EXPECT_TRUE(Contient("Les paramètres d'envoi des e-mails ont été modifiés.")) << LMessages.size();
 
   // The backups page over the loaded base: a setting changed is read back.
-  Serveur->Fichier->Actualiser();
-  ASSERT_TRUE(Serveur->Fichier->BaseChargee());
-  auto* LSauvegardes = OuvrirPage<TFrameGestionArchivageSauvegardeAS>(Serveur->Sauvegardes);
-  ASSERT_NE(nullptr, LSauvegardes);
-  EXPECT_EQ(FichiersAnnexesDOptions(153), LSauvegardes->GetFichiersAnnexesProposes());
-  LSauvegardes->ValiderNombreArchives(12);
+  auto* LSauvegardesPage = OuvrirPage<TFrameGestionArchivageSauvegardeAS>(Serveur->Sauvegardes);
+  ASSERT_NE(nullptr, LSauvegardesPage);
+  EXPECT_EQ(FichiersAnnexesDOptions(153), LSauvegardesPage->GetFichiersAnnexesProposes());
+  LSauvegardesPage->ValiderNombreArchives(12);
   Actualiser();
-  EXPECT_EQ("12", LSauvegardes->PanelNbArchivesConservees()->GetCaption());
+  EXPECT_EQ("12", LSauvegardesPage->PanelNbArchivesConservees()->GetCaption());
   TypeParametresArchivage LArchivage;
   TypeParametresSauvegarde LSauvegarde;
   bool LContexte = false;
   Serveur->GetService<IServiceASArchivageEtSauvegarde>()->GetInfos(LArchivage, LSauvegarde, LContexte);
   EXPECT_EQ(12, LArchivage.NombreArchivesMax);
+
+  // The page's button opens the list of the server's backups: a backup made now is in it.
+  Serveur->Get_<TGestionASArchivageEtSauvegarde>()->SauvegarderManuellement();
+  std::vector<std::string> LSauvegardes;
+  for (const std::filesystem::directory_entry& E :
+       std::filesystem::directory_iterator(std::filesystem::path(Demo->Dossier()) / "Sauvegardes"))
+    if (E.path().extension() == ".sauv")
+      LSauvegardes.push_back(E.path().string());
+  ASSERT_EQ(1u, LSauvegardes.size());
+  bool LListeVue = false;
+  PendantDialogueModal<TFicheRestaurationBase>([&](TFicheRestaurationBase* f) {
+    LListeVue = true;
+    EXPECT_EQ(0u, f->GetCaption().rfind("Sauvegardes et archives de ", 0)) << f->GetCaption();
+    bool LTrouvee = false;
+    TypeAffichageRestaurationBase L;
+    for (int32_t i = 1; f->LigneDeDonnee(i, L); ++i)
+      if (L.StrNomFichierComplet == LSauvegardes[0]) {
+        LTrouvee = true;
+        EXPECT_EQ("Sauvegarde", L.StrTypeRestauration);
+      }
+    EXPECT_TRUE(LTrouvee) << LSauvegardes[0];
+    f->SetModalResult(mrCancel);
+  });
+  LSauvegardesPage->BtnRestaurerBase()->Click();
+  EXPECT_TRUE(LListeVue) << "la liste des sauvegardes ne s'est pas ouverte";
 
   // The update hour, sent by the frame through the page and read back at the next pass.
   auto* LMaj = OuvrirPage<TFrameConfigMajAS>(Serveur->MiseAJour);
@@ -163,13 +121,12 @@ void TScenarioPagesServeurDemo::Jouer()
   LMaj = OuvrirPage<TFrameConfigMajAS>(Serveur->MiseAJour);
   ASSERT_NE(nullptr, LMaj);
   EXPECT_EQ(LNouvelle, LMaj->HeureMaj());
-  Serveur->Fichier = nullptr;
 }
 
 TEST(PagesServeurEtServeurDemoDeathTest, LesReglagesDesPagesSontRelusDuServeur)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] {
-    TScenarioPagesServeurDemo LScenario;
+    TScenarioPages LScenario;
     LScenario.Jouer();
   });
 }

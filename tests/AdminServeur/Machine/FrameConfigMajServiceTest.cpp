@@ -1,6 +1,7 @@
 // The update settings screen over the console's interactive client and the stand-in update
 // service in a process of its own: the connection shown, an hour changed and read back by a new
-// client, a search that finds the service's newer version.
+// client, a search that finds the service's newer version, and the service's journal, whose
+// entries the console words again from the update service's events.
 #include <unistd.h>
 
 #include "AdminServeur/Machine/FrameConfigMaj.h"
@@ -9,10 +10,12 @@
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Communication/FormatsCommunication.h"
+#include "CommunProduits/Journal/Ecrans/FrameJournalDesEvenements.h"
 #include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "Plateforme/Registre/Registre.h"
 #include "tests/AdminServeur/Machine/FrameConfigMajEssai.h"
 #include "tests/Commun/AttendreQue.h"
+#include "tests/Commun/DialogueModalEssai.h"
 #include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/LancementServiceMiseAJourDemo.h"
 
@@ -103,5 +106,33 @@ TEST_F(FrameConfigMajServiceTest, TheScreenShowsTheServiceKeepsTheHourAndFindsTh
   EXPECT_EQ(Client->GetMeilleureVersion(), (TypeVersion{2026, 1, 0, 0})) << Client->GetMeilleureVersion().EnChaine();
   EXPECT_EQ(Messages->Textes.size(), 1u);
   EXPECT_NE(F->LabelMeilleureVersion()->GetCaption().find("Il existe une mise à jour plus récente"), std::string::npos);
+
+  // The journal as its button shows it: what the service did, in French, each entry re-created
+  // from the event that the service wrote.
+  std::vector<std::string> LLignes;
+  PendantDialogueModal<TFicheModaleJournalEvenements>([&](TFicheModaleJournalEvenements* f) {
+    TTableAffEvenement* t = f->Frame()->Table();
+    for (int32_t i = 1; i <= t->GetNombreLignes(); ++i)
+      if (TypeAffEvenement L; t->Lire(t->GetNumeroArticleAuRang(i), L) && !L.FEstUnCumul)
+        LLignes.push_back(L.Msg);
+  });
+  F->btnJournal()->Click();
+  const std::string LTout = ::testing::PrintToString(LLignes);
+  auto Ligne = [&](const std::string& AFin) {
+    return std::any_of(LLignes.begin(), LLignes.end(), [&](const std::string& L) {
+      return L.size() >= AFin.size() && L.compare(L.size() - AFin.size(), AFin.size(), AFin) == 0;
+    });
+  };
+  EXPECT_TRUE(Ligne("Démarrage de Mise à jour automatique.")) << LTout;
+  EXPECT_TRUE(Ligne(" – Mise à jour automatique : premier référencement.")) << LTout;
+  EXPECT_TRUE(Ligne(" – Mise à jour automatique : mise à jour du référencement.")) << LTout;
+  EXPECT_TRUE(Ligne(" – Activation de la mise à jour silencieuse à 6:30.")) << LTout;
+  EXPECT_TRUE(Ligne(" – Vérification de la version disponible : version 2026.1.0.0.")) << LTout;
+  TDocumentXml LPage = Client->GetDocumentJournal({"HIST"}, 0);
+  ASSERT_TRUE(LPage);
+  const std::vector<xmlNode*> LEvenements = SelectionnerXPath(LPage.Racine(), "/ROOT/EVENTS/EVENT");
+  EXPECT_EQ(LEvenements.size(), LLignes.size());
+  for (xmlNode* E : LEvenements)
+    EXPECT_EQ(ValeurAttribut(E, "metainfo").rfind("TEVENEMENT", 0), 0u) << ValeurAttribut(E, "metainfo");
 }
 }  // namespace

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "CommunProduits/Parametres/XMLUtils.h"
 #include "Simulateurs/ServeurDemo/ConfigMajServeurDemo.h"
+#include "Plateforme/Reseau/TubesNommes.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
+#include "Simulateurs/ServiceMiseAJourDemo/ServiceMiseAJourDemo.h"
+#include "tests/CommunProduits/Serialisation/AttenteConsoleDeTest.h"
 #include "tests/Simulateurs/ServeurDemo/ConsoleDistanteEssai.h"
 #include "tests/Simulateurs/ServeurDemo/PremierAdministrateurEssai.h"
 #include "tests/Simulateurs/ServeurDemo/ServeurDemoInterneEssai.h"
@@ -52,6 +57,7 @@ TEST(ConfigMajServeurDemo, DocumentsLusOuRefuses)
     TypeParamClientSvcMaj Param{};
     TypeVersion Meilleure{};
     TypeVersion Publiee{};
+    std::optional<bool> ServiceConnecte{};
   } const CCas[] = {
     {R"(<ConfigMaj MeilleureVersion="2024.1" VersionPubliee="2025.0.3"><TypeParamClientSvcMajV1 MajAutomatique="-1" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="0" MajDemarrage="-1"/></ConfigMaj>)",
      true,
@@ -64,6 +70,21 @@ TEST(ConfigMajServeurDemo, DocumentsLusOuRefuses)
      Param({osmMajHeureFixe, osmDerniereVersion}, 1320, false),
      {},
      {}},
+    // The update service's state, when the document says it.
+    {R"(<ConfigMaj ServiceConnecte="1"><TypeParamClientSvcMajV1 MajAutomatique="0" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="0" MajDemarrage="0"/></ConfigMaj>)",
+     true,
+     Param({}, 0, false),
+     {},
+     {},
+     true},
+    {R"(<ConfigMaj ServiceConnecte="0"><TypeParamClientSvcMajV1 MajAutomatique="0" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="0" MajDemarrage="0"/></ConfigMaj>)",
+     true,
+     Param({}, 0, false),
+     {},
+     {},
+     false},
+    {R"(<ConfigMaj ServiceConnecte="oui"><TypeParamClientSvcMajV1 MajAutomatique="0" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="0" MajDemarrage="0"/></ConfigMaj>)",
+     false},
     {R"(<ConfigMaj><TypeParamClientSvcMajV1 MajAutomatique="0" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="vingt" MajDemarrage="0"/></ConfigMaj>)",
      false},
     {R"(<ConfigMaj><TypeParamClientSvcMajV1 MajAutomatique="oui" MajHeureFixe="0" MajDerniereVersion="0" HeureMaj="1" MajDemarrage="0"/></ConfigMaj>)",
@@ -89,6 +110,7 @@ TEST(ConfigMajServeurDemo, DocumentsLusOuRefuses)
     EXPECT_EQ(LLu.Param, C.Param);
     EXPECT_EQ(LLu.MeilleureVersion.Numeros, C.Meilleure.Numeros);
     EXPECT_EQ(LLu.VersionPubliee.Numeros, C.Publiee.Numeros);
+    EXPECT_EQ(LLu.ServiceConnecte, C.ServiceConnecte);
     // What is written reads back the same.
     EXPECT_EQ(LireConfigMaj(ConfigMajEnTexte(LLu), "m"), LLu);
   }
@@ -243,6 +265,48 @@ TEST_F(ConfigMajJournalServeurDemo, RienNeSInstalleEtLArretDependDesAutresSessio
                            ConfigMajEnTexte(LConfig));
   Maj()->ChercherDerniereVersionEx(false, LVersion);
   EXPECT_EQ(LVersion.Numeros, LConfig.VersionPubliee.Numeros);
+}
+
+// The server's update client reaches the machine's update service while one serves its pipe; the
+// document's word, when it has one, holds whatever the pipe says.
+TEST_F(ConfigMajJournalServeurDemo, ConnecteAuServiceDeMiseAJourQuandIlTourne)
+{
+  const std::string LAncien = std::getenv(VariableTubeServiceMiseAJour) ? std::getenv(VariableTubeServiceMiseAJour) : "";
+  setenv(VariableTubeServiceMiseAJour, (Dossier.Chemin + "/run/maj/v1.0").c_str(), 1);
+  std::filesystem::create_directories(Dossier.Chemin + "/service-maj");
+  auto Etat = [&] {
+    TypeParamClientSvcMaj LParam;
+    bool LConnecte = false;
+    TypeVersion LVersion;
+    Maj()->GetInformations(LParam, LConnecte, LVersion);
+    EXPECT_EQ(LConnecte, Maj()->ServiceTelechargementAccessible());
+    return LConnecte;
+  };
+  EXPECT_FALSE(Etat());
+  {
+    TServiceMiseAJourDemo LService(Dossier.Chemin + "/service-maj", AttenteConsoleDeTestInterface());
+    LService.Demarrer();
+    EXPECT_TRUE(ServiceMiseAJourEnService());
+    EXPECT_TRUE(Etat());
+    for (bool LDit : {false, true}) {
+      TConfigMajDemo LConfig = ChargerConfigMaj(Dossier.Chemin);
+      LConfig.ServiceConnecte = LDit;
+      EcrireFichierServeurDemo((std::filesystem::path(Dossier.Chemin) / NomFichierConfigMaj).string(), NomFichierConfigMaj,
+                               ConfigMajEnTexte(LConfig));
+      EXPECT_EQ(Etat(), LDit);
+    }
+    TConfigMajDemo LConfig = ChargerConfigMaj(Dossier.Chemin);
+    LConfig.ServiceConnecte.reset();
+    EcrireFichierServeurDemo((std::filesystem::path(Dossier.Chemin) / NomFichierConfigMaj).string(), NomFichierConfigMaj,
+                             ConfigMajEnTexte(LConfig));
+  }
+  // The service gone: its socket and its lock with it.
+  EXPECT_FALSE(ServiceMiseAJourEnService());
+  EXPECT_FALSE(Etat());
+  if (LAncien.empty())
+    unsetenv(VariableTubeServiceMiseAJour);
+  else
+    setenv(VariableTubeServiceMiseAJour, LAncien.c_str(), 1);
 }
 
 TEST_F(ConfigMajJournalServeurDemo, DroitDEcrireDansLeDossierReel)

@@ -230,7 +230,11 @@ TEST_F(ClientBasNiveauSvcMajTest, ArretPourMajAnnonceAuxAbonnes)
   EXPECT_TRUE(Pomper([&] { return LAbonne->Arrets == 1; }));
   EXPECT_TRUE(Client->GetArretPourMajDemande());
   EXPECT_FALSE(Client->GetConnecte());
-  EXPECT_NE(Service->Etat()["journal"].dump().find("relancé ensuite"), std::string::npos);
+  // The service's journal tells the stop and the restart as the update service's own events.
+  const std::string LJournal = Service->Journal()->GetJournal({"HIST"}, 0);
+  for (const char* LClasse : {"TEVENEMENTENREPROD", "TEVENEMENTARRETAPP", "TEVENEMENTRELANPROC"})
+    EXPECT_NE(LJournal.find(std::string("metainfo=\"") + LClasse + "\""), std::string::npos) << LClasse << "\n" << LJournal;
+  EXPECT_NE(LJournal.find("Relancement du processus "), std::string::npos) << LJournal;
 }
 
 // The program, as the demonstration and the other tests start it: the same service in a process
