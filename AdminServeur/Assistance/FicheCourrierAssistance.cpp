@@ -7,6 +7,7 @@
 #include "CommunProduits/Affichage/Fiches/I_GestionMessageSimple.h"
 #include "CommunProduits/Affichage/Fiches/PanneauxFiche.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Patience/VnMerePatience.h"
@@ -42,11 +43,23 @@ TVnLabel* CreerLabel(TComponent* AOwner, TWinControl* AParent, const char* ANom,
   return l;
 }
 
-TVnLabel* CreerAsterisque(TComponent* AOwner, TWinControl* AParent, const char* ANom, int ALeft, int ATop)
+// Red whatever the skin says.
+TVnLabel* CreerLabelRouge(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
 {
-  TVnLabel* l = CreerLabel(AOwner, AParent, ANom, "*", ALeft, ATop);
+  auto* l = Creer<TVnLabelPoliceLibre>(AOwner);
+  l->SetName(ANom);
+  l->SetAutoSize(true);
+  l->SetCaption(ACaption);
+  l->SetLeft(ALeft);
+  l->SetTop(ATop);
+  l->SetParent(AParent);
   DefinirStylePolice(l, {}, clRed);
   return l;
+}
+
+TVnLabel* CreerAsterisque(TComponent* AOwner, TWinControl* AParent, const char* ANom, int ALeft, int ATop)
+{
+  return CreerLabelRouge(AOwner, AParent, ANom, "*", ALeft, ATop);
 }
 
 std::vector<std::string> Lignes(const std::string& ATexte)
@@ -107,7 +120,8 @@ void TFicheEnvoiCourrierAssistance::ConstruireFiche()
 void TFicheEnvoiCourrierAssistance::ConstruireExpediteur()
 {
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
-  TVnSkinPanel* LExpediteur = CreerPanneauNu(this, this, "PanelExpediteur", alTop);
+  FPanelExpediteur = CreerPanneauNu(this, this, "PanelExpediteur", alTop);
+  TVnSkinPanel* LExpediteur = FPanelExpediteur;
   FLabelReference = CreerLabel(this, LExpediteur, "LabelReference", "", D(Marge), D(Marge));
   DefinirStylePolice(FLabelReference, TFontStyles{fsBold}, FLabelReference->GetFont().GetColor());
   int y = D(Marge) + D(HauteurLigne);
@@ -188,9 +202,9 @@ void TFicheEnvoiCourrierAssistance::ConstruireDetail()
   FMemoDescription->SetParent(LDescription);
   FMemoDescription->OnExit = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::ChampQuitte);
 
-  int LHauteur = D(HauteurBande) + D(HauteurDescription + HauteurLigne) + FPanelPiecesJointes->GetHeight() + FPanelFonction->GetHeight();
-  for (TControl* c : {static_cast<TControl*>(FindComponent("PanelExpediteur"))})
-    LHauteur += c ? c->GetHeight() : 0;
+  (void)OrdonnerControlesAlignes({FPanelExpediteur, FPanelPiecesJointes, FPanelFonction});
+  const int LHauteur = D(HauteurBande) + D(HauteurDescription + HauteurLigne) + FPanelExpediteur->GetHeight() +
+                       FPanelPiecesJointes->GetHeight() + FPanelFonction->GetHeight();
   SetClientSize(D(LargeurClient), LHauteur);
 }
 
@@ -207,8 +221,7 @@ void TFicheEnvoiCourrierAssistance::ConstruireBas()
   FBtnValider->SetModalResult(mrOk);
   FBtnParametresAvances = AjouterBoutonDialogue(this, LBas, "BtnParametresAvances", "...", D(36), D(Marge));
   FBtnParametresAvances->OnClick = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::BtnParametresAvancesClick);
-  TVnLabel* LObligatoire = CreerLabel(this, LBas, "LabelObligatoire", FicheCourrierAssistance_RS_Obligatoire.Texte(), D(Marge), D(12));
-  DefinirStylePolice(LObligatoire, {}, clRed);
+  (void)CreerLabelRouge(this, LBas, "LabelObligatoire", FicheCourrierAssistance_RS_Obligatoire.Texte(), D(Marge), D(12));
 }
 
 void TFicheEnvoiCourrierAssistance::Initialiser(TCourrierAssistance* ACourrier, bool AEtapeSuivante)

@@ -109,6 +109,7 @@ private:
   std::vector<int32_t> FCodesFonctions;
   TWinControl* FChampFocus = nullptr;
   // The controls are owned by the form.
+  TVnSkinPanel* FPanelExpediteur = nullptr;
   TVnLabel* FLabelReference = nullptr;
   TVnEdit* FEditNom = nullptr;
   TVnEdit* FEditEmail = nullptr;
