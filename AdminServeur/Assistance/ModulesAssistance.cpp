@@ -2,6 +2,7 @@
 
 #include "AdminServeur/Application/GestionRapportErreur.h"
 #include "AdminServeur/Assistance/ServiceRapportErreur.h"
+#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 
 namespace
 {
@@ -15,8 +16,12 @@ void InstallerRapportErreur()
 
 void RetirerRapportErreur() { FabriqueServiceRapportErreur() = {}; }
 
+// The program's sending strategy lasts until the module stops.
+void OublierCalculateurStrategie() { DefinirCalculateurStrategie(nullptr); }
+
 const TModule CModulesAssistance[] = {
   {"ServiceRapportErreur", &InstallerRapportErreur, &RetirerRapportErreur},
+  {"StrategieMethodeEnvoiCA", nullptr, &OublierCalculateurStrategie},
 };
 }  // namespace
 

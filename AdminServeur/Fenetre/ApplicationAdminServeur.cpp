@@ -9,6 +9,7 @@
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
 #include "AdminServeur/Application/MoteurAffichageAS.h"
 #include "AdminServeur/Application/VerrouillageAdminAS.h"
+#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Delegation/FrameDelegationAuthentificationHalvec.h"
 #include "AdminServeur/Delegation/ImplFournisseursInformationProtocoleDelegation.h"
 #include "AdminServeur/Messagerie/EditeurParametresEmails.h"
@@ -117,7 +118,9 @@ void TApplicationAdminServeur::Initialiser()
   // The printers are the system spooler's; nothing asks it anything before a print.
   Printer().DefinirService(CreerServiceImpressionCups());
 
-  // The fixed sending method of support requests comes here with the support subsystem.
+  // The console's support requests always go through the maker's assistance web service.
+  DefinirCalculateurStrategie(IPtr<ICalculateurStrategieApplicativeMethodeEnvoiCA>(
+    Creer<TCalculateurStrategieApplicativeMethodeEnvoiCAStatique>(SME_ForcerEnvoiHttp)));
 
   FParametresExe = TPersistanceParametresApplicatif::CreateExe(LInformation, LDossiers);
   if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
@@ -354,5 +357,6 @@ void TApplicationAdminServeur::Finaliser()
   SupprimerExtension(IGestionTraitementDiffere::IID);
   FParametresPartages = nullptr;
   FParametresExe = nullptr;
+  DefinirCalculateurStrategie(nullptr);
   TApplicationCommuneGraphique::Finaliser();
 }

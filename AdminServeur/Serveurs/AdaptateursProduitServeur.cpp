@@ -40,7 +40,7 @@ const TypeInfosBaseChargee& TInfosBasePourAssistanceAS::InfosBase()
 }
 
 bool TInfosBasePourAssistanceAS::BaseChargee() { return InfosBase().BaseChargee; }
-std::string TInfosBasePourAssistanceAS::GetNomFichierBase() { return InfosBase().NomFichier; }
+std::string TInfosBasePourAssistanceAS::GetNomBase() { return InfosBase().NomFichier; }
 TypeVersion TInfosBasePourAssistanceAS::GetVersionBase() { return InfosBase().Version; }
 std::string TInfosBasePourAssistanceAS::GetNomEtablissement()
 {
@@ -51,7 +51,7 @@ std::string TInfosBasePourAssistanceAS::GetRneEtablissement()
   return FServeur->GetService<IServiceASFichierBaseHalvec>()->GetRneEtablissement();
 }
 
-bool TInfosBasePourAssistanceAS::FabriquerArchiveBase(int32_t ANbJours, const std::string&, const std::string&, bool AAvecJournal,
+bool TInfosBasePourAssistanceAS::GetBaseDepuisFichier(int32_t ANbJours, const std::string&, const std::string&, bool AAvecJournal,
                                                       std::vector<uint8_t>& AOctets)
 {
   IPtr<IServiceASFichierBaseHalvec> LService;
@@ -71,7 +71,7 @@ bool TInfosBasePourAssistanceAS::FabriquerArchiveBase(int32_t ANbJours, const st
   return false;
 }
 
-void TInfosBasePourAssistanceAS::GetFiltresBase(std::string& AExtension, std::string& ARepertoireDefaut, std::string& AFiltre)
+void TInfosBasePourAssistanceAS::GetParametresRechercheBase(std::string& AExtension, std::string& ARepertoireDefaut, std::string& AFiltre)
 {
   AExtension = CExtensionBase;
   ARepertoireDefaut.clear();

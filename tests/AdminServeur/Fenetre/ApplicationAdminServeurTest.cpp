@@ -26,6 +26,7 @@
 #include "AdminServeur/Application/I_FabriqueEntiteListeServeursADistance.h"
 #include "AdminServeur/Fenetre/ApplicationAdminServeur.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Assistance/StrategieMethodeEnvoiCA.h"
 #include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "CommunProduits/Delegation/ParametresDelegationEduConnect.h"
 #include "CommunProduits/Delegation/ParametresDelegationOidc.h"
@@ -488,6 +489,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
       std::string LInstances;
       bool LFenetre = false, LADistance = false;
       bool LAfficheurJournal = false;
+      // The support requests' strategy: the web service forced while the console runs.
+      bool LStrategieForcee = false;
       int LDemarragesAvecFenetre = -1;
       // The console's HTTP sessions under their three names, one object, and the menu command on.
       bool LSessionsGraphiques = false, LCommandeHttp = false;
@@ -501,6 +504,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
           LDemarragesAvecFenetre = LClient->Demarrages;
           LMessagesReseau = TSingletonDictionnaireExtensions::Connait(IGestionMessagesEvenementsReseau::IID);
           LAfficheurJournal = TSingletonDictionnaireExtensions::Get<IAfficheurJournalAProposBase>(true) != nullptr;
+          LStrategieForcee = CalculateurStrategie() && StrategieEffective(SME_Applicative) == SME_ForcerEnvoiHttp &&
+            CalculateurStrategie()->GetStrategie() == SME_ForcerEnvoiHttp;
           {
             IPtr<ISessionsClientsHttp> LSessions = TSingletonDictionnaireExtensions::Get<ISessionsClientsHttp>(true);
             IPtr<IConfigClientsHttp> LConfig = TSingletonDictionnaireExtensions::Get<IConfigClientsHttp>(true);
@@ -593,6 +598,8 @@ TEST_F(ApplicationAdminServeurTest, ChaqueModeFaitSesServicesEtLesRetireTous)
         EXPECT_EQ(LClient->Arrets, C.ClientMaj ? 1 : 0);
       }
       EXPECT_EQ(LAfficheurJournal, LFenetre) << "the journal of the database information dialog";
+      EXPECT_EQ(LStrategieForcee, LFenetre);
+      EXPECT_FALSE(CalculateurStrategie()) << "kept after the console's end";
       EXPECT_EQ(LSessionsGraphiques, LFenetre);
       EXPECT_EQ(LCommandeHttp, LFenetre);
       EXPECT_EQ(LMessagesReseau, C.Boites.empty());

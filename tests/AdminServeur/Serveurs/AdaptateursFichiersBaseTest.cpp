@@ -781,10 +781,10 @@ TEST_F(AdaptateursFichiersBaseTest, ExploitationUnChangementRefuseSAfficheEtRepo
 
 TEST_F(AdaptateursFichiersBaseTest, LArchiveDAssistanceDemandeLesAnnexesSelonLeJournal)
 {
-  IPtr<IInfoBasePourEnvoiAssistance> LInfos(Creer<TInfosBasePourAssistanceAS>(FServeur.get()));
+  IPtr<IInfoBasePourEnvoiAssistance> LInfos(Creer<TInfosBasePourAssistanceAS>(FServeur.get(), "16335", true));
   std::vector<uint8_t> LOctets;
-  EXPECT_TRUE(LInfos->FabriquerArchiveBase(30, "x", "y", false, LOctets));
-  EXPECT_TRUE(LInfos->FabriquerArchiveBase(30, "x", "y", true, LOctets));
+  EXPECT_TRUE(LInfos->GetBaseDepuisFichier(30, "x", "y", false, LOctets));
+  EXPECT_TRUE(LInfos->GetBaseDepuisFichier(30, "x", "y", true, LOctets));
   ASSERT_EQ(FHalvec->FAnnexes.size(), 2u);
   // The sets 64 and 96.
   EXPECT_EQ(FHalvec->FAnnexes[0], TypeFichiersAnnexesArchives{FAA_FichierProfils});
@@ -792,22 +792,25 @@ TEST_F(AdaptateursFichiersBaseTest, LArchiveDAssistanceDemandeLesAnnexesSelonLeJ
   EXPECT_EQ(LOctets, std::vector<uint8_t>{9});
 
   FHalvec->FReponses = {[] { throw EExceptionGestionFichierADistance("plein", "Archive"); }};
-  EXPECT_FALSE(LInfos->FabriquerArchiveBase(30, "x", "y", true, LOctets));
+  EXPECT_FALSE(LInfos->GetBaseDepuisFichier(30, "x", "y", true, LOctets));
   ASSERT_EQ(FMessages.Boites().size(), 1u);
   EXPECT_EQ(FMessages.Boites()[0].Titre, "Archive");
 
   FService->FInfos = {true, "/d/Lycee.bvn", false, TypeVersion{2024, 4}};
   FBase->Actualiser();
   EXPECT_TRUE(LInfos->BaseChargee());
-  EXPECT_EQ(LInfos->GetNomFichierBase(), "/d/Lycee.bvn");
+  EXPECT_EQ(LInfos->GetNomBase(), "/d/Lycee.bvn");
   EXPECT_EQ(LInfos->GetVersionBase(), (TypeVersion{2024, 4}));
   EXPECT_EQ(LInfos->GetNomEtablissement(), "Lycée");
   EXPECT_EQ(LInfos->GetRneEtablissement(), "0750001A");
-  EXPECT_FALSE(LInfos->FabriquerArchiveTemporaire(1, "", LOctets));
+  // What the caller knows of the customer, as it gave it.
+  EXPECT_EQ(LInfos->GetNumeroClient(), "16335");
+  EXPECT_TRUE(LInfos->EstVersionHebergee());
+  EXPECT_FALSE(LInfos->GetBaseEnMemoire(1, "", LOctets));
   EXPECT_TRUE(LOctets.empty());
 
   FServeur->FServices.erase(IServiceASFichierBaseHalvec::IID);
-  EXPECT_FALSE(LInfos->FabriquerArchiveBase(30, "x", "y", true, LOctets));
+  EXPECT_FALSE(LInfos->GetBaseDepuisFichier(30, "x", "y", true, LOctets));
 }
 
 TEST_F(AdaptateursFichiersBaseTest, FiltresDesBasesDuProduitOctetPourOctet)
@@ -819,7 +822,7 @@ TEST_F(AdaptateursFichiersBaseTest, FiltresDesBasesDuProduitOctetPourOctet)
 
   IPtr<IInfoBasePourEnvoiAssistance> LInfos(Creer<TInfosBasePourAssistanceAS>(FServeur.get()));
   std::string LExtension = "?", LRepertoire = "?", LFiltre;
-  LInfos->GetFiltresBase(LExtension, LRepertoire, LFiltre);
+  LInfos->GetParametresRechercheBase(LExtension, LRepertoire, LFiltre);
   EXPECT_EQ(LExtension, ".bvn");
   EXPECT_EQ(LRepertoire, "");
   EXPECT_EQ(LFiltre, FiltreBasesAssistance(PVN_BREVANE));

@@ -193,7 +193,7 @@ TEST_F(FichiersBaseEtServeurDemo, TracesDemandeDeNomEtFichiersDHebergement)
   EXPECT_TRUE(LAssistance->BaseChargee());
   EXPECT_EQ(LAssistance->GetNomEtablissement(), "Démonstration");
   std::vector<uint8_t> LArchive;
-  ASSERT_TRUE(LAssistance->FabriquerArchiveBase(30, {}, {}, true, LArchive));
+  ASSERT_TRUE(LAssistance->GetBaseDepuisFichier(30, {}, {}, true, LArchive));
   TBytesStream LFlux(LArchive);
   TZipFile LZip;
   LZip.Open(&LFlux, zmRead);

@@ -25,7 +25,7 @@
 
 namespace pair_smtp
 {
-enum class TGenreEtape { Attendre, Envoyer, Pause, DebutTls, Couper, AttendreFermeture };
+enum class TGenreEtape { Attendre, AttendreJusqua, Envoyer, Pause, DebutTls, Couper, AttendreFermeture };
 
 struct TEtape
 {
@@ -35,6 +35,8 @@ struct TEtape
 };
 
 inline TEtape Attendre(std::string ATexte) { return {TGenreEtape::Attendre, std::move(ATexte)}; }
+// Whatever comes, up to and including ATexte (a message whose bytes the test does not know).
+inline TEtape AttendreJusqua(std::string ATexte) { return {TGenreEtape::AttendreJusqua, std::move(ATexte)}; }
 inline TEtape Envoyer(std::string ATexte) { return {TGenreEtape::Envoyer, std::move(ATexte)}; }
 inline TEtape Pause(int AMs) { return {TGenreEtape::Pause, {}, AMs}; }
 inline TEtape DebutTls() { return {TGenreEtape::DebutTls, {}}; }
@@ -158,6 +160,18 @@ private:
         }
         return true;
       }
+      case TGenreEtape::AttendreJusqua:
+        for (;;) {
+          const size_t LFin = Recu().find(AEtape.Texte, FLu);
+          if (LFin != std::string::npos) {
+            FLu = LFin + AEtape.Texte.size();
+            return true;
+          }
+          if (!Lire()) {
+            Erreur("attendu jusqu'à \"" + AEtape.Texte + "\", reçu \"" + Recu().substr(FLu) + "\"");
+            return false;
+          }
+        }
       case TGenreEtape::Envoyer:
         if (FTls) {
           FTls->ChiffrerDonnees(std::vector<uint8_t>(AEtape.Texte.begin(), AEtape.Texte.end()));
