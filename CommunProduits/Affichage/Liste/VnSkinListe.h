@@ -44,6 +44,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/StatistiquesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
+#include "CommunProduits/Affichage/Liste/Grille/CapturesGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
@@ -233,7 +234,8 @@ class TVarneListe : public TCustomControl,
                     public ISelectionManagerListe,
                     public ISaisieCustomEdition,
                     public TChampsDelimites,
-                    public TStatistiquesGrille
+                    public TStatistiquesGrille,
+                    public TCapturesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -998,14 +1000,8 @@ public:
   // ---- Capture of cells, automatic column widths, collection of a column's cells
   // While the capture canvas is set, all painting records instead of drawing. Every run that
   // creates it frees it on all its paths; a capture made inside another gives it back when freed.
+  // The stack of captures and what the innermost recorded come with TCapturesGrille.
   TCanvasExportCSV& CreerCanvasExport(TModeExport AMode);
-  void LibererCanvasExport();
-  TCanvasExportCSV* CanvasExport() const { return FCapturesExport.empty() ? nullptr : FCapturesExport.back().first.get(); }
-  void PreparerCelluleExport(const TRect& ARect);
-  void EtendreRectExport(const TRect& ARect);
-  int32_t LargeurExport() const;
-  const TBitmap* ImageExport() const;
-  std::string TexteExport() const;
   // The width column ACol needs for its cells; AAppliquer sets it. 0 when refused or unknown.
   int32_t CalculerLargeurColonne(int32_t ACol, bool AAppliquer);
   // AMaximum is the panel's room for a column; ALargeur grows with the bottom rows' widths.
@@ -1558,7 +1554,7 @@ protected:
   bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
-  TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
+  // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   int32_t FColCount = 5;
   TTableauDimensions FColWidths;  // empty: every column has the default width
@@ -1712,8 +1708,6 @@ protected:
   // ---- The capture run
   bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
   void DessinerCadreSurvol(TCanvas& ACanvas);
-  // The captures under way, the innermost last, each with the capture slot it replaced (weak).
-  std::vector<std::pair<std::unique_ptr<TCanvasExportCSV>, TCanvas*>> FCapturesExport;
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
