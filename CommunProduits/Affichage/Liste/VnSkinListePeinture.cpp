@@ -1142,28 +1142,3 @@ void TVarneListe::InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDra
   AInfo.DefaultsProps(LRect, TPoint{ACellule.X, ACellule.Y});
   AInfo.Level = LCumul.FLevel;
 }
-
-std::vector<TypeInfosCell> TVarneListe::InfosCellulesSelectionnees(TypeInfoCellExport AMode)
-{
-  std::vector<TypeInfosCell> LRes;
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  for (int32_t i = 0; i < FSelection.Count(); ++i) {
-    // The selection holds data rows in ascending order.
-    const int32_t LRow = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
-    for (int32_t c = 0; c < FColCount; ++c) {
-      TypeInfosCell LInfo;
-      InfosCellulePourExport(LInfo, LAxes, TListCoord::Create(c, LRow), AMode);
-      LRes.push_back(std::move(LInfo));
-    }
-  }
-  // Selected cells in reading order, whatever order they were taken in.
-  TGridCellsSelection LCellules = FSelectionGrille.Cellules();
-  std::sort(LCellules.begin(), LCellules.end(), TSelectCellByRowComparer());
-  for (const TListCoord& C : LCellules) {
-    TypeInfosCell LInfo;
-    InfosCellulePourExport(LInfo, LAxes, C, AMode);
-    LRes.push_back(std::move(LInfo));
-  }
-  return LRes;
-}
