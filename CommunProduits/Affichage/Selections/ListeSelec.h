@@ -27,11 +27,12 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
-#include "CommunProduits/Affichage/Selections/ListeSelec/AccesColonnesListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/ChoixListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/ModeleListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RechargementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/SurvolListeSelec.h"
@@ -62,7 +63,7 @@ class TListeSelec : public TVnSkinFrame,
                     public IListeSelec,
                     public ISaisieCustomEdition,
                     public TDimensionsListeSelec,
-                    public TAccesColonnesListeSelec
+                    public TChoixListeSelec
 {
   VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
@@ -92,19 +93,9 @@ public:
   void BeforeDestruction() override;
 
   // ---- The controls of the frame
-  TVnSkinListe* ListeChoix() const { return FListeChoix; }
   TVnSkinPanel* PanelTri() const { return FRegroupement.Panneau(); }
   TVnLabel* LabelPar() const { return FRegroupement.Libelle(); }
   TVnComboBox* ComboBoxTri() const { return FRegroupement.Combo(); }
-  TVarneListe* Grille() const { return FGrille; }
-  IContainerListeSelec* GetConteneur() const { return FConteneur.get(); }
-
-  // ---- Options. A check list without any line action (mask 0x280EC0) colours no selection and
-  // selects one line at a time.
-  void SetOptions(const TypeOptionsListeSelec& AOptions);
-  virtual TypeOptionsListeSelec GetOptions() const { return FOptions; }
-  bool OptionsDefinies() const { return FOptionsDefinies; }
-  bool AvecSelectionLignes() const { return FAvecSelectionLignes; }
 
   // ---- The content. True once the content loaded its lines and the display stands; a refusal
   // of ChargerLignes leaves the frame as it was.
@@ -118,7 +109,6 @@ public:
                       const TypeOptionsListeSelec& AOptions, int32_t ALargeur);
   // Detaches the content (its data interface's change events cleared) and hands it back.
   TContenuSelec* ExtraireContenu();
-  TContenuSelec* GetContenu() const { return FContenu; }
 
   // ---- Display life
   // Sets the list control up from the options, once a content is attached.
@@ -131,8 +121,6 @@ public:
   // Sizes the frame (or asks its container to) from the wanted size; AHauteurForcee > 0 replaces
   // the height.
   void MettreAJourAffichage(int32_t AHauteurForcee);
-  bool AffichageInitialise() const { return FAffichageInitialise; }
-  bool MiseAJourEnCours() const { return FMiseAJourEnCours; }
 
   // ---- Sizes
   int32_t GetLargeurIdeale();
@@ -142,7 +130,6 @@ public:
   void Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop);
   // The number of title rows; the creation line, when shown, comes under them.
   void SetNombreLignesFixes(int32_t ANombre);
-  void SetAvecBoutonExportCSV(bool A);
 
   // ---- The group-by combo
   void SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc);
@@ -153,20 +140,10 @@ public:
   bool FValidationParDoubleClic = true;
 
   // ---- What the contents ask of the list
-  virtual int32_t GetNombreLignes() const { return FNombreLignes; }
-  virtual int32_t GetHauteurLigneDefaut() const;
   // Sets one line's check explicitly.
   virtual void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat);
   // The lines, in order, that show a check box; whose initial state is AEtat; whose check is
   // editable; checked but not editable.
-  virtual TypeLignesSelec GetLignesAvecCoche();
-  virtual TypeLignesSelec GetLignesDEtatCocheInitial(TypeEtatCoche AEtat);
-  virtual TypeLignesSelec GetLignesCochesEditables();
-  virtual TypeLignesSelec GetLignesCocheesNonEditables();
-  // ALignes without the lines the row search hides, in their order.
-  virtual TypeLignesSelec FiltrerLignesVisibles(const TypeLignesSelec& ALignes);
-  // Forgets the selected cells and empties the list control's cell selection.
-  virtual void OublierCellulesSelectionnees();
 
   // ---- IListeSelec
   TypeLignesSelec GetLignesCochees() override;
@@ -194,21 +171,7 @@ public:
   void DefinirEnsemblesColonnes(const std::vector<int32_t>& AEditables, const std::vector<int32_t>& ACreation);
   // AManuel: a width in screen pixels, else a new declared width.
   void SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AManuel);
-  std::string GetNomColonne(int32_t AColonne) const;
-  // The last column of that name; -1 when none.
-  int32_t GetColonneDeNom(const std::string& ANom) const;
-  // Content column to grid column and back (-1 outside); grid column 0 is the check column.
-  int32_t GetColonneListe(int32_t AColonne) const;
-  int32_t GetColonneContenu(int32_t AColonneListe) const;
-  bool EstLigneInvalide(int32_t ALigne) const;
-  TypeCoordListeSelec GetCoordSelec(const TListCoord& ACoord) const;
-  // The check column is shown: the option, and a column named "Check" in the list control.
-  bool AvecColonneCoche() const;
   int32_t GetLargeurAutoColonne(int32_t AColonne);
-  TRect GetRectCellule(int32_t ACol, int32_t ARow);
-  // A whole row, from the first content column (or the check column) to the last grid column.
-  TRect GetRectLigne(int32_t ARow, bool AAvecCoche = true);
-  int32_t GetLargeurTexte(const std::string& ATexte);
   // The displayed widths fitted to ALargeurTotale (which includes the fixed part when
   // AAvecFixe), never under AMinimum; stops at a column that would get under the minimum.
   void AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe, int32_t AMinimum);
@@ -235,31 +198,17 @@ public:
   virtual int32_t GetLargeurFixe();
 
   // ---- What the list's columns ask; the editing and column facets refine the virtual ones
-  // Grid row to content line (title rows negative) and back.
-  int32_t GetRangListe(int32_t ARow) const;
-  int32_t GetRangVue(int32_t ALigne) const;
-  // The creation line: the last fixed row when the list shows it.
-  bool EstLigneNouveau(int32_t ARow) const;
-  // The line's check as shown: explicit first, else its initial state.
-  virtual TypeEtatCoche GetEtatCocheLigne(int32_t ALigne);
   virtual bool EstCelluleEditable(int32_t AColonne, int32_t ALigne);
   // In-place edits through the content; true when the content edited (ALigne may have moved).
   virtual bool EditerCellule(int32_t AColonne, int32_t& ALigne);
   virtual bool EditerCelluleCreation(int32_t AColonne);
   virtual bool EstDerniereColonneCreation(int32_t AColonne);
-  // An edited line that the content moved takes its check along.
-  void DeplacerCoche(int32_t ADe, int32_t AVers);
   void RafraichirCoches() { SynchroniserCoches(); }
   virtual void AdapterHauteurLigne(int32_t ALigne);
   // Set once an edit ends in the grid's editing state without going on.
   bool FRestaurerCouleurSelection = false;
 
   // ---- The choice: checks, row selection and validation (ListeSelecCoches.cpp)
-  // The line's check as shown: the title's check box below line 0, the user's change, else the
-  // content's initial state.
-  TypeEtatCoche GetEtatCoche(int32_t ALigne);
-  // Checked by the user, or, in a check list, checked from the start and not unchecked since.
-  bool EstCochee(int32_t ALigne);
   // AEtat 0 unchecks, 1 checks, 2 gives the line back its initial state; AExclusif unchecks the
   // lines the content says cannot stay checked with it. Mode 2 only changes the sets; any other
   // mode applies the change (checks synchronised, display and buttons refreshed).
@@ -271,21 +220,13 @@ public:
   // The content propagates then corrects the sets; true when it corrected them. The list control's
   // rows follow the choice of a plain list; the host hears of the change.
   bool SynchroniserCoches(bool AOption1, bool AOption2);
-  // Lines with a check box whose shown state is one of AEtats.
-  TypeLignesSelec GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats);
-  // The count of checked lines as the selection caption shows it.
-  std::string GetLibelleSelectionAvecCheck();
-  // Lines whose check the user may change.
-  virtual int32_t GetNbChoix();
   // The mouse-down handler's part of the choice. PlacerAncre comes first for every click: the
   // anchor of Shift ranges takes the line unless Shift is held, or when Shift is held, no anchor
   // exists and the row is a data row. Then, in a check list, ClicListeACocher for a single click
   // on a data or title row, DoubleClicListeACocher for a double click. ALigne is the grid row less
   // the fixed rows; AColonne the content column, -1 for the check column.
-  void PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift);
   void ClicListeACocher(int32_t ALigne, int32_t AColonne, bool ATitre, TShiftState AShift);
   void DoubleClicListeACocher(int32_t ALigne, int32_t AColonne);
-  int32_t GetAncre() const { return FAncre; }
   // The list control's row selection (plain lists, check lists with line actions).
   bool ListeChoixSurRequeteSelection(TObject* ASender, const TListCoord& ACellule);
   void ListeChoixSurSelection(TObject* ASender);
@@ -300,20 +241,12 @@ public:
 protected:
   // A column that a click in a check list edits rather than toggles; none unless a screen says.
   virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
-  bool EstColonneEditableDoubleClic(int32_t AColonne) const;
-  TypeEtatCoche GetEtatInitial(int32_t ALigne);
-  // The content's initial state of a line, for the check state; empty without a content.
-  TCochesListeSelec::TypeEtatContenu EtatCocheContenu();
   void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
   void DecocherIncompatibles(int32_t ALigne);
   void CocherPlage(int32_t ALigne);
   void AfficherNombreCoches();
   void SignalerValidation(TypeEtatValidation AEtat);
   void BrancherEvenementsChoix();
-  int32_t FLigneCourante = -1;
-  int32_t FColonneCourante = -1;
-  int32_t FAncre = -1;
-  bool FAncreNouvelle = false;  // the anchor was set by the click being handled
   uint64_t FInstantClic = 0;  // ms; 0 none
   bool FBasculeSimple = false;
   TRechargementListeSelec FRechargement{[this] { (void)Actualiser(true); }};
@@ -387,12 +320,6 @@ protected:
   virtual void AppliquerColonnesTri();
   // Column moving and sizing by the user.
   virtual void ActiverColonnesManuelles();
-  // Hooks for what no screen gives yet: a store of the column arrangement (read back each time
-  // the columns are made), and the grouping, total-row and unsortable-column settings.
-  virtual IPersistanceColonnes* GetPersistanceColonnes() { return nullptr; }
-  virtual std::vector<int32_t> GetColonnesRegroupement() const { return {}; }
-  virtual std::vector<int32_t> GetColonnesTotal() const { return {}; }
-  virtual std::vector<int32_t> GetColonnesNonTriables() const { return {}; }
   // The list control's events about columns and sorts.
   bool AutoriserDeplacementColonne(TObject* ASender, int32_t ADe, int32_t AVers);
   void AutoriserTailleColonne(TObject* ASender, int32_t ACol, bool& AAutorise);
@@ -421,20 +348,6 @@ protected:
   // The buttons' state, then the combo fitted to the room left.
   void ActualiserBoutons();
 
-  TContenuSelec* FContenu = nullptr;  // not owned
-  TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
-  IPtr<IContainerListeSelec> FConteneur;
-  int32_t FNombreLignes = 0;
-  TCochesListeSelec FEtatCoches;
-  // The user's checks and unchecks, named as the derived lists know them.
-  TypeEnsembleLignesSelec& FCoches = FEtatCoches.Coches();
-  TypeEnsembleLignesSelec& FDecoches = FEtatCoches.Decoches();
-  TypeCoordsListeSelec FCellulesSelectionnees;
-  TypeOptionsListeSelec FOptions;
-  bool FOptionsDefinies = false;
-  bool FAvecSelectionLignes = false;
-  bool FMiseAJourEnCours = false;
-  bool FAffichageInitialise = false;
   // The scrolling and the cell controls realised once it stops.
   TDefilementListeSelec FDefilement;
   // The pointer over the list and its leaving, for the owner's filters.
@@ -449,11 +362,8 @@ private:
   void DefinirColonneUnique(int32_t ALargeur);
   // The content's ChargerLignes; its lines and checks taken when it accepts (true).
   bool ChargerLignesContenu(TypeLignesSelec ACochees, TypeLignesSelec ADecochees, bool AConserverSelection);
-  // The content's lines, in order, that AGarder keeps; none without a content.
-  TypeLignesSelec LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const;
 
   bool FPopup;
-  TVnSkinListe* FListeChoix = nullptr;  // owned by the frame
   TRegroupementListeSelec FRegroupement;  // the group-by band
 
   // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
