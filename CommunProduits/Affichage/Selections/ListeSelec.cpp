@@ -31,7 +31,7 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
     : TVnSkinFrame(AOwner),
       TDimensionsListeSelec(APopup ? 25 : INT32_MAX),
-      TChoixListeSelec(AConteneur),
+      TEditionListeSelec(AConteneur),
       FDefilement([this] { return Showing(); },
                   [this] {
                     if (FContenu)
@@ -130,8 +130,6 @@ void TListeSelec::BeforeDestruction()
 int32_t TListeSelec::Echelle(int32_t ALongueur) const { return AdapterAuDPI(ALongueur); }
 
 double TListeSelec::FacteurDPI() const { return static_cast<double>(GetCurrentPPI()) / 96.0; }
-
-// ---- Options ------------------------------------------------------------------------------------
 
 // ---- The content --------------------------------------------------------------------------------
 
@@ -307,7 +305,7 @@ bool TListeSelec::InitialiserAffichage()
       LKlt.Inclure(AvecMultiSelec);
     if (FOptions.Contient(cSelecSelectionCellule)) {
       FListeChoix->SetOptions(FListeChoix->GetOptions().Inclure(goCellSelect));
-      FListeChoix->OnSelectKind = TEvenementGenreSelection(this, &TListeSelec::GenreSelectionCellule);
+      FListeChoix->OnSelectKind = TEvenementGenreSelection(static_cast<TLibellesListeSelec*>(this), &TListeSelec::GenreSelectionCellule);
     }
     if (FOptions.Contient(cSelecEditableDoubleClic) && !FOptions.Contient(cSelecAvecCheck))
       LKlt.Inclure(AvecModification);
@@ -589,8 +587,6 @@ void TListeSelec::DoShowingChanged()
   TVnSkinFrame::DoShowingChanged();
 }
 
-// ---- What the contents ask ----------------------------------------------------------------------
-
 // ---- IListeSelec --------------------------------------------------------------------------------
 
 void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
@@ -613,5 +609,3 @@ void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
 TRect TListeSelec::RectangleEdition(const TRect& APropose) { return FGrille ? FGrille->RectangleEdition(APropose) : APropose; }
 
 int TListeSelec::ValeurEdition(int ADefaut) { return FGrille ? FGrille->ValeurEdition(ADefaut) : ADefaut; }
-
-// ---- What the columns ask ------------------------------------------------------------------------

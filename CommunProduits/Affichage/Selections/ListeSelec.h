@@ -27,7 +27,7 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
-#include "CommunProduits/Affichage/Selections/ListeSelec/ChoixListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/EditionListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
@@ -56,14 +56,19 @@ class THtmlInLine;
 VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
 
-// The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
-// TAccesColonnesListeSelec); the checks, the scrolling and the group-by band are held
-// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec).
+// Inherited: the sizes' bounds (TDimensionsListeSelec), and one line of thin bases, each over the
+// one before: the column model's plain questions (TAccesColonnesListeSelec), what the list shows
+// and where it sits in the list control (TModeleListeSelec), the choice as read
+// (TChoixListeSelec), the hints, captions, type-ahead and owner's closures (TLibellesListeSelec),
+// the line actions as read and the host's notices (TEditionListeSelec).
+// Held: the checks' state, the scrolling, the group-by band, the reload and the hover
+// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec, TRechargementListeSelec,
+// TSurvolListeSelec).
 class TListeSelec : public TVnSkinFrame,
                     public IListeSelec,
                     public ISaisieCustomEdition,
                     public TDimensionsListeSelec,
-                    public TChoixListeSelec
+                    public TEditionListeSelec
 {
   VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
@@ -135,15 +140,10 @@ public:
   void SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc);
   void SetLibelleRegroupement(const std::string& ATexte);
 
-  std::string FLibelleNouveauCourt;
-  std::string FLibelleNouveauLong;
-  bool FValidationParDoubleClic = true;
 
   // ---- What the contents ask of the list
   // Sets one line's check explicitly.
   virtual void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat);
-  // The lines, in order, that show a check box; whose initial state is AEtat; whose check is
-  // editable; checked but not editable.
 
   // ---- IListeSelec
   TypeLignesSelec GetLignesCochees() override;
@@ -198,15 +198,11 @@ public:
   virtual int32_t GetLargeurFixe();
 
   // ---- What the list's columns ask; the editing and column facets refine the virtual ones
-  virtual bool EstCelluleEditable(int32_t AColonne, int32_t ALigne);
   // In-place edits through the content; true when the content edited (ALigne may have moved).
   virtual bool EditerCellule(int32_t AColonne, int32_t& ALigne);
   virtual bool EditerCelluleCreation(int32_t AColonne);
-  virtual bool EstDerniereColonneCreation(int32_t AColonne);
   void RafraichirCoches() { SynchroniserCoches(); }
   virtual void AdapterHauteurLigne(int32_t ALigne);
-  // Set once an edit ends in the grid's editing state without going on.
-  bool FRestaurerCouleurSelection = false;
 
   // ---- The choice: checks, row selection and validation (ListeSelecCoches.cpp)
   // AEtat 0 unchecks, 1 checks, 2 gives the line back its initial state; AExclusif unchecks the
@@ -239,13 +235,10 @@ public:
   uint32_t FPauseRechargementMs = 0;
 
 protected:
-  // A column that a click in a check list edits rather than toggles; none unless a screen says.
-  virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
   void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
   void DecocherIncompatibles(int32_t ALigne);
   void CocherPlage(int32_t ALigne);
   void AfficherNombreCoches();
-  void SignalerValidation(TypeEtatValidation AEtat);
   void BrancherEvenementsChoix();
   uint64_t FInstantClic = 0;  // ms; 0 none
   bool FBasculeSimple = false;
@@ -269,13 +262,7 @@ public:
   // Up when ADecalage <= 0.
   virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage);
   virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut);
-  void SignalerEdition(bool AEnCours);
-  void SignalerModification(int32_t AGenre, int32_t ALigne = cLigneModificationSansLigne);
-  TypeEtatValidation GetEtatCreation() const { return FEtatCreation; }
-  const std::string& GetTexteFantome() const { return FTexteFantome; }
   // The list control's requests and events about edits, creation, deletion and drags.
-  bool ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule);
-  bool ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule);
   bool ListeChoixSurRequeteSuppression(TObject* ASender, const TListCoord& ACellule);
   void ListeChoixSurSuppression(TObject* ASender);
   bool ListeChoixDragCreate(TControl* ASender, const TListCoord& AOrigine, TDragControlVarne* ADrag);
@@ -296,10 +283,6 @@ protected:
   // The new line, or -1 when nothing moved.
   int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
   TypeEtatValidation EditerCellulesLigne(int32_t& ALigne);
-  // Whether the content handled an exception of the action; the host hears of the end first
-  // when it heard of the start and the exception goes on.
-  bool ExceptionTraitee(int32_t AOperation, const std::exception& AException);
-  std::string FTexteFantome;
 
 public:
 
@@ -353,7 +336,6 @@ protected:
   // The pointer over the list and its leaving, for the owner's filters.
   TSurvolListeSelec FSurvol;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
-  TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
 
 private:
@@ -366,23 +348,10 @@ private:
   bool FPopup;
   TRegroupementListeSelec FRegroupement;  // the group-by band
 
-  // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
+  // ---- Input, the hover's filters and the deferred cell controls (ListeSelecEvenements.cpp)
 public:
-  // The owner's closures and providers; all empty at first.
-  std::function<void(TListeSelec* AListe, int32_t ALigne, int32_t AColonne, TPoint APoint)> FSurClicDroit;
-  TPopupMenuProc FProcMenuContextuel;
   TypeFiltreSurvolCellule& FFiltreSurvol = FSurvol.Filtre;
   TypeFiltreQuitteListe& FFiltreQuitte = FSurvol.Quitte;
-  std::function<std::string()> FLibelleExtraction;
-  std::function<std::string()> FHintExtraction;
-  std::function<std::string()> FLibelleSelection;
-  std::function<std::string()> FLibelleZoneLibre;
-  // Type-ahead: the first line the typed text sorts before (else the last line), or the first
-  // line it starts; from FLigneDepartRecherche, in FColonneRecherche (-1: the first sort column,
-  // else the first displayed one).
-  bool FRechercheParOrdre = true;
-  int32_t FLigneDepartRecherche = 0;
-  int32_t FColonneRecherche = -1;
 
   // The cell under a point of the list control: the line (title rows negative), 0 on a data row
   // or the creation line and the title row (negative) otherwise, the content column (-1 for the
@@ -394,14 +363,6 @@ public:
     int32_t Colonne = -1;
   };
   bool GetCelluleSousSouris(TPoint APoint, TypeCelluleSouris& ACellule);
-  // The line the typed text leads to; -1 when none.
-  int32_t RechercherLigne(const std::string& ATexte);
-  // The menu is built by AProc each time it pops up, with the chosen lines.
-  void SetProcMenuContextuel(TPopupMenuProc AProc);
-  // A text function shows the caption; a function giving a non-empty text is kept (the caption is
-  // no longer automatic); a hint function sets the hint at once and is kept.
-  void SetLibelleExtraction(std::function<std::string()> ATexte, std::function<std::string()> AHint = {});
-  void SetLibelleSelection(std::function<std::string()> ATexte);
   // A cell control realised once the scrolling stops: registered (with the grid, AValeur and the
   // scrolling state) or told the scrolling state on the next turn of the message loop; what is
   // still queued when the list goes is dropped.
@@ -411,39 +372,19 @@ public:
   void ActualiserControlesDifferes();
   bool DefilementEnCours() const { return FDefilement.EnCours(); }
   TTimer* TimerDefilement() const { return FDefilement.Timer(); }
-  // After the column has drawn a title cell.
-  virtual void ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect);
 
 protected:
   // The deferred cell controls settled before the rows change.
   virtual void ReglerControlesDifferes();
-  // The caption providers dropped with the content.
-  virtual void OublierFournisseursLibelles();
   virtual void BrancherEvenementsHtml();
   // The list control's input events, then its scrolling.
   virtual void BrancherDefilement();
-  virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre);
 
   void ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift);
-  std::string ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow);
   std::string ListeChoixSurAccederHint(TObject* ASender, int32_t ACol, int32_t ARow, const std::string& ANom, int32_t& ALargeurSup);
-  bool ListeChoixSurForcerHint(TObject* ASender, int32_t ARow, const std::string& ANom);
-  std::string ListeChoixBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul ABouton);
-  void ListeChoixBoutonCumulClick(TObject* ASender, uint32_t AArticle, TypeBoutonCumul ABouton, const TRect& ARect);
   void ListeChoixSurDeploiement(TObject* ASender, bool ADeploye);
-  void ListeChoixBoutonDeploiementClick(TObject* ASender);
-  int32_t ListeChoixSurParseur(TObject* ASender, const std::string& ATexte);
-  void ListeChoixHtmlBeforeBrowse(TObject* ASender, int32_t ACol, int32_t ARow, THtmlContent* ALien, bool& AExecuter);
-  void ListeChoixHtmlNodeMouseUp(TObject* ASender, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
-                                 const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne);
-  void ListeChoixSurRequeteSelectionBloc(TObject* ASender) {}
-  void ListeChoixSurAfficherInfos(TObject* ASender);
   // The list control resized: the deferred controls follow, then the combo.
   void ListeChoixResizeControles(TObject* ASender);
-  void ConstruireMenuContextuel(TObject* ASender);
-
-private:
-  bool FMenuContextuelBranche = false;
 };

@@ -1,7 +1,8 @@
 // The selection list's choice: the check state of each line (the content's initial state, then
 // the user's changes kept apart in FCoches and FDecoches), how clicks, Shift ranges, the title's
 // check box, linked lines and exclusive lines change it, how the list control's selected rows
-// feed it in a plain list, the queries that return it, and its validation.
+// feed it in a plain list, the host's queries that return it, and its validation. What a line
+// shows and the lines of a state are read in TChoixListeSelec.
 
 #include <algorithm>
 #include <exception>
@@ -33,8 +34,6 @@ TypeLignesSelec EnTableau(const TypeEnsembleLignesSelec& AEnsemble)
 
 uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1); }
 }  // namespace
-
-// ---- State of a line --------------------------------------------------------------------------
 
 // ---- Queries ------------------------------------------------------------------------------------
 
@@ -359,12 +358,6 @@ bool TListeSelec::EstValidable()
   if (FOptions.Contient(cSelecToujoursValidable))
     return true;
   return FContenu && FContenu->EstValidable(this, EnTableau(FCoches), EnTableau(FDecoches));
-}
-
-void TListeSelec::SignalerValidation(TypeEtatValidation AEtat)
-{
-  if (FConteneur && !FOptions.Contient(cSelecEditionPure))
-    FConteneur->SurValidation(this, AEtat);
 }
 
 TypeEtatValidation TListeSelec::Valider()

@@ -114,8 +114,6 @@ void TListeSelec::SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AMa
   FListeChoix->SetLargeurColonneParNom(GetNomColonne(AColonne), std::abs(LLargeur));
 }
 
-// ---- Names and coordinates ----------------------------------------------------------------------
-
 // ---- Sizes --------------------------------------------------------------------------------------
 
 int32_t TListeSelec::GetLargeurAutoColonne(int32_t AColonne)
