@@ -22,6 +22,7 @@
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
 #include "CommunProduits/Affichage/Selections/ServiceSystemeFichiersLocal.h"
+#include "CommunProduits/Fondation/IntercepteurAssertions.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -81,7 +82,8 @@ void TApplicationCommuneGraphique::Initialiser()
       IPtr<IVarneSpellChecker>(Creer<TWineVarneSpellChecker>([](const std::string& ATexte) { AfficherAvertissement(ATexte); })));
   else
     TSpellVarne::Init(IPtr<IVarneSpellChecker>(Creer<TMSVarneSpellChecker>()));
-  // The interactive assertion box comes here when it exists.
+  // A failed assertion now follows the developer options (dialog, debugger or exception).
+  InstallerIntercepteurAssertions();
   // A hint stays until the mouse leaves its control.
   Application->SetHintHidePause(std::numeric_limits<int32_t>::max());
 
@@ -125,6 +127,7 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 
 void TApplicationCommuneGraphique::Finaliser()
 {
+  DesinstallerIntercepteurAssertions();
   FGestionSkin = nullptr;
   DesinscrireFabriqueChoixSystemeFichiers();
   DesinscrireDialoguesFichiers();

@@ -1,6 +1,6 @@
 // The graphic level: its message stack exists before the common checks so that their refusals
 // reach the skinned handler; a start that passes holds the skin, the image cache, the hints and
-// the file choosers until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
+// the file choosers and the assertion interceptor until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
 // be run; every registration is gone afterwards, whichever way the start ended.
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 
@@ -19,6 +19,8 @@
 #include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
+#include "CommunProduits/Fondation/Assertion.h"
+#include "CommunProduits/Fondation/IntercepteurAssertions.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "EssaisApplication.h"
 
@@ -40,6 +42,7 @@ public:
   int FReparations = 0;
   int FEspions = 0;
   bool FEspionOuvert = false;
+  bool FIntercepteur = false;
   std::string FCorrecteur;  // the registered checker seen while running: "plateforme", "inerte" or none
   void Message(TMsg& AMsg, bool& ATraite) { SurMessageApplication(AMsg, ATraite); }
 
@@ -68,6 +71,7 @@ protected:
       TSingletonDictionnaireExtensions::Connait(IDialoguesChoixADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueExplorateurADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueChoixSystemeFichiers::IID);
+    FIntercepteur = GetAssertErrorProc() == &IntercepterAssertion;
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
     // Told apart by class: whether the platform checker found dictionaries depends on the
     // user's folders, which the tests do not choose.
@@ -121,7 +125,7 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
     IPtr<TMessagesEssai> LMessages;
-    bool LExecute = false, LServices = false, LBulles = false;
+    bool LExecute = false, LServices = false, LBulles = false, LIntercepteur = false;
     int LReparations = 0;
     {
       TObjetPossede<TApplicationGraphiqueEssai> LApplication(Creer<TApplicationGraphiqueEssai>());
@@ -133,11 +137,14 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
       LExecute = LApplication->FExecute;
       LServices = LApplication->FServicesVus;
       LBulles = LApplication->FBulles;
+      LIntercepteur = LApplication->FIntercepteur;
       LReparations = LApplication->FReparations;
     }
     EXPECT_EQ(LExecute, C.Boites.empty());
     EXPECT_EQ(LServices, C.Boites.empty());
     EXPECT_EQ(LBulles, C.Boites.empty());
+    EXPECT_EQ(LIntercepteur, C.Boites.empty());
+    EXPECT_NE(GetAssertErrorProc(), &IntercepterAssertion);
     EXPECT_EQ(LMessages->FBoites, C.Boites);
     EXPECT_EQ(LReparations, C.Reparations);
     EXPECT_FALSE(static_cast<bool>(Application->OnShowHint));
