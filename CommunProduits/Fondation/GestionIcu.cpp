@@ -252,7 +252,8 @@ std::vector<uint32_t> LcidsLocalesConnues()
 bool NomsJoursEtMoisDeLaLocale(std::string_view ANomLocale, TFormatSettings& AReglages)
 {
   UErrorCode LStatut = U_ZERO_ERROR;
-  const icu::Locale LLocale = icu::Locale::forLanguageTag(icu::StringPiece(ANomLocale.data(), static_cast<int32_t>(ANomLocale.size())), LStatut);
+  const icu::Locale LLocale =
+    icu::Locale::forLanguageTag(icu::StringPiece(ANomLocale.data(), static_cast<int32_t>(ANomLocale.size())), LStatut);
   if (U_FAILURE(LStatut) || ANomLocale.empty())
     return false;
   const icu::DateFormatSymbols LSymboles(LLocale, LStatut);

@@ -32,7 +32,8 @@ TEST(FabriquesServicesApplicationTest, LaFermetureAtteintChaqueAbonneDuRegistreF
   IPtr<TAbonneFermeture> LAbonnes[] = {IPtr<TAbonneFermeture>(Creer<TAbonneFermeture>()),
                                        IPtr<TAbonneFermeture>(Creer<TAbonneFermeture>())};
   IPtr<TAbonneFermeture> LAutreRegistre(Creer<TAbonneFermeture>());
-  IPtr<TObjInvocateurMultipleInterface> LInvocateur = LEvenements->GetGestionnaireInvocateurs()->GetInvocateur<IAbonneFermetureApplication>();
+  IPtr<TObjInvocateurMultipleInterface> LInvocateur =
+    LEvenements->GetGestionnaireInvocateurs()->GetInvocateur<IAbonneFermetureApplication>();
   for (const auto& LAbonne : LAbonnes)
     LInvocateur->Abonner(IPtr<IInterface>(static_cast<IAbonneFermetureApplication*>(LAbonne.get())), false);
   // A second registry is not the one handed over: its subscriber hears nothing.
