@@ -184,13 +184,13 @@ HWND FicheDesGroupes()
   LTheme.Sombre(false);
   static TPanneauArbreEssai LPanneau;
   auto* f = Creer<TForm>(Application);
-  f->SetBounds(40, 40, 520, 300);
+  f->SetBounds(40, 40, 520, 320);
   f->SetCaption("Groupes");
   auto* G = Creer<TGrilleDonneesEssai>(f);
   G->DefinirPanneauGrille(&LPanneau);
   G->SetDefaultRowHeight(22);
   G->SetHauteurTitre(30);
-  G->SetBounds(0, 0, 520, 300);
+  G->SetBounds(0, 0, 520, 320);
   for (const char* LNom : {"Classe", "Nom", "Moyenne"}) {
     auto* c = Creer<TColonneTextesEssai>(LNom, 150);
     c->TitreLong = LNom;
@@ -218,9 +218,10 @@ HWND FicheDesGroupes()
   Groupe(8, false, 1, dcLigne, "Quatrième");
   Groupe(10, true, 2, dcCellule, "4e A").BoutonsCumul = {bcPlus};
   // A row drawn by cells that names its own column: the arrow and the button move there.
-  TypeInfoCumul& L4eB = Groupe(12, false, 2, dcCellule, "4e B");
+  TypeInfoCumul& L4eB = Groupe(12, true, 2, dcCellule, "4e B");
   L4eB.CustomColIndex = 2;
   L4eB.BoutonsCumul = {bcPlus};
+  L4eB.GestionFlecheSansFils = gfssGrisee;
   for (const auto& [LFils, LPere] :
        std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}, {10, 8}, {11, 10}, {12, 8}})
     LInterfaceur->Peres[n[static_cast<size_t>(LFils - 1)]] = n[static_cast<size_t>(LPere - 1)];
