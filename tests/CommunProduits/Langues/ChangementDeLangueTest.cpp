@@ -366,6 +366,14 @@ TEST_F(ChangementDeLangue, NomsDesDatesDuModuleEnVigueur)
     TDateTime LDate;
     ASSERT_TRUE(TryEncodeDate(2023, 1, 2, LDate));
     EXPECT_EQ(FormatDateTime("dddd d mmmm", LDate), C.Date);
+    // In French, ICU's names are the ones the settings start with, every one of them.
+    if (std::string(C.Janvier) == "janvier") {
+      const TFormatSettings LFrancais;
+      EXPECT_EQ(LReglages.ShortDayNames, LFrancais.ShortDayNames);
+      EXPECT_EQ(LReglages.LongDayNames, LFrancais.LongDayNames);
+      EXPECT_EQ(LReglages.ShortMonthNames, LFrancais.ShortMonthNames);
+      EXPECT_EQ(LReglages.LongMonthNames, LFrancais.LongMonthNames);
+    }
   }
   DefinirNomsJoursEtMois(TFormatSettings{});
 }
