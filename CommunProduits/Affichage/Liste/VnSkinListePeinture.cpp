@@ -665,9 +665,10 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       LCanvas.FillRect(R);
     }
     TRect LTexte = R;
-    // The level's own cell carries the arrow and the buttons: their places count from the row's
-    // left, which lies the drawn columns before this one further left.
-    if (I.CustomColIndex < 0 && LCol == I.FLevel - 1 && !CanvasSansHandle()) {
+    // The level's own cell, or the one the row names, carries the arrow and the buttons: their
+    // places count from the row's left, which lies the drawn columns before this one further left.
+    const int32_t LColonneFleche = I.CustomColIndex < 0 ? I.FLevel - 1 : I.CustomColIndex;
+    if (LCol == LColonneFleche && !CanvasSansHandle()) {
       const TRect LLigne = Rect(R.Left - IndentationCumul(I, false), R.Top, R.Right, R.Bottom);
       (void)DessinerFlecheCumul(GetCanvas(), AMeta.FNumeroArticle, LLigne, I, LEtat, false);
       LTexte.Left = std::max(R.Left, I.BoutonsCumul.empty() ? DecalageTexteCumul(I, LLigne) : DessinerBoutonsCumul(LLigne, I, LEtat).Right);
