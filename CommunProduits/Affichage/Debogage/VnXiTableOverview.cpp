@@ -72,7 +72,8 @@ int64_t ValeurEntiere(const TValue& AValeur)
   return 0;
 }
 
-TChampInfo CelluleDe(const TValueAffichable& AValeur, TypeAffichable AType)
+// The value's text is taken, not copied: the loading reads each value once.
+TChampInfo CelluleDe(TValueAffichable& AValeur, TypeAffichable AType)
 {
   TChampInfo LCellule;
   LCellule.TypeAff = AType;
@@ -85,7 +86,7 @@ TChampInfo CelluleDe(const TValueAffichable& AValeur, TypeAffichable AType)
     case sUInt64: LCellule.UInt64Value = static_cast<uint64_t>(ValeurEntiere(AValeur.Value)); break;
     case sString:
     case sDynArray:
-    case sOther: LCellule.Champ = AValeur.AsString; break;
+    case sOther: LCellule.Champ = std::move(AValeur.AsString); break;
     default: LCellule.Value = ValeurFlottante(AValeur.Value);
   }
   return LCellule;
@@ -144,23 +145,21 @@ void TTableXiData::Charger(TCustomXi* ATable)
       }
       Progresser(VnXiTableOverview_RS_Decoupage.Texte(), 0, LTotal);
       size_t LColonnes = LTypes.size();
+      TypeInfosCell LCell;  // each cell form starts it afresh
       for (size_t i = 0; LColonnes > 0 && (i + 1) * LColonnes <= LValeurs.size(); ++i) {
         TypeLigneTable LLigne;
         for (size_t p = 0; p < LColonnes; ++p) {
-          const TValueAffichable& LValeur = LValeurs[i * LColonnes + p];
-          TChampInfo LCellule = CelluleDe(LValeur, LTypes[p]);
+          TChampInfo LCellule = CelluleDe(LValeurs[i * LColonnes + p], LTypes[p]);
           if (p == 0) {
             LLigne.FNumeroDistant = LCellule.UIntValue;
             LCellule.Champ = std::to_string(LCellule.UIntValue);
-          } else if (LCellule.Champ.empty()) {
-            TypeInfosCell LCell;
-            if (RemplirCellule(LCellule, LCell))
-              LCellule.Champ = LCell.ToString(iceDefault);
-          }
+          } else if (LCellule.Champ.empty() && RemplirCellule(LCellule, LCell))
+            LCellule.Champ = LCell.ToString(iceDefault);
           LLigne.Champs.Ajouter(LCellule);
         }
         Ajouter(LLigne);
-        Progresser("", static_cast<int32_t>(i + 1), LTotal);
+        if (FOnProgress)
+          FOnProgress("", static_cast<int32_t>(i + 1), LTotal);
       }
     } catch (...) {
       // The rows read so far stay: a developer aid shows what it could read.
