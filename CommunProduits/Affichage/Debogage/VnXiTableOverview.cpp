@@ -6,6 +6,8 @@
 #include <map>
 
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/DateFormat.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Xi/DbgXi.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
@@ -117,6 +119,40 @@ int32_t Signe(const T& A, const T& B)
 }
 
 double SansNaN(double AValeur) { return std::isnan(AValeur) ? 0 : AValeur; }
+
+// A cell's text as its list cell would give it (RemplirCellule, then the cell's text), written
+// straight for the kinds a table holds most: whole numbers exact in a double, dates and colours.
+// False for the others, which go through the list cell.
+bool TexteDirect(const TChampInfo& AChamp, std::string& ATexte)
+{
+  constexpr double LExact = 1e15;  // the digits the number format keeps
+  switch (AChamp.TypeAff) {
+    case sInt:
+    case sUInt:
+    case sInt64:
+    case sUInt64: {
+      const double LValeur = ValeurNumerique(AChamp);
+      if (!(std::fabs(LValeur) < LExact))
+        return false;
+      ATexte = std::to_string(static_cast<int64_t>(LValeur));
+      return true;
+    }
+    case sDate: {
+      if (!(AChamp.Value > 0)) {
+        ATexte.clear();
+        return true;
+      }
+      const double LFraction = AChamp.Value - std::floor(AChamp.Value);
+      const TypeDateTimeFormat LFormat = std::fabs(LFraction) < 1.1574074074074074e-8
+        ? TypeDateTimeFormat{dfAnnee4Digits}
+        : TypeDateTimeFormat{dfAnnee4Digits, dfAvecHeures, dfAvecSecondes};
+      ATexte = std::string(Trim(DateEnChaineOptions(AChamp.Value, LFormat)));
+      return true;
+    }
+    case sColor: ATexte = Formater("#%.6llx", static_cast<uint32_t>(AChamp.IntValue)); return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 // ---- TTableXiData
@@ -153,7 +189,7 @@ void TTableXiData::Charger(TCustomXi* ATable)
           if (p == 0) {
             LLigne.FNumeroDistant = LCellule.UIntValue;
             LCellule.Champ = std::to_string(LCellule.UIntValue);
-          } else if (LCellule.Champ.empty() && RemplirCellule(LCellule, LCell))
+          } else if (LCellule.Champ.empty() && !TexteDirect(LCellule, LCellule.Champ) && RemplirCellule(LCellule, LCell))
             LCellule.Champ = LCell.ToString(iceDefault);
           LLigne.Champs.Ajouter(LCellule);
         }
