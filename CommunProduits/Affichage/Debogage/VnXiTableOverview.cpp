@@ -8,6 +8,8 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/DateFormat.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "Plateforme/Systeme/Format.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Xi/DbgXi.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
@@ -120,12 +122,32 @@ int32_t Signe(const T& A, const T& B)
 
 double SansNaN(double AValeur) { return std::isnan(AValeur) ? 0 : AValeur; }
 
-// A cell's text as its list cell would give it (RemplirCellule, then the cell's text), written
-// straight for the kinds a table holds most: whole numbers exact in a double, dates and colours.
-// False for the others, which go through the list cell.
-bool TexteDirect(const TChampInfo& AChamp, std::string& ATexte)
+// "#%.6x": at least six lowercase hexadecimal digits.
+std::string CodeCouleur(uint32_t ACouleur)
 {
-  constexpr double LExact = 1e15;  // the digits the number format keeps
+  char LTampon[12];
+  char* LFin = LTampon + sizeof(LTampon);
+  char* p = LFin;
+  for (int n = 0; n < 6 || ACouleur != 0; ++n, ACouleur >>= 4)
+    *--p = "0123456789abcdef"[ACouleur & 0xF];
+  *--p = '#';
+  return std::string(p, LFin);
+}
+
+// What the texts of the cells share through one loading: the locale's date pattern, read once.
+struct TFormatsTextes
+{
+  const TFormatSettings& Reglages = FormatSettingsParDefaut();
+  const std::string ModeleDate = CalculerFormatsDate(Reglages).Affichage;
+};
+
+// A cell's text as its list cell would give it (RemplirCellule, then the cell's text), written
+// straight for the kinds a table holds most: whole numbers within the digits the number format
+// keeps, dates (with four-digit years, and the time unless at midnight) and colours. False for
+// the others, which go through the list cell.
+bool TexteDirect(const TChampInfo& AChamp, const TFormatsTextes& AFormats, std::string& ATexte)
+{
+  constexpr double LExact = 1e15;
   switch (AChamp.TypeAff) {
     case sInt:
     case sUInt:
@@ -138,18 +160,18 @@ bool TexteDirect(const TChampInfo& AChamp, std::string& ATexte)
       return true;
     }
     case sDate: {
-      if (!(AChamp.Value > 0)) {
-        ATexte.clear();
+      ATexte.clear();
+      if (!(AChamp.Value > 0))
         return true;
-      }
       const double LFraction = AChamp.Value - std::floor(AChamp.Value);
-      const TypeDateTimeFormat LFormat = std::fabs(LFraction) < 1.1574074074074074e-8
-        ? TypeDateTimeFormat{dfAnnee4Digits}
-        : TypeDateTimeFormat{dfAnnee4Digits, dfAvecHeures, dfAvecSecondes};
-      ATexte = std::string(Trim(DateEnChaineOptions(AChamp.Value, LFormat)));
+      std::string LTexte = FormatDateTime(AFormats.ModeleDate, AChamp.Value, AFormats.Reglages);
+      if (!(std::fabs(LFraction) < 1.1574074074074074e-8))
+        LTexte = Format("%s %s %s", {LTexte, DateFormat_RS_ALHeure.Texte(),
+                                     HeureEnChaineInvariante(AChamp.Value, {dfAnnee4Digits, dfAvecHeures, dfAvecSecondes})});
+      ATexte = std::string(Trim(LTexte));
       return true;
     }
-    case sColor: ATexte = Formater("#%.6llx", static_cast<uint32_t>(AChamp.IntValue)); return true;
+    case sColor: ATexte = CodeCouleur(static_cast<uint32_t>(AChamp.IntValue)); return true;
     default: return false;
   }
 }
@@ -182,6 +204,7 @@ void TTableXiData::Charger(TCustomXi* ATable)
       Progresser(VnXiTableOverview_RS_Decoupage.Texte(), 0, LTotal);
       size_t LColonnes = LTypes.size();
       TypeInfosCell LCell;  // each cell form starts it afresh
+      const TFormatsTextes LFormats;
       for (size_t i = 0; LColonnes > 0 && (i + 1) * LColonnes <= LValeurs.size(); ++i) {
         TypeLigneTable LLigne;
         for (size_t p = 0; p < LColonnes; ++p) {
@@ -189,7 +212,7 @@ void TTableXiData::Charger(TCustomXi* ATable)
           if (p == 0) {
             LLigne.FNumeroDistant = LCellule.UIntValue;
             LCellule.Champ = std::to_string(LCellule.UIntValue);
-          } else if (LCellule.Champ.empty() && !TexteDirect(LCellule, LCellule.Champ) && RemplirCellule(LCellule, LCell))
+          } else if (LCellule.Champ.empty() && !TexteDirect(LCellule, LFormats, LCellule.Champ) && RemplirCellule(LCellule, LCell))
             LCellule.Champ = LCell.ToString(iceDefault);
           LLigne.Champs.Ajouter(LCellule);
         }
