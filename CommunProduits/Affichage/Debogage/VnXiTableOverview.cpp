@@ -166,8 +166,9 @@ bool TexteDirect(const TChampInfo& AChamp, const TFormatsTextes& AFormats, std::
       const double LFraction = AChamp.Value - std::floor(AChamp.Value);
       std::string LTexte = FormatDateTime(AFormats.ModeleDate, AChamp.Value, AFormats.Reglages);
       if (!(std::fabs(LFraction) < 1.1574074074074074e-8))
-        LTexte = Format("%s %s %s", {LTexte, DateFormat_RS_ALHeure.Texte(),
-                                     HeureEnChaineInvariante(AChamp.Value, {dfAnnee4Digits, dfAvecHeures, dfAvecSecondes})});
+        LTexte = Format(
+          "%s %s %s",
+          {LTexte, DateFormat_RS_ALHeure.Texte(), HeureEnChaineInvariante(AChamp.Value, {dfAnnee4Digits, dfAvecHeures, dfAvecSecondes})});
       ATexte = std::string(Trim(LTexte));
       return true;
     }

@@ -53,8 +53,7 @@ void TVnDrawGraphique::CalculerOrdonnees()
   NbAbscisses = CalculerNbAbscisses();
   TResumeValeurs& LResume = ResumeValeurs();
   const bool LRepartition = RepartitionBarres();
-  if (LResume.EtendueConnue && LResume.EtendueRepartition == LRepartition &&
-      SommesAbscisses.size() == static_cast<size_t>(NbAbscisses)) {
+  if (LResume.EtendueConnue && LResume.EtendueRepartition == LRepartition && SommesAbscisses.size() == static_cast<size_t>(NbAbscisses)) {
     A.FMinOrd = LResume.Min;
     A.FMaxOrd = LResume.Max;
     return;
@@ -311,9 +310,8 @@ void TVnDrawGraphique::EffacerDomaines()
 {
   for (TSerie* LSerie : *FSeries) {
     int32_t LPremiere = 0, LDerniere = LSerie->Count() - 1;
-    const auto LPoses = std::find_if(FDomainesPoses.begin(), FDomainesPoses.end(), [LSerie](const TDomainesPoses& D) {
-      return D.Serie == LSerie && D.Version == LSerie->Version();
-    });
+    const auto LPoses = std::find_if(FDomainesPoses.begin(), FDomainesPoses.end(),
+                                     [LSerie](const TDomainesPoses& D) { return D.Serie == LSerie && D.Version == LSerie->Version(); });
     if (LPoses != FDomainesPoses.end()) {
       LPremiere = std::max(0, LPoses->Premiere);
       LDerniere = std::min(LDerniere, LPoses->Derniere);

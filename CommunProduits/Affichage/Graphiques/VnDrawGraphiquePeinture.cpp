@@ -389,8 +389,8 @@ void TVnDrawGraphique::DessinerPoints(TSerie& ASerie)
   bool LTrou = ASerie.Count() > 0 && std::isnan(ASerie[0]->ValDouble);
   // Each dot is drawn again over the line that leaves it. When that second drawing covers the
   // first exactly (opaque, aliased, and nobody told of each drawing), the first is left out.
-  const bool LUneFois = !LAire && !OnValDrawEvt && !OnValAfterDrawEvt && !c.GetLissage() &&
-    (ASerie.SerDotShape == dsRectangle || !UtiliserGdiPlus());
+  const bool LUneFois =
+    !LAire && !OnValDrawEvt && !OnValAfterDrawEvt && !c.GetLissage() && (ASerie.SerDotShape == dsRectangle || !UtiliserGdiPlus());
   bool LDifferee = false;
   TGraphValue* LPrecedente = nullptr;
   TPoint LPoint;

@@ -337,8 +337,8 @@ TEST_F(FenetreVisuTableXi, LaFabriqueRefuseLesTablesQuiNePeuventEtreMontrees)
                              "Attention ! FXi de l'interfaceur n'est pas assigné !"}}) {
     SCOPED_TRACE(c.Nom);
     FMessages->Textes.clear();
-    EXPECT_FALSE(LFabrique->CreerVisualisateur(FFiche, {}, c.Interfaceur, IPtr<IHandlerEventFicheVisuTableAff>(FGestionnaire.get()),
-                                               nullptr, true));
+    EXPECT_FALSE(
+      LFabrique->CreerVisualisateur(FFiche, {}, c.Interfaceur, IPtr<IHandlerEventFicheVisuTableAff>(FGestionnaire.get()), nullptr, true));
     EXPECT_EQ(FMessages->Textes, std::vector<std::string>{"0|" + c.Message});
   }
   EXPECT_EQ(FFiche->ComponentCount(), LComposants);

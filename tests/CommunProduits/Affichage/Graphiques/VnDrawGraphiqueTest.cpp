@@ -330,9 +330,18 @@ TEST_F(Graphique, LEtendueSuitChaqueChangementDesSeries)
   const TCas LCas[] = {
     {"rien", [] {}, 3, 12, true},
     {"valeur ajoutee", [&] { LPoints->AjouterValeurSimple("v", 20.5); }, 3, 20.5, false},
-    {"valeur changee sur place", [&] { LPoints->Items(3)->ValDouble = 20; LPoints->Modifiee(); }, 3, 20, true},
+    {"valeur changee sur place",
+     [&] {
+       LPoints->Items(3)->ValDouble = 20;
+       LPoints->Modifiee();
+     },
+     3, 20, true},
     {"valeur retiree", [&] { LPoints->Delete(3); }, 3, 12, true},
-    {"serie ajoutee", [&] { LAutre = Serie({-4, 1}, skDots); }, -4, 12, true},
+    {"serie ajoutee",
+     [&] {
+       LAutre = Serie({-4, 1}, skDots);
+     },
+     -4, 12, true},
     {"repartition", [&] { FGraphe->GraphDrawOptions().SetDrawBarStyle(TGraphDrawOptions::bsRepartition); }, 0, 0, true},
     {"genre change", [&] { LAutre->SerKind = skBars; }, 0, 1, true},
     {"serie retiree", [&] { FGraphe->Series().Remove(LAutre); }, 0, 0, true},
