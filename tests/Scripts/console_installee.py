@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import essais_x11  # noqa: E402
-import demonstration_bout_en_bout as bout  # noqa: E402
+import demonstration_bout_en_bout_test as bout  # noqa: E402
 
 
 def port_libre(genre):
