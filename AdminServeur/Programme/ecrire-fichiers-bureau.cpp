@@ -17,16 +17,15 @@
 
 namespace
 {
-const char* const CAide =
-  "Utilisation : ecrire-fichiers-bureau --programme CHEMIN --partage DOSSIER [--icone NOM]\n"
-  "\n"
-  "Écrit l'entrée de bureau et l'action polkit de la console\n"
-  "installée en CHEMIN, sous DOSSIER (le dossier share du préfixe installé).\n"
-  "\n"
-  "  --programme CHEMIN    chemin de la console une fois installée\n"
-  "  --partage DOSSIER     dossier où écrire applications/ et polkit-1/actions/\n"
-  "  --icone NOM           nom de l'icône du thème que l'entrée de bureau affiche\n"
-  "  -h, --help, --aide    affiche cette aide\n";
+const char* const CAide = "Utilisation : ecrire-fichiers-bureau --programme CHEMIN --partage DOSSIER [--icone NOM]\n"
+                          "\n"
+                          "Écrit l'entrée de bureau et l'action polkit de la console\n"
+                          "installée en CHEMIN, sous DOSSIER (le dossier share du préfixe installé).\n"
+                          "\n"
+                          "  --programme CHEMIN    chemin de la console une fois installée\n"
+                          "  --partage DOSSIER     dossier où écrire applications/ et polkit-1/actions/\n"
+                          "  --icone NOM           nom de l'icône du thème que l'entrée de bureau affiche\n"
+                          "  -h, --help, --aide    affiche cette aide\n";
 
 void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte)
 {
@@ -69,8 +68,7 @@ int main(int argc, char** argv)
     if (!LIcone.empty())
       LEntree += "Icon=" + LIcone + "\n";
     Ecrire(LDossier / "applications" / (LBase + ".desktop"), LEntree);
-    Ecrire(LDossier / "polkit-1" / "actions" / (IdentifiantActionPolkit(LProgramme) + ".policy"),
-           TexteActionPolkit(LProgramme, LNom));
+    Ecrire(LDossier / "polkit-1" / "actions" / (IdentifiantActionPolkit(LProgramme) + ".policy"), TexteActionPolkit(LProgramme, LNom));
   } catch (const std::exception& E) {
     std::fprintf(stderr, "ecrire-fichiers-bureau : %s\n", E.what());
     return 1;
