@@ -4,9 +4,11 @@ the server of PREFIX/bin started on a fresh data folder, the console started by 
 installed desktop entry (with the server's address and port, which the entry cannot know), the
 first super-administrator created, and the page of the connected users shown.
 
-    console_installee.py PREFIX [CAPTURES]
+    console_installee.py [--racine RACINE] PREFIX [CAPTURES]
 
-Ends with 0 when the users page shows, 1 otherwise (the screenshots are in CAPTURES, by default
+With --racine the programs are those of a system installed in the folder RACINE (a chroot where
+the package is installed, PREFIX then /usr), run by chroot: RACINE must see this machine's /tmp
+(a bind mount), where the display's socket and the run's folders are. Ends with 0 when the users page shows, 1 otherwise (the screenshots are in CAPTURES, by default
 PREFIX/captures), 77 when Xvfb, a window manager or the X tools are absent.
 """
 import glob
@@ -28,9 +30,9 @@ def port_libre(genre):
         return s.getsockname()[1]
 
 
-def commande_entree_bureau(prefixe):
+def commande_entree_bureau(racine, prefixe):
     """The program and its arguments from the Exec line of the installed desktop entry."""
-    entrees = glob.glob(os.path.join(prefixe, "share", "applications", "*.desktop"))
+    entrees = glob.glob(racine + os.path.join(prefixe, "share", "applications", "*.desktop"))
     if len(entrees) != 1:
         raise bout.EchecEtape(f"une entrée de bureau attendue dans {prefixe}/share/applications : {entrees}")
     with open(entrees[0], encoding="utf-8") as f:
@@ -57,11 +59,11 @@ class ConsoleInstallee(bout.Demonstration):
         return self.script.pid if self.script.poll() is None else None
 
 
-def demarrer_serveur(affichage, prefixe, dossier):
+def demarrer_serveur(affichage, lanceur, prefixe, dossier):
     env = affichage.environnement(dossier, ASAN_OPTIONS="detect_leaks=0")
     annonce = open(os.path.join(dossier, "sortie-serveur"), "w+")
     tcp = port_libre(socket.SOCK_STREAM)
-    serveur = subprocess.Popen([os.path.join(prefixe, "bin", "ServeurDemo"), "--dossier", os.path.join(dossier, "serveur"),
+    serveur = subprocess.Popen(lanceur + [os.path.join(prefixe, "bin", "ServeurDemo"), "--dossier", os.path.join(dossier, "serveur"),
                                 "--port-tcp", str(tcp), "--port-udp", str(port_libre(socket.SOCK_DGRAM)),
                                 "--tube", f"Installation/ServeurDemo-{os.getpid()}"],
                                env=env, stdin=subprocess.DEVNULL, stdout=annonce, stderr=subprocess.STDOUT)
@@ -78,24 +80,30 @@ def demarrer_serveur(affichage, prefixe, dossier):
 
 
 def main():
-    if len(sys.argv) < 2:
+    arguments = sys.argv[1:]
+    racine = ""
+    if arguments[:1] == ["--racine"] and len(arguments) > 1:
+        racine, arguments = os.path.abspath(arguments[1]), arguments[2:]
+    if not arguments:
         print(__doc__)
         return 2
-    prefixe = os.path.abspath(sys.argv[1])
-    captures = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else os.path.join(prefixe, "captures")
+    lanceur = ["chroot", racine] if racine else []
+    prefixe = os.path.abspath(arguments[0])
+    captures = os.path.abspath(arguments[1]) if len(arguments) > 1 else os.path.join(racine + prefixe, "captures")
     absents = essais_x11.outils_absents(gestionnaire=True)
     if absents:
         print("absents (" + ", ".join(absents) + ") : essai ignoré")
         return essais_x11.CODE_IGNORE
-    essai = bout.BoutEnBout(prefixe)
-    essai.captures = captures
     os.makedirs(captures, exist_ok=True)
+    # The end-to-end test's dialog steps, with the screenshots in CAPTURES.
+    essai = bout.BoutEnBout.__new__(bout.BoutEnBout)
+    essai.captures, essai.resultats = captures, []
     with essais_x11.AffichageEssai(gestionnaire=True) as affichage, \
             tempfile.TemporaryDirectory(prefix="vn-console-installee-") as dossier:
         serveur = console = None
         try:
-            commande = commande_entree_bureau(prefixe)
-            serveur, port = demarrer_serveur(affichage, prefixe, dossier)
+            commande = lanceur + commande_entree_bureau(racine, prefixe)
+            serveur, port = demarrer_serveur(affichage, lanceur, prefixe, dossier)
             console = ConsoleInstallee(affichage, commande, dossier, port)
             console.attendre_fenetre_principale()
             avant = essai.capture(affichage, "console-installee-avant-connexion", console.fenetre)
