@@ -8,7 +8,9 @@ first super-administrator created, and the page of the connected users shown.
 
 With --racine the programs are those of a system installed in the folder RACINE (a chroot where
 the package is installed, PREFIX then /usr), run by chroot: RACINE must see this machine's /tmp
-(a bind mount), where the display's socket and the run's folders are. Ends with 0 when the users page shows, 1 otherwise (the screenshots are in CAPTURES, by default
+(a bind mount), where the display's socket and the run's folders are.
+
+Ends with 0 when the users page shows, 1 otherwise (the screenshots are in CAPTURES, by default
 PREFIX/captures), 77 when Xvfb, a window manager or the X tools are absent.
 """
 import glob
@@ -72,10 +74,10 @@ def demarrer_serveur(affichage, lanceur, prefixe, dossier):
         annonce.seek(0)
         return f"TCP sur le port {tcp}" in annonce.read() or serveur.poll() is not None
 
-    affichage.attendre(pret, bout.DELAI)
-    annonce.seek(0)
-    bout.verifier(serveur.poll() is None and f"TCP sur le port {tcp}" in annonce.read(),
-                  f"le serveur installé n'a pas démarré : {annonce.read()}")
+    if not affichage.attendre(pret, bout.DELAI) or serveur.poll() is not None:
+        essais_x11.arreter(serveur)
+        annonce.seek(0)
+        raise bout.EchecEtape(f"le serveur installé n'a pas démarré : {annonce.read()}")
     return serveur, tcp
 
 
