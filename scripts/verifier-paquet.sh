@@ -24,7 +24,7 @@ nettoyer() {
   local m
   for m in "${monte[@]}"; do umount "$m" 2>/dev/null || true; done
   # Only once nothing of this machine is seen through it any more.
-  mount | grep -q " $RACINE/" || rm -rf "$RACINE"
+  mount | grep -q " $RACINE/" || rm -rf "$RACINE" "$RACINE.log"
 }
 trap nettoyer EXIT
 
@@ -35,7 +35,9 @@ cp /etc/resolv.conf "$RACINE/etc/resolv.conf"
 mount -t proc proc "$RACINE/proc" && monte=("$RACINE/proc")
 cp "$PAQUET" "$RACINE/tmp/paquet.deb"
 export DEBIAN_FRONTEND=noninteractive
-chroot "$RACINE" sh -c 'apt-get update -q && apt-get install -y -q /tmp/paquet.deb' >/dev/null || echoue "the package does not install"
+chroot "$RACINE" sh -c 'apt-get update -q && apt-get install -y -q /tmp/paquet.deb' >"$RACINE.log" 2>&1 ||
+  { tail -n 20 "$RACINE.log" >&2; echoue "the package does not install"; }
+rm -f "$RACINE.log"
 rm "$RACINE/tmp/paquet.deb"
 
 for p in adminserveur ServeurDemo ServiceAssistanceDemo ServiceMiseAJourDemo; do
@@ -54,7 +56,9 @@ case $rc in
 esac
 
 chroot "$RACINE" dpkg -L brevane-adminserveur >"$RACINE/root/fichiers.txt"
-chroot "$RACINE" apt-get purge -y -q brevane-adminserveur >/dev/null || echoue "the package does not purge"
+chroot "$RACINE" apt-get purge -y -q brevane-adminserveur >"$RACINE.log" 2>&1 ||
+  { tail -n 20 "$RACINE.log" >&2; echoue "the package does not purge"; }
+rm -f "$RACINE.log"
 restes=()
 while read -r f; do
   if [ -e "$RACINE$f" ] && [ ! -d "$RACINE$f" ]; then restes+=("$f"); fi
