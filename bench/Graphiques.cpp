@@ -1,9 +1,10 @@
 // What a chart costs to render: a dot series of 100,000 values with its lines, rendered into the
-// off-screen image of a 1600 × 600 chart (the layout over every value, the drawing of those that
-// the plot shows), against the same lines and dots drawn by bare Cairo calls on an image surface
-// of that size. The chart should stay within twice the bare drawing. Then a pie of 500 values
-// with straight labels (their overlap avoidance included) against the same sectors and texts
-// drawn by bare Cairo and Pango calls, within four times.
+// off-screen image of a 1600 × 600 chart (the layout, which reads every value again only after
+// the series changed, and the drawing of those the plot shows), against the same lines and dots
+// drawn by bare Cairo calls on an image surface of that size. The chart should stay within twice
+// the bare drawing. Then a pie of 500 values with straight labels (their overlap avoidance
+// included) against the same sectors and texts drawn by bare Cairo and Pango calls, within four
+// times.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>

@@ -24,5 +24,6 @@ endforeach()
 # The platform library, which finds the data, depends on it (Plateforme/Systeme/Dependances.cmake).
 add_custom_target(vn_ressources ALL DEPENDS ${vn_copies_ressources})
 
+# The desktop icon goes to the icon theme (AdminServeur/Programme), not among the data.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Ressources/ DESTINATION ${VN_DESTINATION_RESSOURCES}
-        PATTERN "*.py" EXCLUDE)
+        PATTERN "*.py" EXCLUDE PATTERN "Bureau" EXCLUDE)

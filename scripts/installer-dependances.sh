@@ -3,6 +3,13 @@
 # This is the only place where packages are named. Safe to run again.
 set -euo pipefail
 
+# What the installed console reads at run time besides its libraries: the faces it names (DejaVu;
+# metric-compatible stand-ins for Arial, Courier New and Calibri; the emoji face that fontconfig
+# gives for "Segoe UI Emoji") and the French dictionary of its spell check. The Debian package depends on the first list and
+# recommends the second (cmake/Paquet.cmake reads both lines: keep each list on one line).
+POLICES_EXECUTION=(fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-noto-color-emoji)
+DONNEES_EXECUTION=(hunspell-fr)
+
 PAQUETS=(
   # build tools
   build-essential cmake ninja-build pkg-config ccache git
@@ -21,19 +28,18 @@ PAQUETS=(
   zlib1g-dev libpcre2-dev libicu-dev libssl-dev libcurl4-openssl-dev libidn2-dev
   libxml2-dev libxmlsec1-dev nlohmann-json3-dev libpacparser-dev libpsl-dev
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libgdk-pixbuf-2.0-dev libsdl2-dev
-  libhunspell-dev hunspell-fr libcups2-dev libqrencode-dev libqpdf-dev
+  libhunspell-dev "${DONNEES_EXECUTION[@]}" libcups2-dev libqrencode-dev libqpdf-dev
   # the spooler that the printing tests start privately (cupsd on a socket of their own)
   cups-daemon cups-client
   # the PDF tests read the exported documents as a reader would (encryption, information, pages)
   qpdf poppler-utils
   # resources
-  fonts-materialdesignicons-webfont fonts-dejavu-core
+  fonts-materialdesignicons-webfont
+  "${POLICES_EXECUTION[@]}"
   # makes the icon font at build time
   python3-fonttools
-  # metric-compatible stand-ins for the faces the console names (Arial, Courier New, Calibri)
-  fonts-liberation2 fonts-crosextra-carlito
-  # the emoji face the multi-line entry names ("Segoe UI Emoji"): fontconfig falls back to it
-  fonts-noto-color-emoji
+  # the Debian package (cpack -G DEB: dpkg-shlibdeps)
+  dpkg-dev fakeroot
   # headless screenshots of the console
   xvfb
   # the tests that drive the console's program on a display of their own (tests/Scripts): a window

@@ -3,8 +3,10 @@
 #  1. The sanitizer build configured outside the checkout, with only the programs that read the
 #     data built (the drawing tests and the lookup's own), which run there.
 #  2. build/asan installed into a temporary prefix: the data are where the installed programs
-#     look for them, and the installed demonstration server starts on them and takes a
-#     connection; a drawing program put beside it reads the installed icon font and refuses to
+#     look for them, the desktop entry and the polkit action name the installed console, the
+#     installed demonstration server starts on them and takes a connection, and the installed
+#     console started as its desktop entry says shows that server's connected users (under a
+#     display of its own); a drawing program put beside it reads the installed icon font and refuses to
 #     start once that font is taken away, while the server, which draws nothing, still starts.
 # The build folder's name depends on the checkout only, so that ccache serves the next run.
 set -euo pipefail
@@ -41,10 +43,18 @@ done
 # 2. The install of the test build.
 cmake --install build/asan --prefix "$PREFIXE" >/dev/null
 DONNEES=$PREFIXE/share/brevane/Ressources
-for f in bin/ServeurDemo bin/ServiceAssistanceDemo share/brevane/Ressources/Polices/Glyvo-Font.ttf \
-         share/brevane/Ressources/GlyvoFont/CorrespondanceGlyphes.tsv share/brevane/Ressources/Images/Index.txt; do
+for f in bin/adminserveur bin/adminserveur.lng bin/adminserveur.distrib bin/ServeurDemo bin/ServiceAssistanceDemo \
+         bin/ServiceMiseAJourDemo share/brevane/Ressources/Polices/Glyvo-Font.ttf \
+         share/brevane/Ressources/GlyvoFont/CorrespondanceGlyphes.tsv share/brevane/Ressources/Images/Index.txt \
+         share/brevane/Ressources/Langues/adminserveur.vnlng share/icons/hicolor/scalable/apps/brevane-adminserveur.svg; do
   [ -f "$PREFIXE/$f" ] || echoue "the install lacks $f"
 done
+# The desktop entry and the polkit action name the installed program.
+ENTREE=$(ls "$PREFIXE"/share/applications/varneth-adminserveur-*.desktop 2>/dev/null) || echoue "the install lacks the desktop entry"
+grep -qx "TryExec=$PREFIXE/bin/adminserveur" "$ENTREE" || echoue "the desktop entry does not name the installed program: $(cat "$ENTREE")"
+grep -qx "Icon=brevane-adminserveur" "$ENTREE" || echoue "the desktop entry names no icon"
+grep -q ">$PREFIXE/bin/adminserveur<" "$PREFIXE"/share/polkit-1/actions/com.varneth.configuration-machine.x*.policy ||
+  echoue "the polkit action does not name the installed program"
 # Every picture the index names.
 while IFS=$'\t' read -r nom genre fichier; do
   case "$nom" in '#'* | '') continue ;; esac
@@ -76,6 +86,15 @@ serveur_installe_sert() {
   PID_SERVEUR=
 }
 serveur_installe_sert ""
+# The installed console, started by the command of its desktop entry on the installed server,
+# shows the server's connected users (on a display of its own: Xvfb and a window manager).
+rc=0
+python3 tests/Scripts/console_installee.py "$PREFIXE" build/asan/Testing/console-installee || rc=$?
+case $rc in
+  0) ;;
+  77) echo "verifier-hors-source: no Xvfb, window manager or X tools: the installed console is not started" ;;
+  *) echoue "the installed console does not show the installed server's connected users" ;;
+esac
 # The server starts no drawing module: the program that reads the icon font is the drawing tests',
 # put in the install's bin/. Without the font it refuses to start: it read the installed data, not
 # the build tree's.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "AdminServeur/Application/AffichageListeUtilisateurConnecte.h"
 #include "AdminServeur/Application/GestionSkin.h"
 #include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
 #include "CommunProduits/Affichage/Controles/GestionMessageSimpleSkin.h"
@@ -22,6 +23,8 @@
 #include "CommunProduits/Affichage/Saisies/MSVarneSpellChecker.h"
 #include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
 #include "CommunProduits/Affichage/Selections/ServiceSystemeFichiersLocal.h"
+#include "CommunProduits/Fondation/IntercepteurAssertions.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "CommunProduits/Fondation/VnFile.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
@@ -30,6 +33,32 @@
 #include "Plateforme/Vcl/Forms.h"
 
 TApplicationCommuneGraphique::~TApplicationCommuneGraphique() { delete FHintMgr; }
+
+std::vector<std::string> NomsTracesApplicationGraphique()
+{
+  return {NomTraceGestionSkin, NomTraceMessagesSansReponse, NomTraceUtilisateursConnectes};
+}
+
+std::string CheminTraceApplicationGraphique(const std::string& ADossierDonnees, const std::string& ANomTrace)
+{
+  std::string LBase = ADossierDonnees;
+  if (!LBase.empty() && LBase.back() != '/')
+    LBase += '/';
+  return LBase + "Journaux/Traces/" + ANomTrace + ".traces";
+}
+
+void TApplicationCommuneGraphique::CreerTraces()
+{
+  const std::string LDossier = DossierDonnees();
+  // Without a data folder there is nowhere to write: the lines are dropped, as for an unknown trace.
+  if (LDossier.empty())
+    return;
+  for (const std::string& LNom : NomsTracesApplicationGraphique()) {
+    TTraceSimple* LTrace = Creer<TTraceSimple>(LNom, CheminTraceApplicationGraphique(LDossier, LNom), true, 1, false);
+    FTraces.push_back(LTrace);
+    LTrace->Activer(1);
+  }
+}
 
 
 IPtr<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
@@ -53,6 +82,8 @@ void TApplicationCommuneGraphique::Initialiser()
   FInscriptionInspectionStructure = std::make_unique<TInscriptionService<ILecteurInspectionStructure>>(
     IPtr<ILecteurInspectionStructure>(Creer<TLecteurInspectionStructure>()));
   TApplicationCommuneVarne::Initialiser();
+  // Before the skin service: a style file it refuses is traced at its creation.
+  CreerTraces();
 
   IPtr<IGestionGlobaleEvenements> LEvenements = GetExtension<IGestionGlobaleEvenements>(true);
   FGestionSkin = IPtr<IGestionSkin>(
@@ -81,7 +112,8 @@ void TApplicationCommuneGraphique::Initialiser()
       IPtr<IVarneSpellChecker>(Creer<TWineVarneSpellChecker>([](const std::string& ATexte) { AfficherAvertissement(ATexte); })));
   else
     TSpellVarne::Init(IPtr<IVarneSpellChecker>(Creer<TMSVarneSpellChecker>()));
-  // The interactive assertion box comes here when it exists.
+  // A failed assertion now follows the developer options (dialog, debugger or exception).
+  InstallerIntercepteurAssertions();
   // A hint stays until the mouse leaves its control.
   Application->SetHintHidePause(std::numeric_limits<int32_t>::max());
 
@@ -125,6 +157,7 @@ void TApplicationCommuneGraphique::VerifierDossierDonnees()
 
 void TApplicationCommuneGraphique::Finaliser()
 {
+  DesinstallerIntercepteurAssertions();
   FGestionSkin = nullptr;
   DesinscrireFabriqueChoixSystemeFichiers();
   DesinscrireDialoguesFichiers();
@@ -142,6 +175,9 @@ void TApplicationCommuneGraphique::Finaliser()
   FInscriptionInspectionStructure.reset();
   FInstanciateurF11 = nullptr;
   TSpellVarne::SetNil();
+  for (TTraceSimple* LTrace : FTraces)
+    LTrace->Free();
+  FTraces.clear();
   TApplicationCommuneVarne::Finaliser();
   SupprimerExtension(IPileGestionMessageSimple::IID);
 }

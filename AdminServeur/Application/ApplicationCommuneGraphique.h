@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AdminServeur/Application/ApplicationCommuneVarne.h"
 #include "CommunProduits/Affichage/Controles/VnTraductionEditeur.h"
@@ -26,7 +27,14 @@ VN_RESOURCESTRING(ApplicationCommuneGraphique_RS_AttributionDroits, "Attribution
 VN_RESOURCESTRING(ApplicationCommuneGraphique_RS_DroitsInsuffisants, "Droits insuffisants");
 
 class THintManager;
+class TTraceSimple;
 struct IGestionSkin;
+
+// The traces every graphical mode keeps, active, below the data folder's "Journaux/Traces": the
+// skin service's, the questions answered without being shown, and the failed readings of the
+// connected users. Each file is named after its trace.
+std::vector<std::string> NomsTracesApplicationGraphique();
+std::string CheminTraceApplicationGraphique(const std::string& ADossierDonnees, const std::string& ANomTrace);
 
 class TApplicationCommuneGraphique : public TApplicationCommuneVarne
 {
@@ -59,6 +67,7 @@ protected:
 
 private:
   void VerifierDossierDonnees();
+  void CreerTraces();
 
   IPtr<IGestionSkin> FGestionSkin;
   THintManager* FHintMgr = nullptr;
@@ -66,4 +75,5 @@ private:
   std::unique_ptr<TInscriptionService<ILecteurOptionDebugHtml>> FInscriptionOptionDebugHtml;
   std::unique_ptr<TInscriptionService<ILecteurInspectionStructure>> FInscriptionInspectionStructure;
   IPtr<IInstanciateurFicheEspionStructureF11> FInstanciateurF11;
+  std::vector<TTraceSimple*> FTraces;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AdminServeur/Application/FabriquesServicesApplication.h"
+#include "AdminServeur/Application/FermetureApplication.h"
 #include "AdminServeur/Application/JeuCouleursFenetre.h"
 
 namespace
@@ -21,6 +22,8 @@ const TModule GModules[] = {
   {"FabriquesServicesApplication", &InscrireFabriques, &DesinscrireFabriques},
   // The window colour-set event that the skin service follows in the global events registry.
   {"JeuCouleursFenetre", &DeclarerServicesJeuCouleursFenetre, nullptr},
+  // The end of the application object, told to the registry's subscribers.
+  {"FermetureApplication", &DeclarerServicesFermetureApplication, nullptr},
 };
 }  // namespace
 

@@ -132,24 +132,7 @@ void TApplicationAdminServeur::Initialiser()
   IPtr<IGestionTraitementDiffere> LTraitements(Creer<TGestionTraitementDiffere>());
   AjouterExtension(IGestionTraitementDiffere::IID, LTraitements);
 
-  // The console's HTTP client sessions, with their configuration dialog and proxy login screen;
-  // the e-mail settings editor comes with the workstation's mail form.
-  IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
-  if (!LSessions) {
-    IPtr<TSessionsClientsHttpAppGraphique> LGraphiques(Creer<TSessionsClientsHttpAppGraphique>(LInformation, LDossiers));
-    AjouterExtension(ISessionsClientsHttp::IID, IPtr<ISessionsClientsHttp>(LGraphiques));
-    AjouterExtension(IConfigClientsHttp::IID, IPtr<IConfigClientsHttp>(LGraphiques));
-    AjouterExtension(ISessionsClientsHttpAppGraphique::IID, IPtr<ISessionsClientsHttpAppGraphique>(LGraphiques));
-    LSessions = IPtr<ISessionsClientsHttp>(LGraphiques);
-  }
-  // This machine's mail settings, in the shared settings file; mails always leave from here. They
-  // are edited in the workstation's mail dialog, without a connected user or a server's services.
-  IPtr<IStockageParametresInternet> LStockageMessagerie(
-    Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation, LDossiers, LSessions,
-                                       LAttente, LListeParametres, nullptr));
-  LStockageMessagerie->SetEditeurParametresEMails(
-    IPtr<IEditeurParametresEMails>(Creer<TAncienEditeurParametresEmails>(LSessions, LInformation, nullptr, LAttente, true, nullptr)));
-  AjouterExtension(IStockageParametresInternet::IID, LStockageMessagerie);
+  IPtr<ISessionsClientsHttp> LSessions = InscrireSessionsEtMessagerie();
 
   IPtr<IListeServeursAdministresADistance> LListeADistance(
     Creer<TListeServeursAdministresADistance>(IPtr<IPersistanceParametresApplicatif>(FParametresExe), LTraitements, FPortInterdits));
@@ -181,6 +164,57 @@ void TApplicationAdminServeur::Initialiser()
   if (IPtr<IGestionSkin> LSkin = GetExtension<IGestionSkin>(true))
     LSkin->SetJeuxCouleursParNumero(0, FPersonnalisationAffichage.JeuxCouleursAffichage);
 
+  InscrirePagesServeurAdministre();
+
+  IPtr<IGestionServeursAdministres> LServeurs = InscrireServeursAdministres(LListeADistance, LTraitements);
+
+  // One console per mode in a session: a single server named on the command line keeps "LOCAL".
+  AjouterExtension(IGestionInstancesApplication::IID,
+                   IPtr<IGestionInstancesApplication>(
+                     Creer<TGestionInstancesApplication>(LInformation, false, 4, LListeADistance->EstActive() ? "DISTANT" : "LOCAL")));
+
+  AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
+                   IPtr<IVerrouillageAdministrationAuthentification>(
+                     Creer<TVerrouillageAdminAS>(LServeurs, IPtr<IPersistanceParametresApplicatif>(FParametresExe), nullptr)));
+
+  // Every exception that reaches the loop is shown, and may be reported, from now on.
+  AjouterExtension(IGestionRapportErreur::IID,
+                   IPtr<IGestionRapportErreur>(Creer<TGestionRapportErreurAppGraphique>(LInformation, nullptr, nullptr, LSessions,
+                                                                                        TypeClassesExceptions{}, TypeClassesExceptions{})));
+
+  DeclarerClassesEchangees();
+}
+
+IPtr<ISessionsClientsHttp> TApplicationAdminServeur::InscrireSessionsEtMessagerie()
+{
+  IPtr<IAttente> LAttente = GetExtension<IAttente>();
+  IPtr<IDossierSpecial> LDossiers = GetExtension<IDossierSpecial>();
+  IPtr<IInformationApplication> LInformation = GetExtension<IInformationApplication>();
+  IPtr<IListePersistanceParametresApplicatif> LListeParametres = GetExtension<IListePersistanceParametresApplicatif>();
+  // The console's HTTP client sessions, with their configuration dialog and proxy login screen;
+  // the e-mail settings editor comes with the workstation's mail form.
+  IPtr<ISessionsClientsHttp> LSessions = GetExtension<ISessionsClientsHttp>(true);
+  if (!LSessions) {
+    IPtr<TSessionsClientsHttpAppGraphique> LGraphiques(Creer<TSessionsClientsHttpAppGraphique>(LInformation, LDossiers));
+    AjouterExtension(ISessionsClientsHttp::IID, IPtr<ISessionsClientsHttp>(LGraphiques));
+    AjouterExtension(IConfigClientsHttp::IID, IPtr<IConfigClientsHttp>(LGraphiques));
+    AjouterExtension(ISessionsClientsHttpAppGraphique::IID, IPtr<ISessionsClientsHttpAppGraphique>(LGraphiques));
+    LSessions = IPtr<ISessionsClientsHttp>(LGraphiques);
+  }
+  // This machine's mail settings, in the shared settings file; mails always leave from here. They
+  // are edited in the workstation's mail dialog, without a connected user or a server's services.
+  IPtr<IStockageParametresInternet> LStockageMessagerie(
+    Creer<TStockageParametresInternet>(GenreStockageFichierParametres, OptionStockageEnvoiDepuisLePoste, LInformation, LDossiers, LSessions,
+                                       LAttente, LListeParametres, nullptr));
+  LStockageMessagerie->SetEditeurParametresEMails(
+    IPtr<IEditeurParametresEMails>(Creer<TAncienEditeurParametresEmails>(LSessions, LInformation, nullptr, LAttente, true, nullptr)));
+  AjouterExtension(IStockageParametresInternet::IID, LStockageMessagerie);
+
+  return LSessions;
+}
+
+void TApplicationAdminServeur::InscrirePagesServeurAdministre()
+{
   // The page engine that the managed servers build their tabs with; the page units give it their
   // makers.
   IPtr<TConstructeurPagesServeurAdministre> LConstructeurPages(Creer<TConstructeurPagesServeurAdministre>());
@@ -198,7 +232,12 @@ void TApplicationAdminServeur::Initialiser()
   InscrireSaisieConnexionClient();
   // The product servers list their delegations through the providers' maker.
   InscrireFabriqueInstanciateursDelegation();
+}
 
+IPtr<IGestionServeursAdministres>
+TApplicationAdminServeur::InscrireServeursAdministres(const IPtr<IListeServeursAdministresADistance>& AListeADistance,
+                                                      const IPtr<IGestionTraitementDiffere>& ATraitements)
+{
   TypeParametresGestionServeursAdministres LParametres;
   LParametres.Instanciateur = FPersonnalisationInstanciationServeursAdministres.Instanciateur;
   LParametres.BaseTubesSignalement = NomTubeSignalement();
@@ -208,29 +247,15 @@ void TApplicationAdminServeur::Initialiser()
   LParametres.MessageConfirmationSuppressionServeurSansSWin = FPersonnalisationAffichage.MessageConfirmationSuppressionServeurSansSWin;
   LParametres.MessageConfirmationSuppressionServeurAvecSWin = FPersonnalisationAffichage.MessageConfirmationSuppressionServeurAvecSWin;
   LParametres.AdministrationADistance = FAdministrationADistance;
-  LParametres.ListeServeursADistance = LListeADistance;
-  LParametres.TraitementsDifferes = LTraitements;
-  LParametres.InformationApplication = LInformation;
-  LParametres.Attente = LAttente;
-  LParametres.DossierSpecial = LDossiers;
+  LParametres.ListeServeursADistance = AListeADistance;
+  LParametres.TraitementsDifferes = ATraitements;
+  LParametres.InformationApplication = GetExtension<IInformationApplication>();
+  LParametres.Attente = GetExtension<IAttente>();
+  LParametres.DossierSpecial = GetExtension<IDossierSpecial>();
   IPtr<IGestionServeursAdministres> LServeurs(Creer<TGestionServeursAdministres>(std::move(LParametres)));
   AjouterExtension(IGestionServeursAdministres::IID, LServeurs);
 
-  // One console per mode in a session: a single server named on the command line keeps "LOCAL".
-  AjouterExtension(IGestionInstancesApplication::IID,
-                   IPtr<IGestionInstancesApplication>(
-                     Creer<TGestionInstancesApplication>(LInformation, false, 4, LListeADistance->EstActive() ? "DISTANT" : "LOCAL")));
-
-  AjouterExtension(IVerrouillageAdministrationAuthentification::IID,
-                   IPtr<IVerrouillageAdministrationAuthentification>(
-                     Creer<TVerrouillageAdminAS>(LServeurs, IPtr<IPersistanceParametresApplicatif>(FParametresExe), nullptr)));
-
-  // Every exception that reaches the loop is shown, and may be reported, from now on.
-  AjouterExtension(IGestionRapportErreur::IID,
-                   IPtr<IGestionRapportErreur>(Creer<TGestionRapportErreurAppGraphique>(LInformation, nullptr, nullptr, LSessions,
-                                                                                        TypeClassesExceptions{}, TypeClassesExceptions{})));
-
-  DeclarerClassesEchangees();
+  return LServeurs;
 }
 
 void TApplicationAdminServeur::DeclarerClassesEchangees()

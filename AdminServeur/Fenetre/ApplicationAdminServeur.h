@@ -74,6 +74,12 @@ protected:
   virtual IPtr<IClientSvcMajSecondaire> CreerClientSvcMaj(const IPtr<IPersistanceParametresApplicatif>& AParametresPartages);
 
 private:
+  // The parts of Initialiser: the HTTP sessions and this machine's mail settings; the page makers
+  // of the managed servers; the set of managed servers.
+  IPtr<ISessionsClientsHttp> InscrireSessionsEtMessagerie();
+  void InscrirePagesServeurAdministre();
+  IPtr<IGestionServeursAdministres> InscrireServeursAdministres(const IPtr<IListeServeursAdministresADistance>& AListeADistance,
+                                                                const IPtr<IGestionTraitementDiffere>& ATraitements);
   void DeclarerClassesEchangees();
 
   TypePersonnalisationAffichage FPersonnalisationAffichage;

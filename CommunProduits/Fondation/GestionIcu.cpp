@@ -1,5 +1,7 @@
 #include "CommunProduits/Fondation/GestionIcu.h"
+#include "CommunProduits/Fondation/NomsDatesIcu.h"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/uclean.h>
 #include <unicode/ucol.h>
 
@@ -245,4 +247,46 @@ std::vector<uint32_t> LcidsLocalesConnues()
   for (const TLocaleLcid& L : LocalesConnues)
     LLcids.push_back(L.Lcid);
   return LLcids;
+}
+
+bool NomsJoursEtMoisDeLaLocale(std::string_view ANomLocale, TFormatSettings& AReglages)
+{
+  UErrorCode LStatut = U_ZERO_ERROR;
+  const icu::Locale LLocale =
+    icu::Locale::forLanguageTag(icu::StringPiece(ANomLocale.data(), static_cast<int32_t>(ANomLocale.size())), LStatut);
+  if (U_FAILURE(LStatut) || ANomLocale.empty())
+    return false;
+  const icu::DateFormatSymbols LSymboles(LLocale, LStatut);
+  // The root's names (a language ICU does not know) are no language's: the caller keeps its own.
+  if (U_FAILURE(LStatut) || LStatut == U_USING_DEFAULT_WARNING)
+    return false;
+  const auto Texte = [](const icu::UnicodeString& AChaine) {
+    std::string LTexte;
+    return AChaine.toUTF8String(LTexte);
+  };
+  const auto Lire = [&](auto& ADestination, const icu::UnicodeString* ASource, int32_t ANombre, int32_t APremier) {
+    if (!ASource || ANombre < APremier + static_cast<int32_t>(ADestination.size()))
+      return false;
+    for (size_t i = 0; i < ADestination.size(); ++i)
+      ADestination[i] = Texte(ASource[APremier + static_cast<int32_t>(i)]);
+    return true;
+  };
+  TFormatSettings LNoms = AReglages;
+  int32_t LNombre = 0;
+  using S = icu::DateFormatSymbols;
+  // ICU's weekdays start at index 1 with Sunday, as the settings' do at 0.
+  const icu::UnicodeString* LJoursCourts = LSymboles.getWeekdays(LNombre, S::FORMAT, S::ABBREVIATED);
+  if (!Lire(LNoms.ShortDayNames, LJoursCourts, LNombre, 1))
+    return false;
+  const icu::UnicodeString* LJoursLongs = LSymboles.getWeekdays(LNombre, S::FORMAT, S::WIDE);
+  if (!Lire(LNoms.LongDayNames, LJoursLongs, LNombre, 1))
+    return false;
+  const icu::UnicodeString* LMoisCourts = LSymboles.getMonths(LNombre, S::FORMAT, S::ABBREVIATED);
+  if (!Lire(LNoms.ShortMonthNames, LMoisCourts, LNombre, 0))
+    return false;
+  const icu::UnicodeString* LMoisLongs = LSymboles.getMonths(LNombre, S::FORMAT, S::WIDE);
+  if (!Lire(LNoms.LongMonthNames, LMoisLongs, LNombre, 0))
+    return false;
+  AReglages = std::move(LNoms);
+  return true;
 }

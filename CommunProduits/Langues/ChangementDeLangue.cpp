@@ -16,8 +16,10 @@
 #include "CommunProduits/Fondation/ExceptionSysteme.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Fondation/GestionIcu.h"
+#include "CommunProduits/Fondation/NomsDatesIcu.h"
 #include "CommunProduits/Fondation/ProcessusExterne.h"
 #include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Systeme/NomsJoursEtMois.h"
 #include "Plateforme/Systeme/Unicode.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +132,29 @@ std::vector<uint16_t> TChangementDeLangue::LanguesProcessus() const
   return {FLangueDemarrage, LNeutre};
 }
 
+namespace
+{
+// The dates take the names of the language the texts are now read in: the first of the
+// process's languages that the module translates. Without one the names stay as they are.
+void AppliquerNomsDates(const std::vector<uint16_t>& ALanguesProcessus, const std::vector<uint16_t>& ALanguesModule)
+{
+  for (uint16_t LLangue : ALanguesProcessus) {
+    if (std::find(ALanguesModule.begin(), ALanguesModule.end(), LLangue) == ALanguesModule.end())
+      continue;
+    std::string LLocale;
+    try {
+      LLocale = NomLocaleDepuisLcid(LLangue);
+    } catch (const std::exception&) {
+      return;
+    }
+    TFormatSettings LNoms;
+    if (NomsJoursEtMoisDeLaLocale(LLocale, LNoms))
+      DefinirNomsJoursEtMois(LNoms);
+    return;
+  }
+}
+}  // namespace
+
 bool TChangementDeLangue::ChargerModuleDeRessources()
 {
   TModuleDeRessources LModule(FNomFichierDll);
@@ -150,6 +175,7 @@ bool TChangementDeLangue::ChargerModuleDeRessources()
       return false;
   }
   LModule.AttacherATousLesModules();
+  AppliquerNomsDates(LanguesProcessus(), LOuvert->LanguesChaines());
   return true;
 }
 

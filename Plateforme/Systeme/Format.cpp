@@ -1,4 +1,5 @@
 #include "Plateforme/Systeme/Format.h"
+#include "Plateforme/Systeme/NomsJoursEtMois.h"
 
 #include <atomic>
 #include <cmath>
@@ -43,6 +44,23 @@ void DefinirFormatDateCourt(const std::string& AFormat)
     return;
   TFormatSettings LNouveaux = LVersions.back();
   LNouveaux.ShortDateFormat = AFormat;
+  LVersions.push_back(std::move(LNouveaux));
+  GReglagesCourants.store(&LVersions.back(), std::memory_order_release);
+}
+
+void DefinirNomsJoursEtMois(const TFormatSettings& ANoms)
+{
+  std::lock_guard LVerrou(GVerrouReglages);
+  std::deque<TFormatSettings>& LVersions = VersionsReglages();
+  const TFormatSettings& LActuels = LVersions.back();
+  if (LActuels.ShortDayNames == ANoms.ShortDayNames && LActuels.LongDayNames == ANoms.LongDayNames &&
+      LActuels.ShortMonthNames == ANoms.ShortMonthNames && LActuels.LongMonthNames == ANoms.LongMonthNames)
+    return;
+  TFormatSettings LNouveaux = LActuels;
+  LNouveaux.ShortDayNames = ANoms.ShortDayNames;
+  LNouveaux.LongDayNames = ANoms.LongDayNames;
+  LNouveaux.ShortMonthNames = ANoms.ShortMonthNames;
+  LNouveaux.LongMonthNames = ANoms.LongMonthNames;
   LVersions.push_back(std::move(LNouveaux));
   GReglagesCourants.store(&LVersions.back(), std::memory_order_release);
 }

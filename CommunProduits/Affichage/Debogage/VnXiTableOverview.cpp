@@ -6,6 +6,10 @@
 #include <map>
 
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/DateFormat.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "Plateforme/Systeme/Format.h"
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "CommunProduits/Xi/DbgXi.h"
 #include "CommunProduits/Serialisation/HorlogesServicesApplication.h"
@@ -72,7 +76,8 @@ int64_t ValeurEntiere(const TValue& AValeur)
   return 0;
 }
 
-TChampInfo CelluleDe(const TValueAffichable& AValeur, TypeAffichable AType)
+// The value's text is taken, not copied: the loading reads each value once.
+TChampInfo CelluleDe(TValueAffichable& AValeur, TypeAffichable AType)
 {
   TChampInfo LCellule;
   LCellule.TypeAff = AType;
@@ -85,7 +90,7 @@ TChampInfo CelluleDe(const TValueAffichable& AValeur, TypeAffichable AType)
     case sUInt64: LCellule.UInt64Value = static_cast<uint64_t>(ValeurEntiere(AValeur.Value)); break;
     case sString:
     case sDynArray:
-    case sOther: LCellule.Champ = AValeur.AsString; break;
+    case sOther: LCellule.Champ = std::move(AValeur.AsString); break;
     default: LCellule.Value = ValeurFlottante(AValeur.Value);
   }
   return LCellule;
@@ -116,6 +121,61 @@ int32_t Signe(const T& A, const T& B)
 }
 
 double SansNaN(double AValeur) { return std::isnan(AValeur) ? 0 : AValeur; }
+
+// "#%.6x": at least six lowercase hexadecimal digits.
+std::string CodeCouleur(uint32_t ACouleur)
+{
+  char LTampon[12];
+  char* LFin = LTampon + sizeof(LTampon);
+  char* p = LFin;
+  for (int n = 0; n < 6 || ACouleur != 0; ++n, ACouleur >>= 4)
+    *--p = "0123456789abcdef"[ACouleur & 0xF];
+  *--p = '#';
+  return std::string(p, LFin);
+}
+
+// What the texts of the cells share through one loading: the locale's date pattern, read once.
+struct TFormatsTextes
+{
+  const TFormatSettings& Reglages = FormatSettingsParDefaut();
+  const std::string ModeleDate = CalculerFormatsDate(Reglages).Affichage;
+};
+
+// A cell's text as its list cell would give it (RemplirCellule, then the cell's text), written
+// straight for the kinds a table holds most: whole numbers within the digits the number format
+// keeps, dates (with four-digit years, and the time unless at midnight) and colours. False for
+// the others, which go through the list cell.
+bool TexteDirect(const TChampInfo& AChamp, const TFormatsTextes& AFormats, std::string& ATexte)
+{
+  constexpr double LExact = 1e15;
+  switch (AChamp.TypeAff) {
+    case sInt:
+    case sUInt:
+    case sInt64:
+    case sUInt64: {
+      const double LValeur = ValeurNumerique(AChamp);
+      if (!(std::fabs(LValeur) < LExact))
+        return false;
+      ATexte = std::to_string(static_cast<int64_t>(LValeur));
+      return true;
+    }
+    case sDate: {
+      ATexte.clear();
+      if (!(AChamp.Value > 0))
+        return true;
+      const double LFraction = AChamp.Value - std::floor(AChamp.Value);
+      std::string LTexte = FormatDateTime(AFormats.ModeleDate, AChamp.Value, AFormats.Reglages);
+      if (!(std::fabs(LFraction) < 1.1574074074074074e-8))
+        LTexte = Format(
+          "%s %s %s",
+          {LTexte, DateFormat_RS_ALHeure.Texte(), HeureEnChaineInvariante(AChamp.Value, {dfAnnee4Digits, dfAvecHeures, dfAvecSecondes})});
+      ATexte = std::string(Trim(LTexte));
+      return true;
+    }
+    case sColor: ATexte = CodeCouleur(static_cast<uint32_t>(AChamp.IntValue)); return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 // ---- TTableXiData
@@ -144,23 +204,22 @@ void TTableXiData::Charger(TCustomXi* ATable)
       }
       Progresser(VnXiTableOverview_RS_Decoupage.Texte(), 0, LTotal);
       size_t LColonnes = LTypes.size();
+      TypeInfosCell LCell;  // each cell form starts it afresh
+      const TFormatsTextes LFormats;
       for (size_t i = 0; LColonnes > 0 && (i + 1) * LColonnes <= LValeurs.size(); ++i) {
         TypeLigneTable LLigne;
         for (size_t p = 0; p < LColonnes; ++p) {
-          const TValueAffichable& LValeur = LValeurs[i * LColonnes + p];
-          TChampInfo LCellule = CelluleDe(LValeur, LTypes[p]);
+          TChampInfo LCellule = CelluleDe(LValeurs[i * LColonnes + p], LTypes[p]);
           if (p == 0) {
             LLigne.FNumeroDistant = LCellule.UIntValue;
             LCellule.Champ = std::to_string(LCellule.UIntValue);
-          } else if (LCellule.Champ.empty()) {
-            TypeInfosCell LCell;
-            if (RemplirCellule(LCellule, LCell))
-              LCellule.Champ = LCell.ToString(iceDefault);
-          }
+          } else if (LCellule.Champ.empty() && !TexteDirect(LCellule, LFormats, LCellule.Champ) && RemplirCellule(LCellule, LCell))
+            LCellule.Champ = LCell.ToString(iceDefault);
           LLigne.Champs.Ajouter(LCellule);
         }
         Ajouter(LLigne);
-        Progresser("", static_cast<int32_t>(i + 1), LTotal);
+        if (FOnProgress)
+          FOnProgress("", static_cast<int32_t>(i + 1), LTotal);
       }
     } catch (...) {
       // The rows read so far stay: a developer aid shows what it could read.

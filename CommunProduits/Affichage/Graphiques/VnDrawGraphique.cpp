@@ -207,6 +207,7 @@ TVnDrawGraphique::~TVnDrawGraphique() = default;
 std::vector<TVnDrawGraphique::TAbscisse>& TVnDrawGraphique::Abscisses()
 {
   SynchroniserAbscisses();
+  FAbscissesAEffacer = true;
   return FAbscisses;
 }
 

@@ -335,6 +335,41 @@ private:
   int32_t CalculerNbAbscisses() const;
   bool RepartitionBarres() const { return FDrawOptions.DrawBarStyle() == TGraphDrawOptions::bsRepartition; }
 
+  // What the layout keeps from one painting to the next: the range of the values and whether
+  // they are all whole, while no series changed (the same series, versions and kinds).
+  struct TEmpreinteSerie
+  {
+    const TSerie* Serie;
+    uint64_t Version;
+    TSerieKind Genre;
+    bool operator==(const TEmpreinteSerie&) const = default;
+  };
+  struct TResumeValeurs
+  {
+    std::vector<TEmpreinteSerie> Empreinte;
+    bool EtendueConnue = false;
+    bool EtendueRepartition = false;
+    double Min = 0;
+    double Max = 0;
+    int8_t Entieres = -1;  // unknown
+  };
+  TResumeValeurs& ResumeValeurs() const;
+  // The values of a series that the last layout gave a domain (and the drawing a rectangle).
+  struct TDomainesPoses
+  {
+    const TSerie* Serie;
+    uint64_t Version;
+    int32_t Premiere;
+    int32_t Derniere;
+  };
+  void EffacerDomaines();
+
+  mutable TResumeValeurs FResume;
+  std::vector<TDomainesPoses> FDomainesPoses;
+  int32_t FPremiereAbscissePosee = 0;
+  int32_t FDerniereAbscissePosee = -1;
+  bool FAbscissesAEffacer = true;  // the slots were handed out: any of them may hold a domain
+
   std::unique_ptr<TSeries> FSeries = std::make_unique<TSeries>(true);
   std::vector<TAbscisse> FAbscisses;
   TBarSizes FBarSizes{*this};

@@ -31,6 +31,17 @@ void TVnDrawGraphique::SynchroniserAbscisses()
     FAbscisses.push_back(TAbscisse::Default(""));
 }
 
+TVnDrawGraphique::TResumeValeurs& TVnDrawGraphique::ResumeValeurs() const
+{
+  std::vector<TEmpreinteSerie> LEmpreinte;
+  LEmpreinte.reserve(static_cast<size_t>(FSeries->Count()));
+  for (const TSerie* LSerie : *FSeries)
+    LEmpreinte.push_back({LSerie, LSerie->Version(), LSerie->SerKind});
+  if (LEmpreinte != FResume.Empreinte)
+    FResume = TResumeValeurs{std::move(LEmpreinte)};
+  return FResume;
+}
+
 void TVnDrawGraphique::CalculerOrdonnees()
 {
   TGraphAxisOptions& A = FAxisOptions;
@@ -40,6 +51,13 @@ void TVnDrawGraphique::CalculerOrdonnees()
     return;
   }
   NbAbscisses = CalculerNbAbscisses();
+  TResumeValeurs& LResume = ResumeValeurs();
+  const bool LRepartition = RepartitionBarres();
+  if (LResume.EtendueConnue && LResume.EtendueRepartition == LRepartition && SommesAbscisses.size() == static_cast<size_t>(NbAbscisses)) {
+    A.FMinOrd = LResume.Min;
+    A.FMaxOrd = LResume.Max;
+    return;
+  }
   A.FMinOrd = NaN;
   A.FMaxOrd = NaN;
   SommesAbscisses.assign(static_cast<size_t>(NbAbscisses), 0.0);
@@ -47,7 +65,7 @@ void TVnDrawGraphique::CalculerOrdonnees()
     if (LSerie->SerKind == skBars)
       for (int32_t I = 0; I < LSerie->Count(); ++I)
         SommesAbscisses[I] += LSerie->Items(I)->ValDoubleNoNan();
-  if (RepartitionBarres()) {
+  if (LRepartition) {
     for (double LSomme : SommesAbscisses)
       if (std::isnan(A.FMaxOrd) || LSomme > A.FMaxOrd)
         A.FMaxOrd = LSomme;
@@ -72,16 +90,26 @@ void TVnDrawGraphique::CalculerOrdonnees()
     A.FMinOrd = 0;
   if (std::isnan(A.FMaxOrd))
     A.FMaxOrd = 0;
+  LResume.EtendueConnue = true;
+  LResume.EtendueRepartition = LRepartition;
+  LResume.Min = A.FMinOrd;
+  LResume.Max = A.FMaxOrd;
 }
 
 // The first value with a fraction settles it: a chart of measures stops at its first value.
 bool TVnDrawGraphique::ValeursToutesEntieres() const
 {
-  for (const TSerie* LSerie : *FSeries)
-    for (const TGraphValue* LValeur : *LSerie)
-      if (!std::isnan(LValeur->ValDouble) && !EstEntier(LValeur->ValDouble))
-        return false;
-  return true;
+  TResumeValeurs& LResume = ResumeValeurs();
+  if (LResume.Entieres < 0) {
+    LResume.Entieres = 1;
+    for (const TSerie* LSerie : *FSeries)
+      for (const TGraphValue* LValeur : *LSerie)
+        if (!std::isnan(LValeur->ValDouble) && !EstEntier(LValeur->ValDouble)) {
+          LResume.Entieres = 0;
+          return false;
+        }
+  }
+  return LResume.Entieres == 1;
 }
 
 bool TVnDrawGraphique::CalculerGraduations(double& AMin, double& AMax)
@@ -276,23 +304,48 @@ void TVnDrawGraphique::CalculerAbscissesVisibles()
   NbAbscissesVisibles = NbAbscisses;
 }
 
-void TVnDrawGraphique::CalculerDomaines()
+// While a series has not changed, only the values the last layout placed can hold a domain or a
+// rectangle: a chart of many values scrolled or painted again clears only those.
+void TVnDrawGraphique::EffacerDomaines()
 {
-  for (TSerie* LSerie : *FSeries)
-    for (TGraphValue* LValeur : *LSerie) {
+  for (TSerie* LSerie : *FSeries) {
+    int32_t LPremiere = 0, LDerniere = LSerie->Count() - 1;
+    const auto LPoses = std::find_if(FDomainesPoses.begin(), FDomainesPoses.end(),
+                                     [LSerie](const TDomainesPoses& D) { return D.Serie == LSerie && D.Version == LSerie->Version(); });
+    if (LPoses != FDomainesPoses.end()) {
+      LPremiere = std::max(0, LPoses->Premiere);
+      LDerniere = std::min(LDerniere, LPoses->Derniere);
+    }
+    for (int32_t J = LPremiere; J <= LDerniere; ++J) {
+      TGraphValue* LValeur = LSerie->Items(J);
       LValeur->ValDomain = {};
       LValeur->ValRect = {};
     }
-  for (TAbscisse& LAbscisse : FAbscisses)
-    LAbscisse.AbsDomain = {};
+  }
+  const int32_t LPremiere = FAbscissesAEffacer ? 0 : std::max(0, FPremiereAbscissePosee);
+  const int32_t LDerniere = FAbscissesAEffacer ? static_cast<int32_t>(FAbscisses.size()) - 1
+                                               : std::min(static_cast<int32_t>(FAbscisses.size()) - 1, FDerniereAbscissePosee);
+  for (int32_t J = LPremiere; J <= LDerniere; ++J)
+    FAbscisses[J].AbsDomain = {};
+}
+
+void TVnDrawGraphique::CalculerDomaines()
+{
+  EffacerDomaines();
   const int32_t LStylo = FAxisOptions.FPenWidth;
-  for (TSerie* LSerie : *FSeries)
+  FDomainesPoses.clear();
+  for (TSerie* LSerie : *FSeries) {
     for (int32_t J = PremiereAbscisseVisible; J <= DerniereAbscisseVisible && J < LSerie->Count(); ++J) {
       const TGraphValue::TDomain LDomaine{XAbscisse(J, true), XAbscisse(J + 1, true) - LStylo + 1};
       LSerie->Items(J)->ValDomain = LDomaine;
       if (J < static_cast<int32_t>(FAbscisses.size()))
         FAbscisses[J].AbsDomain = LDomaine;
     }
+    FDomainesPoses.push_back({LSerie, LSerie->Version(), PremiereAbscisseVisible, DerniereAbscisseVisible});
+  }
+  FPremiereAbscissePosee = PremiereAbscisseVisible;
+  FDerniereAbscissePosee = DerniereAbscisseVisible;
+  FAbscissesAEffacer = false;
 }
 
 void TVnDrawGraphique::CalculerDisposition()

@@ -387,12 +387,18 @@ void TVnDrawGraphique::DessinerPoints(TSerie& ASerie)
   if (LAire)
     LPolygone.push_back({XAxe, YZero});
   bool LTrou = ASerie.Count() > 0 && std::isnan(ASerie[0]->ValDouble);
+  // Each dot is drawn again over the line that leaves it. When that second drawing covers the
+  // first exactly (opaque, aliased, and nobody told of each drawing), the first is left out.
+  const bool LUneFois =
+    !LAire && !OnValDrawEvt && !OnValAfterDrawEvt && !c.GetLissage() && (ASerie.SerDotShape == dsRectangle || !UtiliserGdiPlus());
+  bool LDifferee = false;
   TGraphValue* LPrecedente = nullptr;
   TPoint LPoint;
+  const int32_t LStylo = ValeurSelonDPI(ASerie.SerPenWidth);
   for (int32_t J = PremiereAbscisseVisible; J < LFin; ++J) {
     TGraphValue* V = ASerie[J];
     c.Pen().SetColor(ASerie.SerColor);
-    c.Pen().SetWidth(ValeurSelonDPI(ASerie.SerPenWidth));
+    c.Pen().SetWidth(LStylo);
     if (std::isnan(V->ValDouble)) {
       V->ValRect = {};
       if (LAire)
@@ -419,12 +425,15 @@ void TVnDrawGraphique::DessinerPoints(TSerie& ASerie)
       LPolygone.push_back(C);
     }
     V->ValRect = Rect(LGauche, LHaut, LGauche + D, LHaut + D);
-    if (!LAire)
+    LDifferee = LUneFois && V->ValBrushStyle == bsSolid;
+    if (!LAire && !LDifferee)
       DessinerValeur(V);
     LPrecedente = V;
     LPoint = C;
     LTrou = false;
   }
+  if (LDifferee)
+    DessinerValeur(LPrecedente);
   if (LAire && LFin > 0) {
     FermerAire(LPolygone, ASerie[LFin - 1]->ValDomain.X2, ASerie);
     for (int32_t J = PremiereAbscisseVisible; J < LFin; ++J)

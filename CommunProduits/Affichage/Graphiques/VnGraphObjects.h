@@ -3,6 +3,7 @@
 // painting, series of values, and the list of series a chart holds.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -112,7 +113,16 @@ public:
   int32_t Compare(const TGraphValue* ALeft, const TGraphValue* ARight) const override;
 };
 
-// An owning (or not) list of objects that knows whether it is still sorted.
+// A number no list has had: the versions of all lists are drawn from one counter, so that a
+// list freed and another made at the same address never show the same version.
+inline uint64_t NouvelleVersionListe()
+{
+  static std::atomic<uint64_t> LCompteur{0};
+  return ++LCompteur;
+}
+
+// An owning (or not) list of objects that knows whether it is still sorted, and whose version
+// changes with every addition, removal or reordering.
 template <class T>
 class TObjectsSorted
 {
@@ -128,6 +138,10 @@ public:
 
   bool OwnsObjects() const { return FOwnsObjects; }
   bool EstTrie() const { return FEstTrie; }
+  // What a reader computed from the items (a range, a layout) holds while the version stays.
+  uint64_t Version() const { return FVersion; }
+  // Items changed in place (a value's number or kind): what was computed from them is stale.
+  void Modifiee() { FVersion = NouvelleVersionListe(); }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   T* Items(int32_t AIndex) const
   {
@@ -182,6 +196,7 @@ public:
   {
     std::reverse(FItems.begin(), FItems.end());
     FEstTrie = false;
+    Modifiee();
   }
   void Trier()
   {
@@ -192,11 +207,16 @@ public:
     else
       std::stable_sort(FItems.begin(), FItems.end(), std::less<const T*>());
     FEstTrie = true;
+    Modifiee();
   }
 
 protected:
   // Every change ends here; overrides add to it and call it.
-  virtual void Notify(T*, TCollectionNotification) { FEstTrie = false; }
+  virtual void Notify(T*, TCollectionNotification)
+  {
+    FEstTrie = false;
+    Modifiee();
+  }
 
 private:
   void VerifierIndice(int32_t AIndex) const
@@ -216,6 +236,7 @@ private:
   TComparateur FComparer;
   bool FOwnsObjects;
   bool FEstTrie = false;
+  uint64_t FVersion = NouvelleVersionListe();
 };
 
 class TSerie : public TObjectsSorted<TGraphValue>

@@ -254,7 +254,7 @@ TVarneListe::TypeDrawHint TVarneListe::TypeDrawHint::CreateHint(const std::strin
   return LHint;
 }
 
-TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner)
+TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner), TStatistiquesGrille(FHoteStatistiques)
 {
   FHintCursor = 2;
   FNormalCursor = GetCursor();

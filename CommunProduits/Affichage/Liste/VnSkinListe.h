@@ -41,8 +41,11 @@
 #include "CommunProduits/Affichage/Liste/Grille/GrilleGlisser.h"
 #include "CommunProduits/Affichage/Liste/Grille/GrilleRecherche.h"
 #include "CommunProduits/Affichage/Liste/Grille/GrilleSelection.h"
+#include "CommunProduits/Affichage/Liste/Grille/StatistiquesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
+#include "CommunProduits/Affichage/Liste/Grille/CapturesGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
@@ -227,7 +230,12 @@ struct TGroupeColonne
 
 // ---- The grid ------------------------------------------------------------------------------------
 
-class TVarneListe : public TCustomControl, public ISelectionManagerListe, public ISaisieCustomEdition
+class TVarneListe : public TCustomControl,
+                    public ISelectionManagerListe,
+                    public ISaisieCustomEdition,
+                    public TChampsDelimites,
+                    public TStatistiquesGrille,
+                    public TCapturesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -237,6 +245,25 @@ class TVarneListe : public TCustomControl, public ISelectionManagerListe, public
   class THoteSurvol;
   // The palette and the colours of the states, totals and grouping levels.
   TCouleursGrille FCouleurs;
+  // What the statistics (TStatistiquesGrille, inherited) read of the grid.
+  class THoteStatistiques final : public ISourceStatistiquesGrille
+  {
+  public:
+    explicit THoteStatistiques(TVarneListe& AGrille) : G(AGrille) {}
+    int32_t PositionColonne(const TAbstractInfoColonneBase* AColonne) override;
+    const std::vector<TypeInfosCell>& CollecterColonne(int32_t ACol) override;
+    int32_t LignesFixes() override;
+    int32_t NombreColonnes() override;
+    std::vector<int32_t> LignesSelectionnees() override;
+    std::vector<TListCoord> CellulesSelectionnees() override;
+    std::vector<TypeInfosCell> InfosCellules(std::span<const TListCoord> ACellules) override;
+    bool ModeTableur() override;
+    void TransmettreCellules(std::vector<TypeInfosCell>&& ACellules) override;
+
+  private:
+    TVarneListe& G;
+  };
+  THoteStatistiques FHoteStatistiques{*this};
 
 public:
   // A rectangle of the grid that shows a hint, registered while painting.
@@ -579,9 +606,7 @@ public:
   void SelectionnerColonne(int32_t ACol, bool ASelectionner);
   void SelectionnerColonneSeule(int32_t ACol);
   void SelectionnerPlageColonnes(int32_t A, int32_t B);
-  // The column's statistics cache filled once; false for a column not shown.
-  bool PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne);
-  void TransmettreSelectionStatistiques();
+  // PreparerStatistiquesColonne and TransmettreSelectionStatistiques come with TStatistiquesGrille.
   // The grid rows from APremiere to ADerniere holding a selected row or a selected cell, ascending.
   std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
@@ -705,7 +730,7 @@ public:
   void LargeursParDefaut();
   void DefinirColonnes(std::span<const int32_t> ANumeros, std::span<const bool> AVisibles);
   void DefinirRangCreation(int32_t ANumero, int32_t APosition);
-  static TypeDrawCell TypeCelluleDominant(std::span<const TypeInfosCell> ACellules);
+  // TypeCelluleDominant comes with TStatistiquesGrille.
   void AppliquerColonnes();
   void SynchroniserLargeurs();
   void DebutMiseAJourGrille();
@@ -959,7 +984,6 @@ public:
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
   void InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDrawInfo& AAxes, const TListCoord& ACellule, TypeInfoCellExport AMode);
-  std::vector<TypeInfosCell> InfosCellulesSelectionnees(TypeInfoCellExport AMode);
 
   // ---- Painting over the finished cells
   // Called at the end of each paint of the off-screen image on a canvas with a device, with the
@@ -976,14 +1000,8 @@ public:
   // ---- Capture of cells, automatic column widths, collection of a column's cells
   // While the capture canvas is set, all painting records instead of drawing. Every run that
   // creates it frees it on all its paths; a capture made inside another gives it back when freed.
+  // The stack of captures and what the innermost recorded come with TCapturesGrille.
   TCanvasExportCSV& CreerCanvasExport(TModeExport AMode);
-  void LibererCanvasExport();
-  TCanvasExportCSV* CanvasExport() const { return FCapturesExport.empty() ? nullptr : FCapturesExport.back().first.get(); }
-  void PreparerCelluleExport(const TRect& ARect);
-  void EtendreRectExport(const TRect& ARect);
-  int32_t LargeurExport() const;
-  const TBitmap* ImageExport() const;
-  std::string TexteExport() const;
   // The width column ACol needs for its cells; AAppliquer sets it. 0 when refused or unknown.
   int32_t CalculerLargeurColonne(int32_t ACol, bool AAppliquer);
   // AMaximum is the panel's room for a column; ALargeur grows with the bottom rows' widths.
@@ -1361,11 +1379,7 @@ public:
   // then the panel's fixed right columns. Nothing when the shown columns and ColCount disagree;
   // nothing given back when the lines went to the clipboard.
   std::vector<std::string> ExporterTexteDelimite(const TParametresExport& AParametres);
-  // Fields joined by ADelimiteur; a field holding a control character or a space, a double quote
-  // or the delimiter is quoted with its quotes doubled, and a lone empty field is written "".
-  static std::string TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur);
-  // One field quoted by that rule, an empty field left empty.
-  static std::string ChampDelimite(const std::string& AChamp, char16_t ADelimiteur);
+  // TexteDelimite and ChampDelimite, the quoting of the fields, come with TChampsDelimites.
   std::string TexteExportInfosCell(const TypeInfosCell& AInfo);
   std::string TexteExportHTML(const TypeInfosCell& AInfo);
   // The text of a cell painted into the running capture; a picture without text asks the screen
@@ -1446,30 +1460,8 @@ private:
   int32_t FNombrePireCellule = 0;
 
 private:
-  // A cell of the whole grid prepared as the paint prepares it, for the running capture;
-  // AContenuCumul receives a grouping cell's own content.
-  void PreparerMetaExport(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
-                          TypeInfosCell* AContenuCumul = nullptr);
-  void ExporterTitres(const TParametresExport& AParametres, int32_t ATitres, int32_t ADebut, int32_t AFin,
-                      std::vector<std::string>& ALignes);
-  void ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes);
-  void AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,
-                             size_t APremiereLigneBas, std::vector<std::string>& ALignes);
-  // The data lines in the range, each data line's grid row in ALignesDonnees; the panel's data
-  // cursor walks along and is given back.
-  void ExporterLignesDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
-                             IPanneauGrille* AProgression, std::vector<std::string>& ALignes, std::vector<int32_t>& ALignesDonnees);
-  std::vector<std::string> ChampsLigneDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
-                                              int32_t ARow);
-  // The fields of a grouping cell or of a spanning cell; false when the cell is an ordinary one.
-  bool ChampsCumulExport(const TGrilleExport::TPerimetre& APerimetre, const TMetaInfosCell& AMeta, const TypeInfosCell& AContenu,
-                         int32_t& ACol, std::vector<std::string>& AChamps, bool& AFinLigne);
-  void AjouterTitresDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes, int32_t ATitres,
-                           std::vector<std::string>& ALignes);
-  void AjouterDonneesDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
-                            const std::vector<int32_t>& ALignesDonnees, size_t ADebutDonnees, std::vector<std::string>& ALignes);
-  void AjouterPiedsDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
-                          size_t APremiereLigneBas, std::vector<std::string>& ALignes);
+  // The grid's answers to the delimited export (TExportDelimiteGrille), made for each export.
+  class THoteExport;
   // The axes of the whole grid while an export runs; the last paint's outside one.
   const TListKltDrawInfo& AxesExport() const { return FExport.Axes(FStructPaint.FDrawInfo); }
 
@@ -1562,7 +1554,7 @@ protected:
   bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
-  TCanvas* FCanvasExport = nullptr;  // weak: the capture canvas while it is set
+  // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   int32_t FColCount = 5;
   TTableauDimensions FColWidths;  // empty: every column has the default width
@@ -1656,14 +1648,12 @@ protected:
   // Keyboard and typing search
   bool FFlecheCumulTraitee = false;
   bool FMarqueBoutonClavier = false;
-  bool LigneCumulDeployable(int32_t ARow, TypeInfoCumul& ACumul);
   // The grid row of an article in the display order, -1 when not shown.
   int32_t LigneDeArticle(uint32_t AArticle);
-  // Left and Right in row mode: collapse or expand the row, else go to its parent or first child.
-  void FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle);
-  // The cell a moving key leads to from the current one; false when the key is handled
-  // otherwise and KeyDown must stop there.
-  bool CelluleDeTouche(WPARAM AKey, TShiftState AShift, const TPoint& AVisibles, TListCoord& ANouvelle);
+  // The cell a key leads to is TClavierGrille's, over the grid's answers (THoteClavier, made
+  // for each key), given the grid as it stands with AVisibles whole columns and rows a page.
+  class THoteClavier;
+  TClavierGrille::TForme FormeClavier(const TPoint& AVisibles);
   // The new cell becomes current: selected by the Shift rules and scrolled into view.
   void AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes, const TPoint& AVisibles);
   // The top row that keeps ARow in view: the row itself when it is outside the page.
@@ -1718,8 +1708,6 @@ protected:
   // ---- The capture run
   bool FRecopieSeule = false;  // the next paint copies the image and the Ctrl frame only
   void DessinerCadreSurvol(TCanvas& ACanvas);
-  // The captures under way, the innermost last, each with the capture slot it replaced (weak).
-  std::vector<std::pair<std::unique_ptr<TCanvasExportCSV>, TCanvas*>> FCapturesExport;
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);

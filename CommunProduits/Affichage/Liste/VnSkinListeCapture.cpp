@@ -20,37 +20,8 @@ TCanvasExportCSV& TVarneListe::CreerCanvasExport(TModeExport AMode)
   AppliquerPoliceZoom();
   auto LCapture = std::make_unique<TCanvasExportCSV>(FBitmap->Canvas(), MargeTexte(), EspacementImage(), AMode);
   LCapture->Font().Assign(FBitmap->Canvas().Font());
-  TCanvasExportCSV& LRes = *LCapture;
-  FCapturesExport.emplace_back(std::move(LCapture), FCanvasExport);
-  FCanvasExport = &LRes;
-  return LRes;
+  return EmpilerCapture(std::move(LCapture));
 }
-
-void TVarneListe::LibererCanvasExport()
-{
-  if (FCapturesExport.empty())
-    return;
-  FCanvasExport = FCapturesExport.back().second;
-  FCapturesExport.pop_back();
-}
-
-void TVarneListe::PreparerCelluleExport(const TRect& ARect)
-{
-  if (TCanvasExportCSV* LCapture = CanvasExport())
-    LCapture->PrepareNextCellExportCSV(ARect);
-}
-
-void TVarneListe::EtendreRectExport(const TRect& ARect)
-{
-  if (TCanvasExportCSV* LCapture = CanvasExport())
-    LCapture->UpdateRect(ARect);
-}
-
-int32_t TVarneListe::LargeurExport() const { return CanvasExport() ? CanvasExport()->GetWidth() : 0; }
-
-const TBitmap* TVarneListe::ImageExport() const { return CanvasExport() ? CanvasExport()->GetGraphic() : nullptr; }
-
-std::string TVarneListe::TexteExport() const { return CanvasExport() ? CanvasExport()->GetTexte() : std::string(); }
 
 bool TVarneListe::PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage)
 {

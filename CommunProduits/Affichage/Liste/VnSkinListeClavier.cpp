@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Affichage/DonneesListe/ParseurListe.h"
+#include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Xi/XiIndex.h"
@@ -29,33 +30,68 @@ void TVarneListe::TerminerRecherche()
 
 // ---- Walks over selectable rows ------------------------------------------------------------------
 
+// The grid's answers to the keyboard (TClavierGrille), made for each key.
+class TVarneListe::THoteClavier final : public ISourceClavierGrille
+{
+public:
+  explicit THoteClavier(TVarneListe& AGrille) : G(AGrille) {}
+
+  bool Selectionnable(const TListCoord& ACellule) override { return G.EstSelectionnable(ACellule, false); }
+  int32_t HauteurLigne(int32_t ARow) override { return G.GetRowHeights(ARow); }
+  TListCoord DebutFusion(const TListCoord& ACellule) override { return G.DebutFusion(ACellule); }
+  bool ColonneDroite(const TListCoord& ACellule, int32_t& ACol) override
+  {
+    const TMetaInfosCell* LMeta = G.MetaInfosCellule(ACellule);
+    if (LMeta)
+      ACol = LMeta->FRightCol;
+    return LMeta != nullptr;
+  }
+  bool ArticleArbre(int32_t ARow, uint32_t& AArticle) override { return G.ArticleDeLigne(ARow, AArticle, true); }
+  bool CumulDeployable(int32_t ARow, TypeInfoCumul& ACumul) override { return G.InfosCumulLigne(ARow, ACumul) && ACumul.EstDeployable(); }
+  void Deployer(const TypeInfoCumul& ACumul, bool ADeployer) override { (void)G.DeployerLigne(ACumul, ADeployer); }
+  uint32_t Pere(uint32_t AArticle) override { return G.FInterfaceurListe->GetNumeroPere(AArticle); }
+  uint32_t PremierFils(uint32_t AArticle) override
+  {
+    const TTableauCardinaux LFils = G.FInterfaceurListe->GetDescendants(AArticle, true, true);
+    return LFils.Length() > 0 ? LFils[0] : 0;
+  }
+  int32_t LigneDeArticle(uint32_t AArticle) override { return G.LigneDeArticle(AArticle); }
+  void DemanderSuppression() override { G.DemanderSuppressionSelection(); }
+  void AnnulerCreation() override
+  {
+    if (G.EstEditable() && G.FEtatCreation != 0 && G.FPanneauGrille)
+      G.FPanneauGrille->NotifierSelection();
+  }
+
+private:
+  TVarneListe& G;
+};
+
+TClavierGrille::TForme TVarneListe::FormeClavier(const TPoint& AVisibles)
+{
+  TClavierGrille::TForme F;
+  F.ColCount = FColCount;
+  F.RowCount = FRowCount;
+  F.FixedCols = FFixedCols;
+  F.FixedRows = FFixedRows;
+  F.TopRow = TopRow();
+  F.Courante = FCurrent;
+  F.Visibles = AVisibles;
+  F.ModeCellule = FOptions.Contient(goCellSelect);
+  F.ColonnesAffichees = FStructPaint.FNBColsVisible > 0;
+  return F;
+}
+
 bool TVarneListe::LigneSuivanteSelectionnable(TListCoord& ACellule)
 {
-  const int32_t LDepart = ACellule.Y;
-  int32_t r = LDepart + 1;
-  while (r < FRowCount && !EstSelectionnable(TListCoord::Create(ACellule.X, r), false))
-    ++r;
-  // Running out of rows, or stopping on a hidden one, keeps the row where it was.
-  if (r >= FRowCount || GetRowHeights(r) == 0) {
-    ACellule.Y = LDepart;
-    return false;
-  }
-  ACellule.Y = r;
-  return true;
+  THoteClavier LHote(*this);
+  return TClavierGrille(LHote, FormeClavier({})).LigneSuivante(ACellule);
 }
 
 bool TVarneListe::LignePrecedenteSelectionnable(TListCoord& ACellule)
 {
-  const int32_t LDepart = ACellule.Y;
-  int32_t r = LDepart - 1;
-  while (r > FFixedRows && !EstSelectionnable(TListCoord::Create(ACellule.X, r), false))
-    --r;
-  if (r < FFixedRows || GetRowHeights(r) == 0) {
-    ACellule.Y = LDepart;
-    return false;
-  }
-  ACellule.Y = r;
-  return true;
+  THoteClavier LHote(*this);
+  return TClavierGrille(LHote, FormeClavier({})).LignePrecedente(ACellule);
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------
@@ -68,11 +104,6 @@ bool EstToucheDeplacement(WPARAM AKey)
 }
 }  // namespace
 
-bool TVarneListe::LigneCumulDeployable(int32_t ARow, TypeInfoCumul& ACumul)
-{
-  return InfosCumulLigne(ARow, ACumul) && ACumul.EstDeployable();
-}
-
 int32_t TVarneListe::LigneDeArticle(uint32_t AArticle)
 {
   TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
@@ -80,34 +111,6 @@ int32_t TVarneListe::LigneDeArticle(uint32_t AArticle)
     return -1;
   const int32_t LRang = LOrdre->RangDeNumero(AArticle);
   return LRang > 0 ? LRang + FFixedRows - 1 : -1;
-}
-
-void TVarneListe::FlecheDansArbre(WPARAM AKey, TListCoord& ANouvelle)
-{
-  uint32_t LArticle = 0;
-  if (!ArticleDeLigne(ANouvelle.Y, LArticle, true))
-    return;
-  FFlecheCumulTraitee = true;
-  TypeInfoCumul LCumul;
-  const bool LDeployable = LigneCumulDeployable(ANouvelle.Y, LCumul);
-  if (AKey == VK_LEFT) {
-    if (LDeployable && LCumul.FEstDeploye) {
-      (void)DeployerLigne(LCumul, false);
-      return;
-    }
-    if (const uint32_t LPere = FInterfaceurListe->GetNumeroPere(LArticle); LPere != 0)
-      if (const int32_t r = LigneDeArticle(LPere); r >= 0)
-        ANouvelle.Y = r;
-    return;
-  }
-  if (LDeployable && !LCumul.FEstDeploye) {
-    (void)DeployerLigne(LCumul, true);
-    return;
-  }
-  const TTableauCardinaux LFils = FInterfaceurListe->GetDescendants(LArticle, true, true);
-  if (LFils.Length() > 0)
-    if (const int32_t r = LigneDeArticle(LFils[0]); r >= 0)
-      ANouvelle.Y = r;
 }
 
 void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
@@ -133,7 +136,11 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
     if (FPanneauGrille)
       FPanneauGrille->DebutSelectionPlageClavier();
   }
-  if (!CelluleDeTouche(AKey, AShift, LVisibles, LNouvelle))
+  THoteClavier LHote(*this);
+  TClavierGrille LClavier(LHote, FormeClavier(LVisibles));
+  const bool LDeplacement = LClavier.CelluleDeTouche(AKey, AShift, LNouvelle);
+  FFlecheCumulTraitee = LClavier.FlecheCumulTraitee();
+  if (!LDeplacement)
     return;
 
   if (LNouvelle != FCurrent) {
@@ -158,78 +165,6 @@ void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
   DeplacerTopLeft(FFixedCols, std::clamp(HautPourLigne(LNouvelle.Y, LVisibles), FFixedRows, std::max(FFixedRows, LMax.Y)));
   DefinirCourante(FCurrent.X, LNouvelle.Y);
   Invalidate();
-}
-
-bool TVarneListe::CelluleDeTouche(WPARAM AKey, TShiftState AShift, const TPoint& AVisibles, TListCoord& ANouvelle)
-{
-  const bool LCtrl = AShift.Contient(ssCtrl);
-  const bool LModeCellule = FOptions.Contient(goCellSelect);
-  switch (AKey) {
-    case VK_PRIOR:
-      if (LCtrl)
-        ANouvelle.Y = TopRow();
-      else
-        ANouvelle.Y = ANouvelle.Y > FFixedRows + AVisibles.Y - 1 ? ANouvelle.Y - AVisibles.Y : FFixedRows;
-      break;
-    case VK_NEXT:
-      if (LCtrl)
-        ANouvelle.Y = std::min(FRowCount - 1, TopRow() + std::max(1, AVisibles.Y) - 1);
-      else
-        ANouvelle.Y = ANouvelle.Y < FRowCount - 1 - AVisibles.Y ? ANouvelle.Y + AVisibles.Y : FRowCount - 1;
-      break;
-    case VK_END:
-      if (LCtrl)
-        ANouvelle = TListCoord::Create(FColCount - 1, FRowCount - 1);
-      else if (LModeCellule)
-        ANouvelle.X = FColCount - 1;
-      else
-        ANouvelle.Y = FRowCount - 1;
-      break;
-    case VK_HOME:
-      if (LCtrl)
-        ANouvelle = TListCoord::Create(FFixedCols, FFixedRows);
-      else if (LModeCellule)
-        ANouvelle.X = FFixedCols;
-      else
-        ANouvelle.Y = FFixedRows;
-      break;
-    case VK_LEFT:
-      if (!LModeCellule)
-        FlecheDansArbre(AKey, ANouvelle);
-      else if (FStructPaint.FNBColsVisible > 0)
-        ANouvelle.X = std::clamp(DebutFusion(FCurrent).X - 1, 0, FColCount - 1);
-      break;
-    case VK_UP:
-      if (LCtrl) {
-        // A new top row is computed from the top row, but neither the view nor the current
-        // cell follows it.
-        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
-        (void)LignePrecedenteSelectionnable(LHaut);
-      } else if (ANouvelle.Y > FFixedRows)
-        (void)LignePrecedenteSelectionnable(ANouvelle);
-      break;
-    case VK_RIGHT:
-      if (!LModeCellule)
-        FlecheDansArbre(AKey, ANouvelle);
-      else if (FStructPaint.FNBColsVisible > 0)
-        if (const TMetaInfosCell* LMeta = MetaInfosCellule(FCurrent))
-          ANouvelle.X = std::clamp(std::max(LMeta->FRightCol, FCurrent.X) + 1, 0, FColCount - 1);
-      break;
-    case VK_DOWN:
-      if (LCtrl) {
-        TListCoord LHaut = TListCoord::Create(FCurrent.X, TopRow());
-        (void)LigneSuivanteSelectionnable(LHaut);
-      } else if (ANouvelle.Y < FRowCount - 1)
-        (void)LigneSuivanteSelectionnable(ANouvelle);
-      break;
-    case VK_DELETE: DemanderSuppressionSelection(); return false;
-    case VK_ESCAPE:
-      if (EstEditable() && FEtatCreation != 0 && FPanneauGrille)
-        FPanneauGrille->NotifierSelection();
-      break;
-    default: break;
-  }
-  return true;
 }
 
 void TVarneListe::AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes,

@@ -469,21 +469,6 @@ void TVarneListe::DefinirRangCreation(int32_t ANumero, int32_t APosition)
     FSequenceCreation[static_cast<size_t>(APosition) - 1] = ANumero;
 }
 
-TypeDrawCell TVarneListe::TypeCelluleDominant(std::span<const TypeInfosCell> ACellules)
-{
-  std::array<int32_t, 256> LNombres{};
-  for (const TypeInfosCell& LCellule : ACellules) {
-    if (LCellule.FDrawCell == dwDefault || (LCellule.FDrawCell == dwTexte && LCellule.FTexte.empty()))
-      continue;
-    ++LNombres[static_cast<uint8_t>(LCellule.FDrawCell)];
-  }
-  size_t LMeilleur = 0;
-  for (size_t i = 1; i < LNombres.size(); ++i)
-    if (LNombres[i] > LNombres[LMeilleur])
-      LMeilleur = i;
-  return LNombres[LMeilleur] > 0 ? static_cast<TypeDrawCell>(LMeilleur) : dwDefault;
-}
-
 void TVarneListe::AppliquerColonnes()
 {
   SetColCount(FColonnesVisibles.Count());

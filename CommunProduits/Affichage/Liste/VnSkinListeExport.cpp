@@ -3,9 +3,11 @@
 // formatted numbers, element texts, pictures' hints, HTML as plain text.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "CommunProduits/Affichage/Dessin/Graphiques.h"
+#include "CommunProduits/Affichage/Liste/Grille/ExportDelimiteGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/GrilleExport.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
@@ -29,27 +31,9 @@ public:
 private:
   TVarneListe& FGrille;
 };
-
-// Each text of a right column after a tab whatever the delimiter; quoted like the other fields,
-// so that a tab or a line break in it cannot shift what is pasted after it.
-void AjouterChampDroite(std::string& ALigne, const std::string& ATexte, char16_t ADelimiteur)
-{
-  ALigne += '\t';
-  ALigne += TGrilleExport::ChampDelimite(ATexte, ADelimiteur);
-}
 }  // namespace
 
 // ---- Fields and lines ----------------------------------------------------------------------------
-
-std::string TVarneListe::ChampDelimite(const std::string& AChamp, char16_t ADelimiteur)
-{
-  return TGrilleExport::ChampDelimite(AChamp, ADelimiteur);
-}
-
-std::string TVarneListe::TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur)
-{
-  return TGrilleExport::TexteDelimite(AChamps, ADelimiteur);
-}
 
 std::vector<std::string> TVarneListe::NomsColonnes() const
 {
@@ -82,43 +66,6 @@ std::string TVarneListe::TexteExportHTML(const TypeInfosCell& AInfo)
   PreparerCelluleExport(R);
   DrawStdHTML(R, AInfo.FTexte, TListKltDrawState{}, true);
   return TexteExport();
-}
-
-void TVarneListe::PreparerMetaExport(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
-                                     TypeInfosCell* AContenuCumul)
-{
-  TAbstractInfoColonne* LColonne = ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
-  const TRect R{0, 0, GetColWidths(ACol), GetRowHeights(ARow)};
-  AMeta.FInitialized = true;
-  AMeta.FInfoCol = LColonne;
-  AMeta.AssignPosCellRect(ACol, ARow, R);
-  AMeta.FRightCol = ACol;
-  AMeta.FInfosCell.DefaultInfoCell(R, TPoint{ACol, ARow});
-  if (ARow < FFixedRows) {
-    AMeta.FState = TListKltDrawState{gdFixed};
-    return;
-  }
-  uint32_t LArticle = 0;
-  if (!LColonne || !ArticleDeLigne(ARow, LArticle, false))
-    return;
-  AMeta.FNumeroArticle = LArticle;
-  if (ACumulLigne && ACumulLigne->Initialized) {
-    TypeInfoCumul LCumul = *ACumulLigne;
-    TypeInfosCell LSpecial;
-    if (CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial)) {
-      AMeta.FInfosCumul = LCumul;
-      if (AContenuCumul)
-        *AContenuCumul = std::move(LSpecial);
-    }
-  }
-  if (!AMeta.FInfosCumul.Initialized || AMeta.FInfosCumul.FLevel >= AMeta.FInfosCumul.FLevelMax) {
-    TListKltDrawState LEtat = AMeta.FState;
-    AMeta.FResultatGetInfosCell = LColonne->GetInfosCell(LArticle, LEtat, AMeta.FInfosCell);
-    if (AMeta.FResultatGetInfosCell) {
-      AMeta.FState = LEtat;
-      AMeta.FInfosCell.DefaultsProps(R, TPoint{ACol, ARow});
-    }
-  }
 }
 
 std::string TVarneListe::TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta)
@@ -160,366 +107,260 @@ std::string TVarneListe::TexteExportCellule(const TParametresExport& AParametres
 
 // ---- The export ----------------------------------------------------------------------------------
 
-void TVarneListe::ExporterTitres(const TParametresExport& AParametres, int32_t ATitres, int32_t ADebut, int32_t AFin,
-                                 std::vector<std::string>& ALignes)
+// The grid's answers to the delimited export, for one export: the cells prepared and painted
+// into the capture as the paint draws them, the panel's bottom rows and right columns.
+class TVarneListe::THoteExport final : public ISourceExportGrille
 {
-  // A title shown on several title rows is written on the first of them only.
-  std::vector<std::string> LDerniers(static_cast<size_t>(FColCount));
-  for (int32_t r = 0; r < ATitres; ++r) {
-    std::vector<std::string> LChamps;
-    for (int32_t c = ADebut; c <= AFin; ++c) {
-      TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-      TGroupeColonne LGroupe;
-      if (LColonne && TrouverGroupeDeColonne(LColonne->Nom, LGroupe, r)) {
-        TAbstractInfoColonne* LPrecedente = c > ADebut ? ColonneAffichee(c - 1) : nullptr;
-        if (LPrecedente && LGroupe.NomsColonnes.Contient(LPrecedente->Nom)) {
-          LChamps.emplace_back();
-          continue;
-        }
-        std::string LTexte = LGroupe.Titre;
-        if (LTexte.empty()) {
-          TMetaInfosCell LMeta;
-          PreparerMetaExport(LMeta, c, r, nullptr);
-          LTexte = TexteExportCellule(AParametres, LMeta);
-        }
-        LChamps.push_back(std::move(LTexte));
-        continue;
-      }
-      TMetaInfosCell LMeta;
-      PreparerMetaExport(LMeta, c, r, nullptr);
-      std::string LTexte = TexteExportCellule(AParametres, LMeta);
-      std::string& LDernier = LDerniers[static_cast<size_t>(c)];
-      if (!LTexte.empty() && LTexte == LDernier)
-        LChamps.emplace_back();
-      else {
-        LDernier = LTexte;
-        LChamps.push_back(std::move(LTexte));
-      }
-    }
-    ALignes.push_back(TexteDelimite(LChamps, AParametres.Delimiteur));
+public:
+  THoteExport(TVarneListe& AGrille, const TParametresExport& AParametres, IPanneauGrille* AProgression)
+      : G(AGrille), P(AParametres), FProgression(AProgression), FPanneau(AGrille.FPanneauGrille)
+  {}
+
+  const std::string* NomColonne(int32_t ACol) override
+  {
+    TAbstractInfoColonne* LColonne = G.ColonneAffichee(ACol);
+    return LColonne ? &LColonne->Nom : nullptr;
   }
+  const std::string* NomColonneDroite(int32_t AIndex) override
+  {
+    TAbstractInfoColonne* LColonne = ColonneDroite(AIndex);
+    return LColonne ? &LColonne->Nom : nullptr;
+  }
+  bool Groupe(const std::string& ANomColonne, int32_t ARow, TGroupeExport& AGroupe) override
+  {
+    TGroupeColonne LGroupe;
+    if (!G.TrouverGroupeDeColonne(ANomColonne, LGroupe, ARow))
+      return false;
+    AGroupe.Titre = std::move(LGroupe.Titre);
+    AGroupe.NomsColonnes = std::move(LGroupe.NomsColonnes);
+    return true;
+  }
+
+  std::string TexteTitre(int32_t ACol, int32_t ARow) override
+  {
+    TMetaInfosCell LMeta;
+    Preparer(LMeta, ACol, ARow, nullptr, nullptr);
+    return G.TexteExportCellule(P, LMeta);
+  }
+  TLigneExport Ligne(int32_t ARow) override
+  {
+    TLigneExport L;
+    L.AvecArticle = G.ArticleDeLigne(ARow, L.Article, false);
+    if (L.AvecArticle && G.FInterfaceurListe) {
+      L.Cumul.NumeroArticle = L.Article;
+      if (G.FInterfaceurListe->GetInfoCumul(L.Article, L.Cumul))
+        L.Cumul.Initialized = true;
+    }
+    return L;
+  }
+  TCelluleExport PreparerCellule(int32_t ACol, int32_t ARow, const TypeInfoCumul& ACumulLigne) override
+  {
+    FMeta.emplace();
+    FContenu = TypeInfosCell{};
+    Preparer(*FMeta, ACol, ARow, &ACumulLigne, &FContenu);
+    return TCelluleExport{&FMeta->FInfosCumul, FMeta->FResultatGetInfosCell, &FMeta->FInfosCell, &FContenu};
+  }
+  std::string TextePrepare() override { return FMeta ? G.TexteExportCellule(P, *FMeta) : std::string(); }
+  std::string TexteInfos(const TypeInfosCell& AInfos) override { return G.TexteExportInfosCell(AInfos); }
+  bool LigneAffichee(int32_t ARow) override { return G.GetRowHeights(ARow) != 0; }
+  bool NiveauLigne(int32_t ARow, int32_t& ANiveau) override
+  {
+    if (ARow < 0 || ARow >= static_cast<int32_t>(G.FCellulesColonne.size()))
+      return false;
+    ANiveau = G.FCellulesColonne[static_cast<size_t>(ARow)].Level;
+    return true;
+  }
+  bool PlageFusion(int32_t ACol, int32_t ARow, int32_t& ADebut, int32_t& AFin) override
+  {
+    TPlageFusion LPlage;
+    if (!G.FFusionCellules || !G.PlageHorsCapture(TListCoord::Create(ACol, ARow), LPlage))
+      return false;
+    ADebut = LPlage.Debut;
+    AFin = LPlage.Fin;
+    return true;
+  }
+  void Indexation(int32_t ACol, int32_t ALigneDonnees, TypeIndexation& AType, std::string& ATexte) override
+  {
+    if (FPanneau)
+      FPanneau->DoIndexationLigne(ACol, ALigneDonnees, AType, ATexte);
+  }
+
+  void Progression(int32_t ADebut, int32_t AFin, int32_t ARow) override
+  {
+    if (FProgression)
+      FProgression->ProgressionCollecteTextes(ADebut, AFin, ARow);
+  }
+  bool ParcourirLigne(int32_t ARow, bool APremiere) override
+  {
+    if (!FPanneau)
+      return false;
+    const TListCoord LCellule = TListCoord::Create(0, ARow);
+    if (APremiere) {
+      FPanneau->DoSauverPointeurs();
+      FPanneau->DoAccederAuPremier(LCellule);
+    } else if (!G.FInterfaceurListe)
+      FPanneau->DoAvancerSur(LCellule);
+    return true;
+  }
+  void RestaurerParcours() override
+  {
+    if (FPanneau)
+      FPanneau->DoRestaurerPointeurs();
+  }
+
+  int32_t NombreLignesBas() override { return FPanneau ? FPanneau->NombreLignesFixesBas() : 0; }
+  int32_t NombreColonnesTitreBas() override { return FPanneau ? FPanneau->NombreColonnesTitreBas() : 0; }
+  std::string TitreLigneBas(int32_t ACol, int32_t ALigne) override;
+  std::string TexteCelluleBas(int32_t ACol, int32_t ALigne, int32_t AColonnesTitre) override;
+
+  int32_t NombreColonnesDroite() override { return FPanneau ? FPanneau->NombreColonnesFixesDroite() : 0; }
+  std::string TitreDroite(int32_t AIndex, int32_t ARow) override;
+  std::string TexteDroite(int32_t AIndex, int32_t ARow, const TLigneExport& ALigne) override;
+  int32_t NombreCellulesPied(int32_t AIndex) override { return FPanneau ? FPanneau->NombreCellulesPied(AIndex) : 0; }
+  std::string TextePiedDroite(int32_t AIndex, int32_t ALigne) override;
+
+  void DebuterCapture() override { G.CreerCanvasExport(meCSV); }
+  void TerminerCapture() override { G.LibererCanvasExport(); }
+
+private:
+  TAbstractInfoColonne* ColonneDroite(int32_t AIndex) { return FPanneau ? FPanneau->ColonneFixeDroite(AIndex) : nullptr; }
+  // A cell of the whole grid prepared as the paint prepares it; AContenuCumul receives a
+  // grouping cell's own content.
+  void Preparer(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne, TypeInfosCell* AContenuCumul);
+
+  TVarneListe& G;
+  const TParametresExport& P;
+  IPanneauGrille* FProgression;  // weak: nil when an outer export shows the progress
+  IPanneauGrille* FPanneau;  // weak
+  std::optional<TMetaInfosCell> FMeta;  // the cell prepared last
+  TypeInfosCell FContenu;
+};
+
+void TVarneListe::THoteExport::Preparer(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TypeInfoCumul* ACumulLigne,
+                                        TypeInfosCell* AContenuCumul)
+{
+  TAbstractInfoColonne* LColonne = ACol < G.FColonnesVisibles.Count() ? G.ColonneAffichee(ACol) : nullptr;
+  const TRect R{0, 0, G.GetColWidths(ACol), G.GetRowHeights(ARow)};
+  AMeta.FInitialized = true;
+  AMeta.FInfoCol = LColonne;
+  AMeta.AssignPosCellRect(ACol, ARow, R);
+  AMeta.FRightCol = ACol;
+  AMeta.FInfosCell.DefaultInfoCell(R, TPoint{ACol, ARow});
+  if (ARow < G.FFixedRows) {
+    AMeta.FState = TListKltDrawState{gdFixed};
+    return;
+  }
+  uint32_t LArticle = 0;
+  if (!LColonne || !G.ArticleDeLigne(ARow, LArticle, false))
+    return;
+  AMeta.FNumeroArticle = LArticle;
+  if (ACumulLigne && ACumulLigne->Initialized) {
+    TypeInfoCumul LCumul = *ACumulLigne;
+    TypeInfosCell LSpecial;
+    if (G.CompleterCumulCellule(LColonne, ACol, LCumul, LSpecial)) {
+      AMeta.FInfosCumul = LCumul;
+      if (AContenuCumul)
+        *AContenuCumul = std::move(LSpecial);
+    }
+  }
+  if (!AMeta.FInfosCumul.Initialized || AMeta.FInfosCumul.FLevel >= AMeta.FInfosCumul.FLevelMax) {
+    TListKltDrawState LEtat = AMeta.FState;
+    AMeta.FResultatGetInfosCell = LColonne->GetInfosCell(LArticle, LEtat, AMeta.FInfosCell);
+    if (AMeta.FResultatGetInfosCell) {
+      AMeta.FState = LEtat;
+      AMeta.FInfosCell.DefaultsProps(R, TPoint{ACol, ARow});
+    }
+  }
+}
+
+std::string TVarneListe::THoteExport::TitreLigneBas(int32_t ACol, int32_t ALigne)
+{
+  TAbstractInfoColonne* LColonne = G.ColonneAffichee(ACol);
+  TypeInfosCell LTitre;
+  LTitre.DefaultInfoCell(TRect{0, 0, G.GetColWidths(ACol), FPanneau->HauteurLigneFixeBas(ALigne)}, TPoint{0, ALigne});
+  TListKltDrawState LEtat{gdFixed};
+  return LColonne && LColonne->GetFixedBottomTitleInfosCell(ALigne, LEtat, LTitre) ? G.TexteExportInfosCell(LTitre) : std::string();
+}
+
+std::string TVarneListe::THoteExport::TexteCelluleBas(int32_t ACol, int32_t ALigne, int32_t AColonnesTitre)
+{
+  TAbstractInfoColonne* LColonne = G.ColonneAffichee(ACol);
+  const TRect R{0, 0, G.GetColWidths(ACol), FPanneau->HauteurLigneFixeBas(ALigne)};
+  TMetaInfosCell LMeta;
+  LMeta.FInitialized = true;
+  LMeta.FInfoCol = LColonne;
+  LMeta.FCellRect = R;
+  LMeta.FCadran = cBottom;
+  LMeta.FPositionCell = TListCoord::Create(ACol, G.FRowCount + ALigne);
+  LMeta.FInfosCell.DefaultInfoCell(R, TPoint{ACol - AColonnesTitre, ALigne});
+  TListKltDrawState LEtat{gdFixed};
+  if (LColonne->GetFixedInfosCell(0, fckFixedBottomRow, ALigne, LEtat, LMeta.FInfosCell))
+    return G.TexteExportInfosCell(LMeta.FInfosCell);
+  LMeta.FState = LEtat;
+  G.PreparerCelluleExport(R);
+  G.DessinerCelluleMeta(G.AxesExport(), LMeta);
+  return G.TexteExport();
+}
+
+std::string TVarneListe::THoteExport::TitreDroite(int32_t AIndex, int32_t ARow)
+{
+  TAbstractInfoColonne* LColonne = ColonneDroite(AIndex);
+  std::string LTexte = !LColonne->TitreLong.empty() ? LColonne->TitreLong : LColonne->TitreCourt;
+  if (!LTexte.empty())
+    return LTexte;
+  TypeInfosCell LInfo;
+  TListKltDrawState LEtat{gdFixed};
+  LInfo.DefaultInfoCell(TRect{0, 0, G.LargeurColonneDroite(AIndex), G.GetRowHeights(ARow)}, TPoint{0, ARow});
+  return LColonne->GetTitleInfosCellAtypique(ARow, LEtat, LInfo) ? G.TexteExportInfosCell(LInfo) : std::string();
+}
+
+std::string TVarneListe::THoteExport::TexteDroite(int32_t AIndex, int32_t ARow, const TLigneExport& ALigne)
+{
+  TAbstractInfoColonne* LColonne = ColonneDroite(AIndex);
+  TypeInfoCumul LCumul = ALigne.Cumul;
+  TypeInfosCell LContenu;
+  if (LCumul.Initialized && G.CompleterCumulCellule(LColonne, -1, LCumul, LContenu) && LCumul.FLevel < LCumul.FLevelMax)
+    return LContenu.Initialized() ? G.TexteExportInfosCell(LContenu) : LCumul.Texte;
+  TypeInfosCell LInfo;
+  TListKltDrawState LEtat;
+  LInfo.DefaultInfoCell(TRect{0, 0, G.LargeurColonneDroite(AIndex), G.GetRowHeights(ARow)}, TPoint{0, ARow});
+  return LColonne->GetInfosCell(ALigne.Article, LEtat, LInfo) ? G.TexteExportInfosCell(LInfo) : std::string();
+}
+
+std::string TVarneListe::THoteExport::TextePiedDroite(int32_t AIndex, int32_t ALigne)
+{
+  TAbstractInfoColonne* LColonne = ColonneDroite(AIndex);
+  TypeInfosCell LInfo;
+  TListKltDrawState LEtat{gdFixed};
+  LInfo.DefaultInfoCell(TRect{0, 0, G.LargeurColonneDroite(AIndex), FPanneau->HauteurLigneFixeBas(ALigne)}, TPoint{0, ALigne});
+  return LColonne->GetFixedInfosCell(0, fckFixedBottomRow, ALigne, LEtat, LInfo) ? G.TexteExportInfosCell(LInfo) : std::string();
 }
 
 std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExport& AParametres)
 {
-  std::vector<std::string> LLignes;
   if (FColonnesVisibles.Count() != FColCount || FColCount == 0)
-    return LLignes;
-  const int32_t LTitres = std::max(0, FFixedRows - (FKltOptions.Contient(AvecCreation) ? 1 : 0));
-  const bool LModeCellule = FOptions.Contient(goCellSelect);
+    return {};
+  TExportDelimiteGrille::TForme LForme;
+  LForme.ColCount = FColCount;
+  LForme.FixedRows = FFixedRows;
+  LForme.RowCount = FRowCount;
+  LForme.LignesTitre = std::max(0, FFixedRows - (FKltOptions.Contient(AvecCreation) ? 1 : 0));
+  LForme.ModeCellule = FOptions.Contient(goCellSelect);
+  LForme.PremiereColonneCoche = FPremiereColonneCoche;
   TListKltDrawInfo LAxes;
   CalcDrawInfo(LAxes, EtendueExport, EtendueExport, 2);
   const TGrilleExport::TSession LSession(FExport, LAxes, FPanneauGrille);
   const TGrilleExport::TPerimetre LPerimetre = TGrilleExport::Perimetre(FColCount, FFixedRows, FRowCount, AParametres.SelectionSeule,
-                                                                        LModeCellule, FSelection, FSelectionGrille.Cellules());
-
-  std::vector<int32_t> LLignesDonnees;  // the grid row of each data line
-  size_t LPremiereLigneBas = 0;
-  {
-    TCaptureExport LCapture(*this, meCSV);
-    if (!AParametres.SelectionSeule)
-      ExporterTitres(AParametres, LTitres, LPerimetre.ColDebut, LPerimetre.ColFin, LLignes);
-    ExporterLignesDonnees(AParametres, LPerimetre, LSession.Progression(), LLignes, LLignesDonnees);
-    LPremiereLigneBas = LLignes.size();
-  }
-  if (!AParametres.SelectionSeule)
-    ExporterLignesBas(AParametres, LLignes);
-  if (!LModeCellule)
-    AjouterColonnesDroite(AParametres, AParametres.SelectionSeule ? 0 : LTitres, LLignesDonnees, LPremiereLigneBas, LLignes);
-
+                                                                        LForme.ModeCellule, FSelection, FSelectionGrille.Cellules());
+  THoteExport LHote(*this, AParametres, LSession.Progression());
+  std::vector<std::string> LLignes =
+    TExportDelimiteGrille(LHote, LForme, {AParametres.Delimiteur, AParametres.Niveau, AParametres.SelectionSeule}).Exporter(LPerimetre);
   if (!AParametres.PressePapiers)
     return LLignes;
   if (!LLignes.empty())
     CopierTexteEtNotifier(TGrilleExport::TextePressePapiers(LLignes),
                           TGrilleExport::NoticePressePapiers(AParametres.SelectionSeule, AParametres.Niveau).Texte());
   return {};
-}
-
-void TVarneListe::ExporterLignesDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
-                                        IPanneauGrille* AProgression, std::vector<std::string>& ALignes,
-                                        std::vector<int32_t>& ALignesDonnees)
-{
-  // The panel's data cursor walks along the rows; its position is given back on every path.
-  bool LPointeursSauves = false;
-  const auto Restaurer = [&] {
-    if (LPointeursSauves && FPanneauGrille)
-      FPanneauGrille->DoRestaurerPointeurs();
-    LPointeursSauves = false;
-  };
-  try {
-    const std::vector<TypeInfosCell>& LNiveaux = FCellulesColonne;
-    for (int32_t r = APerimetre.LigneDebut; r <= APerimetre.LigneFin; ++r) {
-      if (AProgression)
-        AProgression->ProgressionCollecteTextes(APerimetre.LigneDebut, APerimetre.LigneFin, r);
-      if (FPanneauGrille) {
-        const TListCoord LCellule = TListCoord::Create(0, r);
-        if (!LPointeursSauves) {
-          FPanneauGrille->DoSauverPointeurs();
-          FPanneauGrille->DoAccederAuPremier(LCellule);
-          LPointeursSauves = true;
-        } else if (!FInterfaceurListe)
-          FPanneauGrille->DoAvancerSur(LCellule);
-      }
-      if (GetRowHeights(r) == 0 || !APerimetre.LigneRetenue(r))
-        continue;
-      if (AParametres.Niveau >= 0) {
-        if (r >= static_cast<int32_t>(LNiveaux.size()))
-          break;
-        if (LNiveaux[static_cast<size_t>(r)].Level != AParametres.Niveau)
-          continue;
-      }
-      ALignes.push_back(TexteDelimite(ChampsLigneDonnees(AParametres, APerimetre, r), AParametres.Delimiteur));
-      ALignesDonnees.push_back(r);
-    }
-  } catch (...) {
-    Restaurer();
-    throw;
-  }
-  Restaurer();
-}
-
-std::vector<std::string> TVarneListe::ChampsLigneDonnees(const TParametresExport& AParametres, const TGrilleExport::TPerimetre& APerimetre,
-                                                         int32_t ARow)
-{
-  const bool LModeCellule = FOptions.Contient(goCellSelect);
-  TypeInfoCumul LCumulLigne;
-  uint32_t LArticle = 0;
-  if (FInterfaceurListe && ArticleDeLigne(ARow, LArticle, false)) {
-    LCumulLigne.NumeroArticle = LArticle;
-    if (FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne))
-      LCumulLigne.Initialized = true;
-  }
-  std::vector<std::string> LChamps;
-  bool LFinLigne = false;
-  for (int32_t c = APerimetre.ColDebut; c <= APerimetre.ColFin && !LFinLigne; ++c) {
-    if (FPanneauGrille) {
-      TypeIndexation LType = idxAjouter;
-      std::string LTexte;
-      FPanneauGrille->DoIndexationLigne(c, ARow - FFixedRows + 1, LType, LTexte);
-      if (!LTexte.empty()) {
-        LChamps.push_back(std::move(LTexte));
-        if (LType == idxRemplacerCellule)
-          continue;
-        if (LType == idxRemplacerLigne)
-          break;
-      }
-    }
-    TMetaInfosCell LMeta;
-    TypeInfosCell LContenu;
-    PreparerMetaExport(LMeta, c, ARow, &LCumulLigne, &LContenu);
-    if (LCumulLigne.Initialized && ChampsCumulExport(APerimetre, LMeta, LContenu, c, LChamps, LFinLigne))
-      continue;
-    if (!APerimetre.ColonneChoisie(ARow, c, LModeCellule)) {
-      LChamps.emplace_back();
-      continue;
-    }
-    if (FFusionCellules) {
-      TPlageFusion LPlage;
-      if (PlageHorsCapture(TListCoord::Create(c, ARow), LPlage) && LPlage.Debut < c) {
-        // The span's text goes with its first column.
-        LChamps.emplace_back();
-        continue;
-      }
-    }
-    LChamps.push_back(TexteExportCellule(AParametres, LMeta));
-  }
-  return LChamps;
-}
-
-bool TVarneListe::ChampsCumulExport(const TGrilleExport::TPerimetre& APerimetre, const TMetaInfosCell& AMeta, const TypeInfosCell& AContenu,
-                                    int32_t& ACol, std::vector<std::string>& AChamps, bool& AFinLigne)
-{
-  const TypeInfoCumul& I = AMeta.FInfosCumul;
-  if (I.Initialized && I.FLevel < I.FLevelMax) {
-    if (I.DessinCumul != dcLigne && I.DessinCumul != dcTitre)
-      return false;
-    AChamps.push_back(AContenu.Initialized() ? TexteExportInfosCell(AContenu) : I.Texte);
-    // A first check column keeps its box and lets the line go on.
-    if (!(ACol == 0 && FPremiereColonneCoche && AContenu.FDrawCell == dwCoche))
-      AFinLigne = true;
-    return true;
-  }
-  if (!AMeta.FResultatGetInfosCell)
-    return false;
-  const int32_t LRow = AMeta.FPositionCell.Y;
-  AChamps.push_back(APerimetre.ColonneChoisie(LRow, ACol, FOptions.Contient(goCellSelect)) ? TexteExportInfosCell(AMeta.FInfosCell)
-                                                                                           : std::string());
-  for (int32_t k = 1; k < AMeta.FInfosCell.ColSpan && static_cast<int32_t>(AChamps.size()) < FColCount && ACol < APerimetre.ColFin; ++k) {
-    AChamps.emplace_back();
-    ++ACol;
-  }
-  return true;
-}
-
-void TVarneListe::ExporterLignesBas(const TParametresExport& AParametres, std::vector<std::string>& ALignes)
-{
-  const int32_t LBas = FPanneauGrille ? FPanneauGrille->NombreLignesFixesBas() : 0;
-  if (LBas <= 0)
-    return;
-  const int32_t k = std::clamp(FPanneauGrille->NombreColonnesTitreBas(), 0, FColCount);
-  TCaptureExport LCapture(*this, meCSV);
-  for (int32_t i = 0; i < LBas; ++i) {
-    std::vector<std::string> LChamps(static_cast<size_t>(std::max(0, k - 1)));
-    const int32_t h = FPanneauGrille->HauteurLigneFixeBas(i);
-    for (int32_t c = k; c < FColCount; ++c) {
-      TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-      const TRect R{0, 0, GetColWidths(c), h};
-      TListKltDrawState LEtat{gdFixed};
-      if (k > 0 && c == k) {
-        TypeInfosCell LTitre;
-        LTitre.DefaultInfoCell(R, TPoint{0, i});
-        if (LColonne && LColonne->GetFixedBottomTitleInfosCell(i, LEtat, LTitre))
-          LChamps.push_back(TexteExportInfosCell(LTitre));
-        else
-          LChamps.emplace_back();
-      }
-      std::string LTexte;
-      if (LColonne) {
-        TMetaInfosCell LMeta;
-        LMeta.FInitialized = true;
-        LMeta.FInfoCol = LColonne;
-        LMeta.FCellRect = R;
-        LMeta.FCadran = cBottom;
-        LMeta.FPositionCell = TListCoord::Create(c, FRowCount + i);
-        LMeta.FInfosCell.DefaultInfoCell(R, TPoint{c - k, i});
-        LEtat = TListKltDrawState{gdFixed};
-        if (LColonne->GetFixedInfosCell(0, fckFixedBottomRow, i, LEtat, LMeta.FInfosCell))
-          LTexte = TexteExportInfosCell(LMeta.FInfosCell);
-        else {
-          LMeta.FState = LEtat;
-          PreparerCelluleExport(R);
-          DessinerCelluleMeta(AxesExport(), LMeta);
-          LTexte = TexteExport();
-        }
-      }
-      if (k == 0 && c == 0) {
-        // Without row titles the first cell may carry the whole line, one field a line.
-        for (std::string& L : TGrilleExport::LignesDeTexte(LTexte))
-          LChamps.push_back(std::move(L));
-      } else
-        LChamps.push_back(std::move(LTexte));
-      if (FFusionCellules) {
-        TPlageFusion LPlage;
-        if (PlageHorsCapture(TListCoord::Create(c, FRowCount + i), LPlage) && LPlage.Debut == c)
-          for (; c < LPlage.Fin && c + 1 < FColCount; ++c)
-            LChamps.emplace_back();
-      }
-    }
-    ALignes.push_back(TexteDelimite(LChamps, AParametres.Delimiteur));
-  }
-}
-
-void TVarneListe::AjouterColonnesDroite(const TParametresExport& AParametres, int32_t ATitres, const std::vector<int32_t>& ALignesDonnees,
-                                        size_t APremiereLigneBas, std::vector<std::string>& ALignes)
-{
-  const int32_t n = FPanneauGrille ? FPanneauGrille->NombreColonnesFixesDroite() : 0;
-  if (n <= 0)
-    return;
-  std::vector<TAbstractInfoColonne*> LColonnes;
-  for (int32_t j = 0; j < n; ++j)
-    LColonnes.push_back(FPanneauGrille->ColonneFixeDroite(j));
-  TCaptureExport LCapture(*this, meCSV);
-  AjouterTitresDroite(AParametres, LColonnes, ATitres, ALignes);
-  AjouterDonneesDroite(AParametres, LColonnes, ALignesDonnees, APremiereLigneBas - ALignesDonnees.size(), ALignes);
-  AjouterPiedsDroite(AParametres, LColonnes, APremiereLigneBas, ALignes);
-}
-
-void TVarneListe::AjouterTitresDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
-                                      int32_t ATitres, std::vector<std::string>& ALignes)
-{
-  for (int32_t r = 0; r < ATitres && static_cast<size_t>(r) < ALignes.size(); ++r) {
-    std::vector<std::string> LChamps;
-    for (size_t j = 0; j < AColonnes.size(); ++j) {
-      TAbstractInfoColonne* LColonne = AColonnes[j];
-      std::string LTexte;
-      TGroupeColonne LGroupe;
-      if (LColonne && TrouverGroupeDeColonne(LColonne->Nom, LGroupe, r)) {
-        // A group's title at its first right column, an empty field for the others.
-        TAbstractInfoColonne* LPrecedente = j > 0 ? AColonnes[j - 1] : nullptr;
-        if (LPrecedente && LGroupe.NomsColonnes.Contient(LPrecedente->Nom)) {
-          LChamps.emplace_back();
-          continue;
-        }
-        if (!LGroupe.Titre.empty()) {
-          LChamps.push_back(LGroupe.Titre);
-          continue;
-        }
-      }
-      if (LColonne) {
-        LTexte = !LColonne->TitreLong.empty() ? LColonne->TitreLong : LColonne->TitreCourt;
-        if (LTexte.empty()) {
-          TypeInfosCell LInfo;
-          TListKltDrawState LEtat{gdFixed};
-          LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(static_cast<int32_t>(j)), GetRowHeights(r)}, TPoint{0, r});
-          if (LColonne->GetTitleInfosCellAtypique(r, LEtat, LInfo))
-            LTexte = TexteExportInfosCell(LInfo);
-        }
-      }
-      LChamps.push_back(std::move(LTexte));
-    }
-    ALignes[static_cast<size_t>(r)] += '\t';
-    ALignes[static_cast<size_t>(r)] += TexteDelimite(LChamps, AParametres.Delimiteur);
-  }
-}
-
-void TVarneListe::AjouterDonneesDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
-                                       const std::vector<int32_t>& ALignesDonnees, size_t ADebutDonnees, std::vector<std::string>& ALignes)
-{
-  for (size_t i = 0; i < ALignesDonnees.size(); ++i) {
-    const int32_t LRow = ALignesDonnees[i];
-    std::string& LLigne = ALignes[ADebutDonnees + i];
-    uint32_t LArticle = 0;
-    const bool LAvecArticle = ArticleDeLigne(LRow, LArticle, false);
-    TypeInfoCumul LCumulLigne;
-    if (LAvecArticle && FInterfaceurListe) {
-      LCumulLigne.NumeroArticle = LArticle;
-      LCumulLigne.Initialized = FInterfaceurListe->GetInfoCumul(LArticle, LCumulLigne);
-    }
-    for (size_t j = 0; j < AColonnes.size(); ++j) {
-      TAbstractInfoColonne* LColonne = AColonnes[j];
-      std::string LTexte;
-      if (LColonne && LAvecArticle) {
-        TypeInfoCumul LCumul = LCumulLigne;
-        TypeInfosCell LContenu;
-        if (LCumul.Initialized && CompleterCumulCellule(LColonne, -1, LCumul, LContenu) && LCumul.FLevel < LCumul.FLevelMax)
-          LTexte = LContenu.Initialized() ? TexteExportInfosCell(LContenu) : LCumul.Texte;
-        else {
-          TypeInfosCell LInfo;
-          TListKltDrawState LEtat;
-          LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(static_cast<int32_t>(j)), GetRowHeights(LRow)}, TPoint{0, LRow});
-          if (LColonne->GetInfosCell(LArticle, LEtat, LInfo))
-            LTexte = TexteExportInfosCell(LInfo);
-        }
-      }
-      AjouterChampDroite(LLigne, LTexte, AParametres.Delimiteur);
-    }
-  }
-}
-
-void TVarneListe::AjouterPiedsDroite(const TParametresExport& AParametres, const std::vector<TAbstractInfoColonne*>& AColonnes,
-                                     size_t APremiereLigneBas, std::vector<std::string>& ALignes)
-{
-  // The bottom lines the fixed bottom rows wrote, as far as a right column has bottom cells.
-  const int32_t n = static_cast<int32_t>(AColonnes.size());
-  int32_t LBas = 0;
-  for (int32_t j = 0; j < n; ++j)
-    LBas = std::max(LBas, FPanneauGrille->NombreCellulesPied(j));
-  LBas = std::min(LBas, FPanneauGrille->NombreLignesFixesBas());
-  for (int32_t b = 0; b < LBas && APremiereLigneBas + static_cast<size_t>(b) < ALignes.size(); ++b) {
-    std::string& LLigne = ALignes[APremiereLigneBas + static_cast<size_t>(b)];
-    for (int32_t j = 0; j < n; ++j) {
-      std::string LTexte;
-      TAbstractInfoColonne* LColonne = AColonnes[static_cast<size_t>(j)];
-      if (LColonne && FPanneauGrille->NombreCellulesPied(j) > b) {
-        TypeInfosCell LInfo;
-        TListKltDrawState LEtat{gdFixed};
-        LInfo.DefaultInfoCell(TRect{0, 0, LargeurColonneDroite(j), FPanneauGrille->HauteurLigneFixeBas(b)}, TPoint{0, b});
-        if (LColonne->GetFixedInfosCell(0, fckFixedBottomRow, b, LEtat, LInfo))
-          LTexte = TexteExportInfosCell(LInfo);
-      }
-      AjouterChampDroite(LLigne, LTexte, AParametres.Delimiteur);
-    }
-  }
 }
 
 // ---- The list's copies and shortcuts -------------------------------------------------------------

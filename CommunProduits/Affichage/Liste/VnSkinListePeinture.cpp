@@ -665,9 +665,10 @@ void TVarneListe::DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaI
       LCanvas.FillRect(R);
     }
     TRect LTexte = R;
-    // The level's own cell carries the arrow and the buttons: their places count from the row's
-    // left, which lies the drawn columns before this one further left.
-    if (I.CustomColIndex < 0 && LCol == I.FLevel - 1 && !CanvasSansHandle()) {
+    // The level's own cell, or the one the row names, carries the arrow and the buttons: their
+    // places count from the row's left, which lies the drawn columns before this one further left.
+    const int32_t LColonneFleche = I.CustomColIndex < 0 ? I.FLevel - 1 : I.CustomColIndex;
+    if (LCol == LColonneFleche && !CanvasSansHandle()) {
       const TRect LLigne = Rect(R.Left - IndentationCumul(I, false), R.Top, R.Right, R.Bottom);
       (void)DessinerFlecheCumul(GetCanvas(), AMeta.FNumeroArticle, LLigne, I, LEtat, false);
       LTexte.Left = std::max(R.Left, I.BoutonsCumul.empty() ? DecalageTexteCumul(I, LLigne) : DessinerBoutonsCumul(LLigne, I, LEtat).Right);
@@ -1141,29 +1142,4 @@ void TVarneListe::InfosCellulePourExport(TypeInfosCell& AInfo, const TListKltDra
     AInfo.PreparerTexteParseur();
   AInfo.DefaultsProps(LRect, TPoint{ACellule.X, ACellule.Y});
   AInfo.Level = LCumul.FLevel;
-}
-
-std::vector<TypeInfosCell> TVarneListe::InfosCellulesSelectionnees(TypeInfoCellExport AMode)
-{
-  std::vector<TypeInfosCell> LRes;
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  for (int32_t i = 0; i < FSelection.Count(); ++i) {
-    // The selection holds data rows in ascending order.
-    const int32_t LRow = static_cast<int32_t>(FSelection[i]) + FFixedRows - 1;
-    for (int32_t c = 0; c < FColCount; ++c) {
-      TypeInfosCell LInfo;
-      InfosCellulePourExport(LInfo, LAxes, TListCoord::Create(c, LRow), AMode);
-      LRes.push_back(std::move(LInfo));
-    }
-  }
-  // Selected cells in reading order, whatever order they were taken in.
-  TGridCellsSelection LCellules = FSelectionGrille.Cellules();
-  std::sort(LCellules.begin(), LCellules.end(), TSelectCellByRowComparer());
-  for (const TListCoord& C : LCellules) {
-    TypeInfosCell LInfo;
-    InfosCellulePourExport(LInfo, LAxes, C, AMode);
-    LRes.push_back(std::move(LInfo));
-  }
-  return LRes;
 }

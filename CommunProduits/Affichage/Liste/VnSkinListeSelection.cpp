@@ -316,27 +316,58 @@ std::vector<int32_t> TVarneListe::LignesAvecSelection(int32_t APremiere, int32_t
 
 // ---- Statistics over the selection ---------------------------------------------------------------
 
-bool TVarneListe::PreparerStatistiquesColonne(TAbstractInfoColonne* AColonne)
+int32_t TVarneListe::THoteStatistiques::PositionColonne(const TAbstractInfoColonneBase* AColonne)
 {
-  int32_t LCol = -1;
-  for (int32_t i = 0; i < FColonnesVisibles.Count() && LCol < 0; ++i)
-    if (AColonne && ColonneAffichee(i) == AColonne)
-      LCol = i;
-  if (LCol < 0)
-    return false;
-  if (!AColonne->FStatInfosCell || AColonne->FStatInfosCell->empty()) {
-    CollecterInfosCellsColonne(LCol, iceStat);
-    // One cell per data row: the pages pair the cells of two columns by their rank, and a
-    // column's title is not one of its values.
-    const auto LDebut = FCellulesColonne.begin() + std::min<std::ptrdiff_t>(FFixedRows, std::ssize(FCellulesColonne));
-    AColonne->FStatInfosCell = std::make_unique<std::vector<TypeInfosCell>>(LDebut, FCellulesColonne.end());
-    AColonne->FStatTypeCell = TypeCelluleDominant(*AColonne->FStatInfosCell);
-  }
-  return true;
+  for (int32_t i = 0; i < G.FColonnesVisibles.Count(); ++i)
+    if (G.ColonneAffichee(i) == AColonne)
+      return i;
+  return -1;
 }
 
-void TVarneListe::TransmettreSelectionStatistiques()
+const std::vector<TypeInfosCell>& TVarneListe::THoteStatistiques::CollecterColonne(int32_t ACol)
 {
-  if (FPanneauGrille && FPanneauGrille->ModeTableur())
-    FPanneauGrille->TransmettreStatistiquesSelection(InfosCellulesSelectionnees(iceStat));
+  G.CollecterInfosCellsColonne(ACol, iceStat);
+  return G.FCellulesColonne;
+}
+
+int32_t TVarneListe::THoteStatistiques::LignesFixes() { return G.FFixedRows; }
+
+int32_t TVarneListe::THoteStatistiques::NombreColonnes() { return G.FColCount; }
+
+std::vector<int32_t> TVarneListe::THoteStatistiques::LignesSelectionnees()
+{
+  // The selection holds data rows in ascending order.
+  std::vector<int32_t> LLignes;
+  for (int32_t i = 0; i < G.FSelection.Count(); ++i)
+    LLignes.push_back(static_cast<int32_t>(G.FSelection[i]) + G.FFixedRows - 1);
+  return LLignes;
+}
+
+std::vector<TListCoord> TVarneListe::THoteStatistiques::CellulesSelectionnees()
+{
+  // In reading order, whatever order they were taken in.
+  TGridCellsSelection LCellules = G.FSelectionGrille.Cellules();
+  std::sort(LCellules.begin(), LCellules.end(), TSelectCellByRowComparer());
+  return LCellules;
+}
+
+std::vector<TypeInfosCell> TVarneListe::THoteStatistiques::InfosCellules(std::span<const TListCoord> ACellules)
+{
+  std::vector<TypeInfosCell> LRes;
+  LRes.reserve(ACellules.size());
+  TListKltDrawInfo LAxes;
+  G.CalculerAxes(LAxes);
+  for (const TListCoord& C : ACellules) {
+    TypeInfosCell LInfo;
+    G.InfosCellulePourExport(LInfo, LAxes, C, iceStat);
+    LRes.push_back(std::move(LInfo));
+  }
+  return LRes;
+}
+
+bool TVarneListe::THoteStatistiques::ModeTableur() { return G.FPanneauGrille && G.FPanneauGrille->ModeTableur(); }
+
+void TVarneListe::THoteStatistiques::TransmettreCellules(std::vector<TypeInfosCell>&& ACellules)
+{
+  G.FPanneauGrille->TransmettreStatistiquesSelection(std::move(ACellules));
 }

@@ -17,12 +17,6 @@
 
 namespace
 {
-// A check list whose rows can also be chosen for a line action.
-constexpr TypeOptionsListeSelec cOptionsActionsLigne{cSelecEditableDoubleClic,   cSelecEditableCrayon,       cSelecSupprPoubelle,
-                                                     cSelecSupprAvecInfoFantome, cSelecSupprSansInfoFantome, cSelecLectureSeule,
-                                                     cSelecAvecBoutonsFleches};
-static_assert(sizeof(cOptionsActionsLigne) == 4);
-
 TypeLignesSelec EnTableau(const TypeEnsembleLignesSelec& AEnsemble)
 {
   return TypeLignesSelec(std::vector<int32_t>(AEnsemble.begin(), AEnsemble.end()));
@@ -37,7 +31,7 @@ uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1);
 TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AConteneur, bool APopup)
     : TVnSkinFrame(AOwner),
       TDimensionsListeSelec(APopup ? 25 : INT32_MAX),
-      FConteneur(AConteneur),
+      TEditionListeSelec(AConteneur),
       FDefilement([this] { return Showing(); },
                   [this] {
                     if (FContenu)
@@ -137,19 +131,6 @@ int32_t TListeSelec::Echelle(int32_t ALongueur) const { return AdapterAuDPI(ALon
 
 double TListeSelec::FacteurDPI() const { return static_cast<double>(GetCurrentPPI()) / 96.0; }
 
-// ---- Options ------------------------------------------------------------------------------------
-
-void TListeSelec::SetOptions(const TypeOptionsListeSelec& AOptions)
-{
-  FOptions = AOptions;
-  FAvecSelectionLignes = FOptions.Contient(cSelecAvecCheck) && !(FOptions * cOptionsActionsLigne).EstVide();
-  if (FOptions.Contient(cSelecAvecCheck) && !FAvecSelectionLignes) {
-    FOptions.Inclure(cSelecSansColorierSelection);
-    FOptions.Exclure(cSelecAvecMultiSelection);
-  }
-  FOptionsDefinies = true;
-}
-
 // ---- The content --------------------------------------------------------------------------------
 
 void TListeSelec::LierContenu()
@@ -200,16 +181,6 @@ bool TListeSelec::ChargerLignesContenu(TypeLignesSelec ACochees, TypeLignesSelec
   FCoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ACochees);
   FDecoches = TypeEnsembleLignesSelec::CreateDepuisTableau(ADecochees);
   return true;
-}
-
-TypeLignesSelec TListeSelec::LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const
-{
-  std::vector<int32_t> L;
-  if (FContenu)
-    for (int32_t l = 0; l < FNombreLignes; ++l)
-      if (AGarder(l))
-        L.push_back(l);
-  return TypeLignesSelec(std::move(L));
 }
 
 void TListeSelec::DefinirColonneUnique(int32_t ALargeur)
@@ -334,7 +305,7 @@ bool TListeSelec::InitialiserAffichage()
       LKlt.Inclure(AvecMultiSelec);
     if (FOptions.Contient(cSelecSelectionCellule)) {
       FListeChoix->SetOptions(FListeChoix->GetOptions().Inclure(goCellSelect));
-      FListeChoix->OnSelectKind = TEvenementGenreSelection(this, &TListeSelec::GenreSelectionCellule);
+      FListeChoix->OnSelectKind = TEvenementGenreSelection(static_cast<TLibellesListeSelec*>(this), &TListeSelec::GenreSelectionCellule);
     }
     if (FOptions.Contient(cSelecEditableDoubleClic) && !FOptions.Contient(cSelecAvecCheck))
       LKlt.Inclure(AvecModification);
@@ -558,10 +529,6 @@ void TListeSelec::SetNombreLignesFixes(int32_t ANombre)
   FListeChoix->SetFixedRows(LFixes);
 }
 
-void TListeSelec::SetAvecBoutonExportCSV(bool A) { FListeChoix->SetAvecBoutonExportCSV(A); }
-
-int32_t TListeSelec::GetHauteurLigneDefaut() const { return FListeChoix ? FListeChoix->DefaultRowHeight() : 0; }
-
 // ---- The group-by combo -------------------------------------------------------------------------
 
 void TListeSelec::SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc)
@@ -620,35 +587,6 @@ void TListeSelec::DoShowingChanged()
   TVnSkinFrame::DoShowingChanged();
 }
 
-// ---- What the contents ask ----------------------------------------------------------------------
-
-TypeLignesSelec TListeSelec::GetLignesAvecCoche()
-{
-  return LignesDuContenu([this](int32_t l) { return FContenu->AvecCoche(l); });
-}
-
-TypeLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtat) { return FEtatCoches.LignesDEtatInitial(AEtat); }
-
-TypeLignesSelec TListeSelec::GetLignesCochesEditables()
-{
-  return LignesDuContenu([this](int32_t l) { return FContenu->EstCocheEditable(l); });
-}
-
-TypeLignesSelec TListeSelec::FiltrerLignesVisibles(const TypeLignesSelec& ALignes)
-{
-  std::vector<int32_t> L;
-  for (int32_t l : ALignes)
-    if (!FListeChoix->LigneMasqueeParRecherche(static_cast<int32_t>(RangDeLigne(l))))
-      L.push_back(l);
-  return TypeLignesSelec(std::move(L));
-}
-
-void TListeSelec::OublierCellulesSelectionnees()
-{
-  FCellulesSelectionnees.clear();
-  FGrille->ViderSelectionCellules();
-}
-
 // ---- IListeSelec --------------------------------------------------------------------------------
 
 void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
@@ -671,18 +609,3 @@ void TListeSelec::SetLignesSelectionnees(const TypeLignesSelec& ALignes)
 TRect TListeSelec::RectangleEdition(const TRect& APropose) { return FGrille ? FGrille->RectangleEdition(APropose) : APropose; }
 
 int TListeSelec::ValeurEdition(int ADefaut) { return FGrille ? FGrille->ValeurEdition(ADefaut) : ADefaut; }
-
-// ---- What the columns ask ------------------------------------------------------------------------
-
-int32_t TListeSelec::GetRangListe(int32_t ARow) const { return FListeChoix ? ARow - FListeChoix->FixedRows() : ARow; }
-
-int32_t TListeSelec::GetRangVue(int32_t ALigne) const { return FListeChoix ? ALigne + FListeChoix->FixedRows() : ALigne; }
-
-bool TListeSelec::EstLigneNouveau(int32_t ARow) const
-{
-  return FOptions.Contient(cSelecAvecLigneNouveau) && FListeChoix && ARow == FListeChoix->FixedRows() - 1;
-}
-
-TypeEtatCoche TListeSelec::GetEtatCocheLigne(int32_t ALigne) { return GetEtatCoche(ALigne); }
-
-void TListeSelec::DeplacerCoche(int32_t ADe, int32_t AVers) { FEtatCoches.Deplacer(ADe, AVers); }

@@ -27,11 +27,12 @@
 #include "CommunProduits/Affichage/Fiches/GardeComposants.h"
 #include "CommunProduits/Affichage/Fiches/VnFrame.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
-#include "CommunProduits/Affichage/Selections/ListeSelec/AccesColonnesListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/EditionListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/CochesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/ColonnesListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DefilementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/DimensionsListeSelec.h"
+#include "CommunProduits/Affichage/Selections/ListeSelec/ModeleListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RechargementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/RegroupementListeSelec.h"
 #include "CommunProduits/Affichage/Selections/ListeSelec/SurvolListeSelec.h"
@@ -55,14 +56,19 @@ class THtmlInLine;
 VN_RESOURCESTRING(VnListeSelec_RS_LabelPar, "Regrouper par :");
 VN_RESOURCESTRING(VnListeSelec_RS_Nouveau, "Nouveau");
 
-// The sizes' bounds and the column model's plain questions are inherited (TDimensionsListeSelec,
-// TAccesColonnesListeSelec); the checks, the scrolling and the group-by band are held
-// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec).
+// Inherited: the sizes' bounds (TDimensionsListeSelec), and one line of thin bases, each over the
+// one before: the column model's plain questions (TAccesColonnesListeSelec), what the list shows
+// and where it sits in the list control (TModeleListeSelec), the choice as read
+// (TChoixListeSelec), the hints, captions, type-ahead and owner's closures (TLibellesListeSelec),
+// the line actions as read and the host's notices (TEditionListeSelec).
+// Held: the checks' state, the scrolling, the group-by band, the reload and the hover
+// (TCochesListeSelec, TDefilementListeSelec, TRegroupementListeSelec, TRechargementListeSelec,
+// TSurvolListeSelec).
 class TListeSelec : public TVnSkinFrame,
                     public IListeSelec,
                     public ISaisieCustomEdition,
                     public TDimensionsListeSelec,
-                    public TAccesColonnesListeSelec
+                    public TEditionListeSelec
 {
   VN_CLASSE(TListeSelec, TVnSkinFrame, IListeSelec, ISaisieCustomEdition)
 public:
@@ -92,19 +98,9 @@ public:
   void BeforeDestruction() override;
 
   // ---- The controls of the frame
-  TVnSkinListe* ListeChoix() const { return FListeChoix; }
   TVnSkinPanel* PanelTri() const { return FRegroupement.Panneau(); }
   TVnLabel* LabelPar() const { return FRegroupement.Libelle(); }
   TVnComboBox* ComboBoxTri() const { return FRegroupement.Combo(); }
-  TVarneListe* Grille() const { return FGrille; }
-  IContainerListeSelec* GetConteneur() const { return FConteneur.get(); }
-
-  // ---- Options. A check list without any line action (mask 0x280EC0) colours no selection and
-  // selects one line at a time.
-  void SetOptions(const TypeOptionsListeSelec& AOptions);
-  virtual TypeOptionsListeSelec GetOptions() const { return FOptions; }
-  bool OptionsDefinies() const { return FOptionsDefinies; }
-  bool AvecSelectionLignes() const { return FAvecSelectionLignes; }
 
   // ---- The content. True once the content loaded its lines and the display stands; a refusal
   // of ChargerLignes leaves the frame as it was.
@@ -118,7 +114,6 @@ public:
                       const TypeOptionsListeSelec& AOptions, int32_t ALargeur);
   // Detaches the content (its data interface's change events cleared) and hands it back.
   TContenuSelec* ExtraireContenu();
-  TContenuSelec* GetContenu() const { return FContenu; }
 
   // ---- Display life
   // Sets the list control up from the options, once a content is attached.
@@ -131,8 +126,6 @@ public:
   // Sizes the frame (or asks its container to) from the wanted size; AHauteurForcee > 0 replaces
   // the height.
   void MettreAJourAffichage(int32_t AHauteurForcee);
-  bool AffichageInitialise() const { return FAffichageInitialise; }
-  bool MiseAJourEnCours() const { return FMiseAJourEnCours; }
 
   // ---- Sizes
   int32_t GetLargeurIdeale();
@@ -142,31 +135,15 @@ public:
   void Placer(TWinControl* APanneau, int32_t ALeft, int32_t ATop);
   // The number of title rows; the creation line, when shown, comes under them.
   void SetNombreLignesFixes(int32_t ANombre);
-  void SetAvecBoutonExportCSV(bool A);
 
   // ---- The group-by combo
   void SetRegroupements(const std::vector<std::string>& ATextes, int32_t APosition, TypeProcRegroupement AProc);
   void SetLibelleRegroupement(const std::string& ATexte);
 
-  std::string FLibelleNouveauCourt;
-  std::string FLibelleNouveauLong;
-  bool FValidationParDoubleClic = true;
 
   // ---- What the contents ask of the list
-  virtual int32_t GetNombreLignes() const { return FNombreLignes; }
-  virtual int32_t GetHauteurLigneDefaut() const;
   // Sets one line's check explicitly.
   virtual void SetEtatCocheLigne(int32_t ALigne, TypeEtatCoche AEtat);
-  // The lines, in order, that show a check box; whose initial state is AEtat; whose check is
-  // editable; checked but not editable.
-  virtual TypeLignesSelec GetLignesAvecCoche();
-  virtual TypeLignesSelec GetLignesDEtatCocheInitial(TypeEtatCoche AEtat);
-  virtual TypeLignesSelec GetLignesCochesEditables();
-  virtual TypeLignesSelec GetLignesCocheesNonEditables();
-  // ALignes without the lines the row search hides, in their order.
-  virtual TypeLignesSelec FiltrerLignesVisibles(const TypeLignesSelec& ALignes);
-  // Forgets the selected cells and empties the list control's cell selection.
-  virtual void OublierCellulesSelectionnees();
 
   // ---- IListeSelec
   TypeLignesSelec GetLignesCochees() override;
@@ -194,21 +171,7 @@ public:
   void DefinirEnsemblesColonnes(const std::vector<int32_t>& AEditables, const std::vector<int32_t>& ACreation);
   // AManuel: a width in screen pixels, else a new declared width.
   void SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AManuel);
-  std::string GetNomColonne(int32_t AColonne) const;
-  // The last column of that name; -1 when none.
-  int32_t GetColonneDeNom(const std::string& ANom) const;
-  // Content column to grid column and back (-1 outside); grid column 0 is the check column.
-  int32_t GetColonneListe(int32_t AColonne) const;
-  int32_t GetColonneContenu(int32_t AColonneListe) const;
-  bool EstLigneInvalide(int32_t ALigne) const;
-  TypeCoordListeSelec GetCoordSelec(const TListCoord& ACoord) const;
-  // The check column is shown: the option, and a column named "Check" in the list control.
-  bool AvecColonneCoche() const;
   int32_t GetLargeurAutoColonne(int32_t AColonne);
-  TRect GetRectCellule(int32_t ACol, int32_t ARow);
-  // A whole row, from the first content column (or the check column) to the last grid column.
-  TRect GetRectLigne(int32_t ARow, bool AAvecCoche = true);
-  int32_t GetLargeurTexte(const std::string& ATexte);
   // The displayed widths fitted to ALargeurTotale (which includes the fixed part when
   // AAvecFixe), never under AMinimum; stops at a column that would get under the minimum.
   void AjusterLargeursColonnes(int32_t ALargeurTotale, bool AAvecFixe, int32_t AMinimum);
@@ -235,31 +198,13 @@ public:
   virtual int32_t GetLargeurFixe();
 
   // ---- What the list's columns ask; the editing and column facets refine the virtual ones
-  // Grid row to content line (title rows negative) and back.
-  int32_t GetRangListe(int32_t ARow) const;
-  int32_t GetRangVue(int32_t ALigne) const;
-  // The creation line: the last fixed row when the list shows it.
-  bool EstLigneNouveau(int32_t ARow) const;
-  // The line's check as shown: explicit first, else its initial state.
-  virtual TypeEtatCoche GetEtatCocheLigne(int32_t ALigne);
-  virtual bool EstCelluleEditable(int32_t AColonne, int32_t ALigne);
   // In-place edits through the content; true when the content edited (ALigne may have moved).
   virtual bool EditerCellule(int32_t AColonne, int32_t& ALigne);
   virtual bool EditerCelluleCreation(int32_t AColonne);
-  virtual bool EstDerniereColonneCreation(int32_t AColonne);
-  // An edited line that the content moved takes its check along.
-  void DeplacerCoche(int32_t ADe, int32_t AVers);
   void RafraichirCoches() { SynchroniserCoches(); }
   virtual void AdapterHauteurLigne(int32_t ALigne);
-  // Set once an edit ends in the grid's editing state without going on.
-  bool FRestaurerCouleurSelection = false;
 
   // ---- The choice: checks, row selection and validation (ListeSelecCoches.cpp)
-  // The line's check as shown: the title's check box below line 0, the user's change, else the
-  // content's initial state.
-  TypeEtatCoche GetEtatCoche(int32_t ALigne);
-  // Checked by the user, or, in a check list, checked from the start and not unchecked since.
-  bool EstCochee(int32_t ALigne);
   // AEtat 0 unchecks, 1 checks, 2 gives the line back its initial state; AExclusif unchecks the
   // lines the content says cannot stay checked with it. Mode 2 only changes the sets; any other
   // mode applies the change (checks synchronised, display and buttons refreshed).
@@ -271,21 +216,13 @@ public:
   // The content propagates then corrects the sets; true when it corrected them. The list control's
   // rows follow the choice of a plain list; the host hears of the change.
   bool SynchroniserCoches(bool AOption1, bool AOption2);
-  // Lines with a check box whose shown state is one of AEtats.
-  TypeLignesSelec GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats);
-  // The count of checked lines as the selection caption shows it.
-  std::string GetLibelleSelectionAvecCheck();
-  // Lines whose check the user may change.
-  virtual int32_t GetNbChoix();
   // The mouse-down handler's part of the choice. PlacerAncre comes first for every click: the
   // anchor of Shift ranges takes the line unless Shift is held, or when Shift is held, no anchor
   // exists and the row is a data row. Then, in a check list, ClicListeACocher for a single click
   // on a data or title row, DoubleClicListeACocher for a double click. ALigne is the grid row less
   // the fixed rows; AColonne the content column, -1 for the check column.
-  void PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift);
   void ClicListeACocher(int32_t ALigne, int32_t AColonne, bool ATitre, TShiftState AShift);
   void DoubleClicListeACocher(int32_t ALigne, int32_t AColonne);
-  int32_t GetAncre() const { return FAncre; }
   // The list control's row selection (plain lists, check lists with line actions).
   bool ListeChoixSurRequeteSelection(TObject* ASender, const TListCoord& ACellule);
   void ListeChoixSurSelection(TObject* ASender);
@@ -298,22 +235,11 @@ public:
   uint32_t FPauseRechargementMs = 0;
 
 protected:
-  // A column that a click in a check list edits rather than toggles; none unless a screen says.
-  virtual bool EstColonneEditeeParClic(int32_t AColonne) { return false; }
-  bool EstColonneEditableDoubleClic(int32_t AColonne) const;
-  TypeEtatCoche GetEtatInitial(int32_t ALigne);
-  // The content's initial state of a line, for the check state; empty without a content.
-  TCochesListeSelec::TypeEtatContenu EtatCocheContenu();
   void ApresChangementCoche(int32_t ALigne, bool ADevenueCochee);
   void DecocherIncompatibles(int32_t ALigne);
   void CocherPlage(int32_t ALigne);
   void AfficherNombreCoches();
-  void SignalerValidation(TypeEtatValidation AEtat);
   void BrancherEvenementsChoix();
-  int32_t FLigneCourante = -1;
-  int32_t FColonneCourante = -1;
-  int32_t FAncre = -1;
-  bool FAncreNouvelle = false;  // the anchor was set by the click being handled
   uint64_t FInstantClic = 0;  // ms; 0 none
   bool FBasculeSimple = false;
   TRechargementListeSelec FRechargement{[this] { (void)Actualiser(true); }};
@@ -336,13 +262,7 @@ public:
   // Up when ADecalage <= 0.
   virtual void BoutonFlecheClick(TObject* ASender, intptr_t ADecalage);
   virtual void EtatBoutonsFleches(TObject* ASender, bool& ABas, bool& AHaut);
-  void SignalerEdition(bool AEnCours);
-  void SignalerModification(int32_t AGenre, int32_t ALigne = cLigneModificationSansLigne);
-  TypeEtatValidation GetEtatCreation() const { return FEtatCreation; }
-  const std::string& GetTexteFantome() const { return FTexteFantome; }
   // The list control's requests and events about edits, creation, deletion and drags.
-  bool ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule);
-  bool ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule);
   bool ListeChoixSurRequeteSuppression(TObject* ASender, const TListCoord& ACellule);
   void ListeChoixSurSuppression(TObject* ASender);
   bool ListeChoixDragCreate(TControl* ASender, const TListCoord& AOrigine, TDragControlVarne* ADrag);
@@ -363,10 +283,6 @@ protected:
   // The new line, or -1 when nothing moved.
   int32_t DeplacerLigneSelec(int32_t ADe, int32_t AVers);
   TypeEtatValidation EditerCellulesLigne(int32_t& ALigne);
-  // Whether the content handled an exception of the action; the host hears of the end first
-  // when it heard of the start and the exception goes on.
-  bool ExceptionTraitee(int32_t AOperation, const std::exception& AException);
-  std::string FTexteFantome;
 
 public:
 
@@ -387,12 +303,6 @@ protected:
   virtual void AppliquerColonnesTri();
   // Column moving and sizing by the user.
   virtual void ActiverColonnesManuelles();
-  // Hooks for what no screen gives yet: a store of the column arrangement (read back each time
-  // the columns are made), and the grouping, total-row and unsortable-column settings.
-  virtual IPersistanceColonnes* GetPersistanceColonnes() { return nullptr; }
-  virtual std::vector<int32_t> GetColonnesRegroupement() const { return {}; }
-  virtual std::vector<int32_t> GetColonnesTotal() const { return {}; }
-  virtual std::vector<int32_t> GetColonnesNonTriables() const { return {}; }
   // The list control's events about columns and sorts.
   bool AutoriserDeplacementColonne(TObject* ASender, int32_t ADe, int32_t AVers);
   void AutoriserTailleColonne(TObject* ASender, int32_t ACol, bool& AAutorise);
@@ -421,26 +331,11 @@ protected:
   // The buttons' state, then the combo fitted to the room left.
   void ActualiserBoutons();
 
-  TContenuSelec* FContenu = nullptr;  // not owned
-  TVarneListe* FGrille = nullptr;  // weak: ListeChoix's
-  IPtr<IContainerListeSelec> FConteneur;
-  int32_t FNombreLignes = 0;
-  TCochesListeSelec FEtatCoches;
-  // The user's checks and unchecks, named as the derived lists know them.
-  TypeEnsembleLignesSelec& FCoches = FEtatCoches.Coches();
-  TypeEnsembleLignesSelec& FDecoches = FEtatCoches.Decoches();
-  TypeCoordsListeSelec FCellulesSelectionnees;
-  TypeOptionsListeSelec FOptions;
-  bool FOptionsDefinies = false;
-  bool FAvecSelectionLignes = false;
-  bool FMiseAJourEnCours = false;
-  bool FAffichageInitialise = false;
   // The scrolling and the cell controls realised once it stops.
   TDefilementListeSelec FDefilement;
   // The pointer over the list and its leaving, for the owner's filters.
   TSurvolListeSelec FSurvol;
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<TObject>> FZonesTransparentes;
-  TypeEtatValidation FEtatCreation = cValidationDebut;
   TObject* FObjetPression = nullptr;  // owned
 
 private:
@@ -449,30 +344,14 @@ private:
   void DefinirColonneUnique(int32_t ALargeur);
   // The content's ChargerLignes; its lines and checks taken when it accepts (true).
   bool ChargerLignesContenu(TypeLignesSelec ACochees, TypeLignesSelec ADecochees, bool AConserverSelection);
-  // The content's lines, in order, that AGarder keeps; none without a content.
-  TypeLignesSelec LignesDuContenu(const std::function<bool(int32_t)>& AGarder) const;
 
   bool FPopup;
-  TVnSkinListe* FListeChoix = nullptr;  // owned by the frame
   TRegroupementListeSelec FRegroupement;  // the group-by band
 
-  // ---- Input, hints, type-ahead and the owner's events (ListeSelecEvenements.cpp)
+  // ---- Input, the hover's filters and the deferred cell controls (ListeSelecEvenements.cpp)
 public:
-  // The owner's closures and providers; all empty at first.
-  std::function<void(TListeSelec* AListe, int32_t ALigne, int32_t AColonne, TPoint APoint)> FSurClicDroit;
-  TPopupMenuProc FProcMenuContextuel;
   TypeFiltreSurvolCellule& FFiltreSurvol = FSurvol.Filtre;
   TypeFiltreQuitteListe& FFiltreQuitte = FSurvol.Quitte;
-  std::function<std::string()> FLibelleExtraction;
-  std::function<std::string()> FHintExtraction;
-  std::function<std::string()> FLibelleSelection;
-  std::function<std::string()> FLibelleZoneLibre;
-  // Type-ahead: the first line the typed text sorts before (else the last line), or the first
-  // line it starts; from FLigneDepartRecherche, in FColonneRecherche (-1: the first sort column,
-  // else the first displayed one).
-  bool FRechercheParOrdre = true;
-  int32_t FLigneDepartRecherche = 0;
-  int32_t FColonneRecherche = -1;
 
   // The cell under a point of the list control: the line (title rows negative), 0 on a data row
   // or the creation line and the title row (negative) otherwise, the content column (-1 for the
@@ -484,14 +363,6 @@ public:
     int32_t Colonne = -1;
   };
   bool GetCelluleSousSouris(TPoint APoint, TypeCelluleSouris& ACellule);
-  // The line the typed text leads to; -1 when none.
-  int32_t RechercherLigne(const std::string& ATexte);
-  // The menu is built by AProc each time it pops up, with the chosen lines.
-  void SetProcMenuContextuel(TPopupMenuProc AProc);
-  // A text function shows the caption; a function giving a non-empty text is kept (the caption is
-  // no longer automatic); a hint function sets the hint at once and is kept.
-  void SetLibelleExtraction(std::function<std::string()> ATexte, std::function<std::string()> AHint = {});
-  void SetLibelleSelection(std::function<std::string()> ATexte);
   // A cell control realised once the scrolling stops: registered (with the grid, AValeur and the
   // scrolling state) or told the scrolling state on the next turn of the message loop; what is
   // still queued when the list goes is dropped.
@@ -501,39 +372,19 @@ public:
   void ActualiserControlesDifferes();
   bool DefilementEnCours() const { return FDefilement.EnCours(); }
   TTimer* TimerDefilement() const { return FDefilement.Timer(); }
-  // After the column has drawn a title cell.
-  virtual void ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect);
 
 protected:
   // The deferred cell controls settled before the rows change.
   virtual void ReglerControlesDifferes();
-  // The caption providers dropped with the content.
-  virtual void OublierFournisseursLibelles();
   virtual void BrancherEvenementsHtml();
   // The list control's input events, then its scrolling.
   virtual void BrancherDefilement();
-  virtual void GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre);
 
   void ListeChoixMouseDown(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShiftState AShift, int X, int Y);
   void ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift);
-  std::string ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow);
   std::string ListeChoixSurAccederHint(TObject* ASender, int32_t ACol, int32_t ARow, const std::string& ANom, int32_t& ALargeurSup);
-  bool ListeChoixSurForcerHint(TObject* ASender, int32_t ARow, const std::string& ANom);
-  std::string ListeChoixBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul ABouton);
-  void ListeChoixBoutonCumulClick(TObject* ASender, uint32_t AArticle, TypeBoutonCumul ABouton, const TRect& ARect);
   void ListeChoixSurDeploiement(TObject* ASender, bool ADeploye);
-  void ListeChoixBoutonDeploiementClick(TObject* ASender);
-  int32_t ListeChoixSurParseur(TObject* ASender, const std::string& ATexte);
-  void ListeChoixHtmlBeforeBrowse(TObject* ASender, int32_t ACol, int32_t ARow, THtmlContent* ALien, bool& AExecuter);
-  void ListeChoixHtmlNodeMouseUp(TObject* ASender, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
-                                 const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne);
-  void ListeChoixSurRequeteSelectionBloc(TObject* ASender) {}
-  void ListeChoixSurAfficherInfos(TObject* ASender);
   // The list control resized: the deferred controls follow, then the combo.
   void ListeChoixResizeControles(TObject* ASender);
-  void ConstruireMenuContextuel(TObject* ASender);
-
-private:
-  bool FMenuContextuelBranche = false;
 };

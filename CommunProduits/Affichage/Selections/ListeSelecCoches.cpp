@@ -1,7 +1,8 @@
 // The selection list's choice: the check state of each line (the content's initial state, then
 // the user's changes kept apart in FCoches and FDecoches), how clicks, Shift ranges, the title's
 // check box, linked lines and exclusive lines change it, how the list control's selected rows
-// feed it in a plain list, the queries that return it, and its validation.
+// feed it in a plain list, the host's queries that return it, and its validation. What a line
+// shows and the lines of a state are read in TChoixListeSelec.
 
 #include <algorithm>
 #include <exception>
@@ -33,29 +34,6 @@ TypeLignesSelec EnTableau(const TypeEnsembleLignesSelec& AEnsemble)
 
 uint32_t RangDeLigne(int32_t ALigne) { return static_cast<uint32_t>(ALigne + 1); }
 }  // namespace
-
-// ---- State of a line --------------------------------------------------------------------------
-
-TCochesListeSelec::TypeEtatContenu TListeSelec::EtatCocheContenu()
-{
-  if (!FContenu)
-    return {};
-  return [this](int32_t ALigne) { return FContenu->GetEtatCocheInitial(this, ALigne); };
-}
-
-TypeEtatCoche TListeSelec::GetEtatInitial(int32_t ALigne) { return FEtatCoches.EtatInitial(ALigne, EtatCocheContenu()); }
-
-TypeEtatCoche TListeSelec::GetEtatCoche(int32_t ALigne)
-{
-  if (ALigne < 0)
-    return FContenu ? FContenu->GetEtatCocheGeneral(this) : cEtatDecoche;
-  return FEtatCoches.Etat(ALigne, EtatCocheContenu());
-}
-
-bool TListeSelec::EstCochee(int32_t ALigne)
-{
-  return FEtatCoches.EstCochee(ALigne, FOptions.Contient(cSelecAvecCheck), EtatCocheContenu());
-}
 
 // ---- Queries ------------------------------------------------------------------------------------
 
@@ -90,21 +68,6 @@ TypeLignesSelec TListeSelec::GetLignesSelectionnables()
     LColonne = FModeleColonnes.Affichees()[static_cast<size_t>(LPosition)];
   return FiltrerLignesVisibles(LignesDuContenu([this, LColonne](int32_t l) { return FContenu->EstSelectionnable(this, l, LColonne); }));
 }
-
-TypeLignesSelec TListeSelec::GetLignesCocheesNonEditables()
-{
-  return LignesDuContenu(
-    [this](int32_t l) { return FContenu->AvecCoche(l) && GetEtatInitial(l) == cEtatCoche && !FContenu->EstCocheEditable(l); });
-}
-
-TypeLignesSelec TListeSelec::GetLignesDEtatsCoches(const TypeEtatsCoche& AEtats)
-{
-  return LignesDuContenu([this, &AEtats](int32_t l) { return FContenu->AvecCoche(l) && AEtats.Contient(GetEtatCoche(l)); });
-}
-
-std::string TListeSelec::GetLibelleSelectionAvecCheck() { return std::to_string(FEtatCoches.NombreAvecCoche()); }
-
-int32_t TListeSelec::GetNbChoix() { return GetLignesCochesEditables().Length(); }
 
 // ---- Changes ------------------------------------------------------------------------------------
 
@@ -236,24 +199,6 @@ bool TListeSelec::SynchroniserCoches(bool AOption1, bool AOption2)
 }
 
 // ---- Clicks -------------------------------------------------------------------------------------
-
-bool TListeSelec::EstColonneEditableDoubleClic(int32_t AColonne) const
-{
-  return AColonne >= 0 && FOptions.Contient(cSelecEditableDoubleClic) &&
-    std::find(FModeleColonnes.Editables().begin(), FModeleColonnes.Editables().end(), AColonne) != FModeleColonnes.Editables().end();
-}
-
-void TListeSelec::PlacerAncre(int32_t ALigne, bool ATitre, TShiftState AShift)
-{
-  FAncreNouvelle = false;
-  if (!AShift.Contient(ssShift)) {
-    FAncre = ALigne;
-    FAncreNouvelle = true;
-  } else if (FAncre < 0 && !ATitre) {
-    FAncre = ALigne;
-    FAncreNouvelle = true;
-  }
-}
 
 void TListeSelec::CocherPlage(int32_t ALigne)
 {
@@ -413,12 +358,6 @@ bool TListeSelec::EstValidable()
   if (FOptions.Contient(cSelecToujoursValidable))
     return true;
   return FContenu && FContenu->EstValidable(this, EnTableau(FCoches), EnTableau(FDecoches));
-}
-
-void TListeSelec::SignalerValidation(TypeEtatValidation AEtat)
-{
-  if (FConteneur && !FOptions.Contient(cSelecEditionPure))
-    FConteneur->SurValidation(this, AEtat);
 }
 
 TypeEtatValidation TListeSelec::Valider()

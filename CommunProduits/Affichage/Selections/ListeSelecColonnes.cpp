@@ -114,53 +114,6 @@ void TListeSelec::SetLargeurColonne(int32_t AColonne, int32_t ALargeur, bool AMa
   FListeChoix->SetLargeurColonneParNom(GetNomColonne(AColonne), std::abs(LLargeur));
 }
 
-// ---- Names and coordinates ----------------------------------------------------------------------
-
-std::string TListeSelec::GetNomColonne(int32_t AColonne) const { return FModeleColonnes.Nom(AColonne, std::string(ClassName())); }
-
-int32_t TListeSelec::GetColonneDeNom(const std::string& ANom) const { return FModeleColonnes.ColonneDeNom(ANom, std::string(ClassName())); }
-
-bool TListeSelec::AvecColonneCoche() const
-{
-  return FOptions.Contient(cSelecAvecCheck) && FListeChoix && FListeChoix->NumeroColonne(cNomColonneCoche) >= 0;
-}
-
-int32_t TListeSelec::GetColonneListe(int32_t AColonne) const
-{
-  const int32_t LColonneListe = FModeleColonnes.ColonneListe(AColonne, FOptions.Contient(cSelecAvecCheck));
-  if (LColonneListe < 0) {
-    // A column given to the list control beside the declared ones is found by its descriptor.
-    if (Contient(FModeleColonnes.Colonnes(), AColonne) || !FGrille || AColonne < 0)
-      return -1;
-    for (int32_t g = 0; g < FGrille->ColCount(); ++g)
-      if (const auto* LInfo = dynamic_cast<const TInfoColonneListeSelec*>(FGrille->ColonneAffichee(g)))
-        if (!LInfo->EstColonneCoche() && LInfo->GetColContenu() == static_cast<uint32_t>(AColonne))
-          return g;
-    return -1;
-  }
-  return LColonneListe;
-}
-
-int32_t TListeSelec::GetColonneContenu(int32_t AColonneListe) const
-{
-  return FModeleColonnes.ColonneContenu(AColonneListe, FOptions.Contient(cSelecAvecCheck));
-}
-
-bool TListeSelec::EstLigneInvalide(int32_t ALigne) const
-{
-  return ALigne < -1 || (ALigne == -1 && !FOptions.Contient(cSelecAvecLigneNouveau));
-}
-
-TypeCoordListeSelec TListeSelec::GetCoordSelec(const TListCoord& ACoord) const
-{
-  if (ACoord.X == -1 && ACoord.Y == -1)
-    return TypeCoordListeSelec::Create(0, GetRangListe(FListeChoix->RowCount()));
-  int32_t LColonne = GetColonneContenu(ACoord.X);
-  if (FOptions.Contient(cSelecAvecCheck) && ACoord.X == 0)
-    LColonne = -1;
-  return TypeCoordListeSelec::Create(LColonne, GetRangListe(ACoord.Y));
-}
-
 // ---- Sizes --------------------------------------------------------------------------------------
 
 int32_t TListeSelec::GetLargeurAutoColonne(int32_t AColonne)
@@ -173,19 +126,6 @@ int32_t TListeSelec::GetLargeurAutoColonne(int32_t AColonne)
     LLargeur += LInfo->GetMargeLargeurMaxCol();
   return LLargeur;
 }
-
-TRect TListeSelec::GetRectCellule(int32_t ACol, int32_t ARow) { return FListeChoix->CellRect(ACol, ARow); }
-
-TRect TListeSelec::GetRectLigne(int32_t ARow, bool AAvecCoche)
-{
-  int32_t LPremiere = AAvecCoche ? 0 : (FOptions.Contient(cSelecAvecCheck) ? 1 : 0);
-  const int32_t LDerniere = std::max(LPremiere, FListeChoix->ColCount() - 1);
-  const TRect LGauche = FListeChoix->CellRect(LPremiere, ARow);
-  const TRect LDroite = FListeChoix->CellRect(LDerniere, ARow);
-  return TRect{LGauche.Left, LGauche.Top, std::max(LGauche.Right, LDroite.Right), LGauche.Bottom};
-}
-
-int32_t TListeSelec::GetLargeurTexte(const std::string& ATexte) { return FListeChoix->GetCanvas().TextWidth(ATexte); }
 
 void TListeSelec::AjusterLargeursColonnes() { AjusterLargeursColonnes(ClientWidth(), false, 0); }
 

@@ -24,29 +24,13 @@ bool Contient(const std::vector<int32_t>& AColonnes, int32_t AColonne)
 }
 }  // namespace
 
-// ---- Notifications ----------------------------------------------------------------------------
-
-void TListeSelec::SignalerEdition(bool AEnCours)
-{
-  if (FConteneur)
-    FConteneur->SurEdition(this, AEnCours);
-}
-
-void TListeSelec::SignalerModification(int32_t AGenre, int32_t ALigne)
-{
-  if (FConteneur)
-    FConteneur->SurModification(this, AGenre, ALigne);
-}
-
-bool TListeSelec::ExceptionTraitee(int32_t AOperation, const std::exception& AException)
-{
-  return FContenu && FContenu->TraiterException(AOperation, AException);
-}
+// ---- Wiring -----------------------------------------------------------------------------------
 
 void TListeSelec::BrancherEvenementsEdition()
 {
-  FListeChoix->SurRequeteModification = TEvenementRequeteListe(this, &TListeSelec::ListeChoixSurRequeteModification);
-  FListeChoix->SurRequeteCreation = TEvenementRequeteListe(this, &TListeSelec::ListeChoixSurRequeteCreation);
+  TEditionListeSelec* LEdition = this;
+  FListeChoix->SurRequeteModification = TEvenementRequeteListe(LEdition, &TListeSelec::ListeChoixSurRequeteModification);
+  FListeChoix->SurRequeteCreation = TEvenementRequeteListe(LEdition, &TListeSelec::ListeChoixSurRequeteCreation);
   FListeChoix->SurRequeteSuppression = TEvenementRequeteListe(this, &TListeSelec::ListeChoixSurRequeteSuppression);
   FListeChoix->SurSuppression = TNotifyEvent(this, &TListeSelec::ListeChoixSurSuppression);
   FListeChoix->OnDragCreate = TEvenementDragCreate(this, &TListeSelec::ListeChoixDragCreate);
@@ -57,23 +41,6 @@ void TListeSelec::BrancherEvenementsEdition()
 }
 
 // ---- Cells ------------------------------------------------------------------------------------
-
-bool TListeSelec::EstCelluleEditable(int32_t AColonne, int32_t ALigne)
-{
-  if (!FContenu || !GetEnabled() || FOptions.Contient(cSelecLectureSeule))
-    return false;
-  if (FContenu->EstCelluleVerrouillee(this, AColonne, ALigne))
-    return false;
-  return (FOptions.Contient(cSelecEditableDoubleClic) || FOptions.Contient(cSelecEditableCrayon)) &&
-    Contient(FModeleColonnes.Editables(), AColonne);
-}
-
-bool TListeSelec::ListeChoixSurRequeteModification(TObject* ASender, const TListCoord& ACellule)
-{
-  (void)ASender;
-  const int32_t LColonne = FOptions.Contient(cSelecAvecCheck) && ACellule.X == 0 ? -1 : GetColonneContenu(ACellule.X);
-  return LColonne < 0 || EstCelluleEditable(LColonne, GetRangListe(ACellule.Y));
-}
 
 bool TListeSelec::EditerCellule(int32_t AColonne, int32_t& ALigne) { return EditerCellule(ALigne, AColonne, true); }
 
@@ -211,20 +178,6 @@ void TListeSelec::OrdonnerColonnesCreation()
       FGrille->DefinirRangCreation(LInfo->Numero, LPosition++);
   for (; LPosition <= LTaille; ++LPosition)
     FGrille->DefinirRangCreation(0, LPosition);
-}
-
-bool TListeSelec::EstDerniereColonneCreation(int32_t AColonne)
-{
-  if (!FModeleColonnes.Creation().empty())
-    return FModeleColonnes.Creation().back() == AColonne;
-  return FModeleColonnes.Affichees().empty() || FModeleColonnes.Affichees().back() == AColonne;
-}
-
-bool TListeSelec::ListeChoixSurRequeteCreation(TObject* ASender, const TListCoord& ACellule)
-{
-  if (FOptions.Contient(cSelecLectureSeule) || !FContenu)
-    return false;
-  return FContenu->AutoriserCreation(this, ASender, GetColonneContenu(ACellule.X));
 }
 
 bool TListeSelec::EditerCelluleCreation(int32_t AColonne) { return EditerCelluleCreation(AColonne, true); }

@@ -1,6 +1,7 @@
-// The selection list's input: what its list control reports (mouse, keys, hints, type-ahead,
-// grouping rows, HTML cells, captions, scrolling) turned into questions to the content, into the
-// check and line-action rules, and into the owner's closures.
+// The selection list's input: what its list control reports (mouse, keys, the cell hints that
+// depend on merged cells, expanding grouping rows, scrolling) turned into questions to the
+// content, into the check and line-action rules, and into the owner's closures. The other hints,
+// the captions and the type-ahead are TLibellesListeSelec's.
 
 #include <algorithm>
 #include <utility>
@@ -25,52 +26,29 @@
 namespace
 {
 constexpr WPARAM cToucheF2 = VK_F1 + 1;
-
-// The first ACodes code points of a UTF-8 text.
-std::string_view Debut(std::string_view ATexte, size_t ACodes)
-{
-  size_t i = 0;
-  for (size_t n = 0; i < ATexte.size() && n < ACodes; ++n) {
-    ++i;
-    while (i < ATexte.size() && (static_cast<unsigned char>(ATexte[i]) & 0xC0) == 0x80)
-      ++i;
-  }
-  return ATexte.substr(0, i);
-}
-
-size_t NombreCodes(std::string_view ATexte)
-{
-  return static_cast<size_t>(
-    std::count_if(ATexte.begin(), ATexte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-int32_t Comparer(std::string_view A, std::string_view B)
-{
-  int32_t LResultat = 0;
-  (void)ComparerTexteSansCasse(A, B, LResultat);
-  return LResultat;
-}
 }  // namespace
 
 // ---- Wiring -------------------------------------------------------------------------------------
 
 void TListeSelec::BrancherDefilement()
 {
+  // The hints, captions and type-ahead are answered by the part of the list that holds them.
+  TLibellesListeSelec* LLibelles = this;
   FListeChoix->OnMouseDown = TMouseEvent(this, &TListeSelec::ListeChoixMouseDown);
   FSurvol.Brancher(FListeChoix);
   FListeChoix->OnMouseMove = TMouseMoveEvent(&FSurvol, &TSurvolListeSelec::SurMouvement);
   FListeChoix->OnMouseLeave = TNotifyEvent(&FSurvol, &TSurvolListeSelec::SurSortie);
   FListeChoix->OnMouseUp = TMouseEvent(this, &TListeSelec::ListeChoixMouseUp);
   FListeChoix->OnKeyDown = TEvenementToucheListe(this, &TListeSelec::ListeChoixKeyDown);
-  FListeChoix->OnHintTitre = TEvenementHintTitre(this, &TListeSelec::ListeChoixHintTitre);
+  FListeChoix->OnHintTitre = TEvenementHintTitre(LLibelles, &TListeSelec::ListeChoixHintTitre);
   FListeChoix->SurAccederHint = TEvenementAccederHint(this, &TListeSelec::ListeChoixSurAccederHint);
-  FListeChoix->SurForcerHint = TEvenementForcerHint(this, &TListeSelec::ListeChoixSurForcerHint);
-  FListeChoix->OnBoutonCumulHint = TEvenementBoutonCumulHint(this, &TListeSelec::ListeChoixBoutonCumulHint);
-  FListeChoix->OnBoutonCumulClick = TEvenementClicBoutonCumul(this, &TListeSelec::ListeChoixBoutonCumulClick);
+  FListeChoix->SurForcerHint = TEvenementForcerHint(LLibelles, &TListeSelec::ListeChoixSurForcerHint);
+  FListeChoix->OnBoutonCumulHint = TEvenementBoutonCumulHint(LLibelles, &TListeSelec::ListeChoixBoutonCumulHint);
+  FListeChoix->OnBoutonCumulClick = TEvenementClicBoutonCumul(LLibelles, &TListeSelec::ListeChoixBoutonCumulClick);
   FListeChoix->SurDeploiement = TEvenementDeploiementListe(this, &TListeSelec::ListeChoixSurDeploiement);
-  FListeChoix->OnBoutonDeploiementClick = TNotifyEvent(this, &TListeSelec::ListeChoixBoutonDeploiementClick);
-  FListeChoix->SurParseur = TEvenementParseurListe(this, &TListeSelec::ListeChoixSurParseur);
-  FListeChoix->SurAfficherInfos = TNotifyEvent(this, &TListeSelec::ListeChoixSurAfficherInfos);
+  FListeChoix->OnBoutonDeploiementClick = TNotifyEvent(LLibelles, &TListeSelec::ListeChoixBoutonDeploiementClick);
+  FListeChoix->SurParseur = TEvenementParseurListe(LLibelles, &TListeSelec::ListeChoixSurParseur);
+  FListeChoix->SurAfficherInfos = TNotifyEvent(LLibelles, &TListeSelec::ListeChoixSurAfficherInfos);
 
   FListeChoix->OnDebutDefilement = TNotifyEvent(&FDefilement, &TDefilementListeSelec::SurDebutDefilement);
   FListeChoix->OnFinDefilement = TNotifyEvent(&FDefilement, &TDefilementListeSelec::SurFinDefilement);
@@ -81,9 +59,10 @@ void TListeSelec::BrancherDefilement()
 
 void TListeSelec::BrancherEvenementsHtml()
 {
-  FListeChoix->OnHtmlBeforeBrowse = TEvenementAvantNavigationListe(this, &TListeSelec::ListeChoixHtmlBeforeBrowse);
-  FListeChoix->OnHtmlNodeMouseUp = TListeHitTestEvent(this, &TListeSelec::ListeChoixHtmlNodeMouseUp);
-  FListeChoix->SurRequeteSelectionBloc = TNotifyEvent(this, &TListeSelec::ListeChoixSurRequeteSelectionBloc);
+  TLibellesListeSelec* LLibelles = this;
+  FListeChoix->OnHtmlBeforeBrowse = TEvenementAvantNavigationListe(LLibelles, &TListeSelec::ListeChoixHtmlBeforeBrowse);
+  FListeChoix->OnHtmlNodeMouseUp = TListeHitTestEvent(LLibelles, &TListeSelec::ListeChoixHtmlNodeMouseUp);
+  FListeChoix->SurRequeteSelectionBloc = TNotifyEvent(LLibelles, &TListeSelec::ListeChoixSurRequeteSelectionBloc);
 }
 
 // ---- Hit test and mouse -------------------------------------------------------------------------
@@ -147,7 +126,7 @@ void TListeSelec::ListeChoixMouseUp(TObject* ASender, TMouseButton AButton, TShi
   FObjetPression = nullptr;
 }
 
-// ---- Keys and the context menu ------------------------------------------------------------------
+// ---- Keys ---------------------------------------------------------------------------------------
 
 void TListeSelec::ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftState AShift)
 {
@@ -163,32 +142,7 @@ void TListeSelec::ListeChoixKeyDown(TObject* ASender, WPARAM& ATouche, TShiftSta
   }
 }
 
-void TListeSelec::SetProcMenuContextuel(TPopupMenuProc AProc)
-{
-  FProcMenuContextuel = std::move(AProc);
-  if (!FMenuContextuelBranche) {
-    FListeChoix->GetMenuContextuel()->SurPreparation = TNotifyEvent(this, &TListeSelec::ConstruireMenuContextuel);
-    FMenuContextuelBranche = true;
-  }
-}
-
-void TListeSelec::ConstruireMenuContextuel(TObject* ASender)
-{
-  (void)ASender;
-  if (FProcMenuContextuel)
-    FProcMenuContextuel(FListeChoix->GetPopupListe(), this, GetLignesSelectionnees());
-}
-
 // ---- Hints --------------------------------------------------------------------------------------
-
-std::string TListeSelec::ListeChoixHintTitre(TObject* ASender, int32_t ACol, int32_t ARow)
-{
-  (void)ASender;
-  const int32_t LColonne = GetColonneContenu(ACol);
-  if (!FContenu || LColonne < 0)
-    return {};
-  return FContenu->GetHintTitre(this, LColonne, ARow);
-}
 
 std::string TListeSelec::ListeChoixSurAccederHint(TObject* ASender, int32_t ACol, int32_t ARow, const std::string& ANom,
                                                   int32_t& ALargeurSup)
@@ -240,39 +194,7 @@ std::string TListeSelec::ListeChoixSurAccederHint(TObject* ASender, int32_t ACol
   return LTient ? std::string() : LHint;
 }
 
-bool TListeSelec::ListeChoixSurForcerHint(TObject* ASender, int32_t ARow, const std::string& ANom)
-{
-  (void)ASender;
-  if (!FContenu)
-    return false;
-  int32_t LColonne = -1;
-  if (ANom != cNomColonneCoche) {
-    LColonne = GetColonneDeNom(ANom);
-    if (LColonne < 0)
-      return false;
-  }
-  bool LForcer = false;
-  (void)FContenu->GetHintCellule(this, LColonne, ARow - 1, LForcer);
-  return LForcer;
-}
-
-std::string TListeSelec::ListeChoixBoutonCumulHint(uint32_t AArticle, TypeBoutonCumul ABouton)
-{
-  int32_t LLigne = -1;
-  if (!FContenu || !FContenu->GetLigneDeNumeroArticle(AArticle, LLigne))
-    return {};
-  return FContenu->GetHintBoutonCumul(this, LLigne, ABouton);
-}
-
 // ---- Grouping rows ------------------------------------------------------------------------------
-
-void TListeSelec::ListeChoixBoutonCumulClick(TObject* ASender, uint32_t AArticle, TypeBoutonCumul ABouton, const TRect& ARect)
-{
-  (void)ASender;
-  int32_t LLigne = -1;
-  if (FContenu && FContenu->GetLigneDeNumeroArticle(AArticle, LLigne))
-    FContenu->SurClicBoutonCumul(this, LLigne, ABouton, ARect);
-}
 
 void TListeSelec::ListeChoixSurDeploiement(TObject* ASender, bool ADeploye)
 {
@@ -285,168 +207,6 @@ void TListeSelec::ListeChoixSurDeploiement(TObject* ASender, bool ADeploye)
   AjusterHauteursLignes();
   MettreAJour();
   FListeChoix->SetTopRow(LHaut);
-}
-
-void TListeSelec::ListeChoixBoutonDeploiementClick(TObject* ASender)
-{
-  (void)ASender;
-  if (!FContenu)
-    return;
-  const TVnSkinListeBoutonImage* LBouton = FListeChoix->GetBoutonInterne(bDeploiement);
-  FContenu->SurClicBoutonDeploiement(this, LBouton && LBouton->EstEnfonce());
-}
-
-// ---- Type-ahead ---------------------------------------------------------------------------------
-
-int32_t TListeSelec::ListeChoixSurParseur(TObject* ASender, const std::string& ATexte)
-{
-  (void)ASender;
-  if (!FContenu || FOptions.Contient(cSelecSansParseur) || FNombreLignes <= 0 || ATexte.empty())
-    return -1;
-  int32_t LLigne = FContenu->GetRangInsertion(this, ATexte);
-  if (LLigne == -2)
-    LLigne = RechercherLigne(ATexte);
-  if (LLigne < 0)
-    return LLigne;
-  if (!FOptions.Contient(cSelecAvecCheck))
-    return LLigne + 1;
-  FContenu->SurLigneTrouvee(this, LLigne);
-  return LLigne;
-}
-
-int32_t TListeSelec::RechercherLigne(const std::string& ATexte)
-{
-  if (!FContenu)
-    return -1;
-  int32_t LColonne = FColonneRecherche;
-  if (LColonne < 0)
-    LColonne = FModeleColonnes.Tri1() >= 0 ? FModeleColonnes.Tri1()
-                                           : (FModeleColonnes.Affichees().empty() ? 0 : FModeleColonnes.Affichees().front());
-  const size_t LCodes = NombreCodes(ATexte);
-  int32_t LDerniere = -1;
-  for (int32_t l = std::max(0, FLigneDepartRecherche); l < FNombreLignes; ++l) {
-    if (!FContenu->EstLigneRecherchable(this, l))
-      continue;
-    LDerniere = l;
-    const std::string LTexte = FContenu->GetTexteRecherche(this, LColonne, l);
-    if (FRechercheParOrdre ? Comparer(ATexte, LTexte) <= 0 : Comparer(ATexte, Debut(LTexte, LCodes)) == 0)
-      return l;
-  }
-  return FRechercheParOrdre ? LDerniere : -1;
-}
-
-// ---- HTML cells and the selection kind ----------------------------------------------------------
-
-void TListeSelec::ListeChoixHtmlBeforeBrowse(TObject* ASender, int32_t ACol, int32_t ARow, THtmlContent* ALien, bool& AExecuter)
-{
-  (void)ASender;
-  const int32_t LColonne = GetColonneContenu(ACol);
-  if (!FContenu || LColonne < 0)
-    return;
-  bool LVerifier = true;
-  FContenu->AvantNavigationHtml(this, LColonne, GetRangListe(ARow), ALien ? ALien->URL() : std::string(), AExecuter, LVerifier);
-}
-
-void TListeSelec::ListeChoixHtmlNodeMouseUp(TObject* ASender, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
-                                            const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AEnLigne)
-{
-  (void)ASender;
-  (void)AColonne;
-  const int32_t LColonne = GetColonneContenu(ACol);
-  if (FContenu && LColonne >= 0)
-    FContenu->SurClicNoeudHtml(this, LColonne, GetRangListe(ARow), ABlocs, AEnLigne);
-}
-
-void TListeSelec::GenreSelectionCellule(TVnCustomSkinListe* ASender, int32_t ACol, int32_t ARow, TypeCellSelectKind& AGenre)
-{
-  (void)ASender;
-  const int32_t LColonne = GetColonneContenu(ACol);
-  const int32_t LLigne = GetRangListe(ARow);
-  // Every data line is the content's, line 0 included; title rows keep the list's kind.
-  if (!FContenu || LColonne < 0 || LLigne < 0)
-    return;
-  uint8_t LGenre = static_cast<uint8_t>(AGenre);
-  FContenu->GetGenreSelection(this, LColonne, LLigne, LGenre);
-  AGenre = static_cast<TypeCellSelectKind>(LGenre);
-}
-
-void TListeSelec::ApresDessinCellule(int32_t ALigneTitre, int32_t AColonne, TCanvas* ACanvas, const TRect& ARect)
-{
-  if (FContenu)
-    FContenu->ApresDessinCellule(this, ALigneTitre, AColonne, ACanvas, ARect);
-}
-
-// ---- Captions -----------------------------------------------------------------------------------
-
-void TListeSelec::ListeChoixSurAfficherInfos(TObject* ASender)
-{
-  (void)ASender;
-  TInfosLibelle* LExtraction = FListeChoix->LibelleExtraction();
-  TInfosLibelle* LSelection = FListeChoix->LibelleSelection();
-  if (FContenu && LExtraction->GetVisible() && LExtraction->GetAutomatique()) {
-    FLibelleExtraction = FContenu->LibelleExtraction;
-    if (FLibelleExtraction)
-      LExtraction->SetAutomatique(false);
-  }
-  if (FContenu && LSelection->GetVisible() && LSelection->GetAutomatique()) {
-    FLibelleSelection = FContenu->LibelleSelection;
-    if (FLibelleSelection)
-      LSelection->SetAutomatique(false);
-    else if (FOptions.Contient(cSelecAvecCheck)) {
-      FLibelleSelection = [this] { return GetLibelleSelectionAvecCheck(); };
-      LSelection->SetAutomatique(false);
-    }
-  }
-  if (FLibelleExtraction) {
-    LExtraction->SetCaption(FLibelleExtraction());
-    if (FHintExtraction)
-      LExtraction->SetHint(FHintExtraction());
-  }
-  if (FLibelleZoneLibre)
-    FListeChoix->ZoneLibre()->SetCaption(FLibelleZoneLibre());
-  if (FLibelleSelection)
-    LSelection->SetCaption(FLibelleSelection());
-  if (FOptions.Contient(cSelecAvecCheck)) {
-    const bool LCochee = GetLignesDEtatsCoches(cEtatsCochesAffiches).Length() > 0;
-    LSelection->SetFontColor(LCochee ? CouleurFocus() : clGray);
-  }
-}
-
-void TListeSelec::SetLibelleExtraction(std::function<std::string()> ATexte, std::function<std::string()> AHint)
-{
-  TInfosLibelle* LLibelle = FListeChoix->LibelleExtraction();
-  LLibelle->SetVisible(static_cast<bool>(ATexte));
-  if (ATexte && !ATexte().empty()) {
-    FLibelleExtraction = ATexte;
-    LLibelle->SetAutomatique(false);
-  } else {
-    FLibelleExtraction = {};
-    LLibelle->SetAutomatique(true);
-  }
-  if (AHint) {
-    LLibelle->SetHint(AHint());
-    FHintExtraction = std::move(AHint);
-  }
-}
-
-void TListeSelec::SetLibelleSelection(std::function<std::string()> ATexte)
-{
-  TInfosLibelle* LLibelle = FListeChoix->LibelleSelection();
-  LLibelle->SetVisible(static_cast<bool>(ATexte));
-  if (ATexte && !ATexte().empty()) {
-    FLibelleSelection = std::move(ATexte);
-    LLibelle->SetAutomatique(false);
-  } else {
-    FLibelleSelection = {};
-    LLibelle->SetAutomatique(true);
-  }
-}
-
-void TListeSelec::OublierFournisseursLibelles()
-{
-  FLibelleExtraction = {};
-  FHintExtraction = {};
-  FLibelleSelection = {};
 }
 
 // ---- Scrolling and the deferred cell controls ---------------------------------------------------

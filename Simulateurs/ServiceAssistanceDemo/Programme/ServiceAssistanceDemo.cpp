@@ -25,7 +25,20 @@ namespace
 std::atomic<bool> GArret{false};
 void SurSignal(int) { GArret = true; }
 
-const char* const CAide = "ServiceAssistanceDemo --dossier DOSSIER [--port PORT] [--reponse normal|refus|erreur500|proxy|silence]\n";
+const char* const CAide = "ServiceAssistanceDemo --dossier DOSSIER [--port PORT] [--reponse normal|refus|erreur500|proxy|silence]\n"
+                          "                      [--inscrire-machine]\n";
+const char* const CAideDetaillee = "\n"
+                                   "Service d'assistance de démonstration : reçoit en HTTPS, sur la boucle locale, les demandes\n"
+                                   "d'assistance de la console et les range dans le dossier donné (courriers/, televersements/).\n"
+                                   "\n"
+                                   "  --dossier DOSSIER     dossier de l'état du service (obligatoire)\n"
+                                   "  --port PORT           port d'écoute (par défaut : un port libre, annoncé au démarrage)\n"
+                                   "  --reponse MODE        réponse faite aux demandes : normal, refus, erreur500, proxy ou silence\n"
+                                   "  --inscrire-machine    donne sa clé et son certificat aux consoles du dossier machine\n"
+                                   "                        (VN_DOSSIER_MACHINE)\n"
+                                   "  -h, --help, --aide    affiche cette aide\n"
+                                   "\n"
+                                   "Le service s'arrête sur SIGTERM ou SIGINT.\n";
 }  // namespace
 
 int main(int argc, char** argv)
@@ -35,6 +48,10 @@ int main(int argc, char** argv)
   bool LInscrire = false;
   for (int i = 1; i < argc; ++i) {
     const std::string LOption = argv[i];
+    if (LOption == "-h" || LOption == "--help" || LOption == "--aide") {
+      std::cout << "Utilisation : " << CAide << CAideDetaillee;
+      return 0;
+    }
     if (LOption == "--inscrire-machine")
       LInscrire = true;
     else if ((LOption == "--dossier" || LOption == "--port" || LOption == "--reponse") && i + 1 < argc) {

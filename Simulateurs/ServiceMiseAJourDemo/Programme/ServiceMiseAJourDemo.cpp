@@ -30,6 +30,18 @@ volatile std::sig_atomic_t GArret = 0;
 void SurSignal(int) { GArret = 1; }
 
 const char* const CAide = "ServiceMiseAJourDemo --dossier DOSSIER [--inscrire-machine]\n";
+const char* const CAideDetaillee = "\n"
+                                   "Service de mise à jour de démonstration : sert le tube du service de mise à jour de la machine\n"
+                                   "(VN_TUBE_SERVICE_MAJ, sinon celui des paramètres de la machine) et garde son état dans le\n"
+                                   "dossier donné.\n"
+                                   "\n"
+                                   "  --dossier DOSSIER     dossier de l'état du service (obligatoire)\n"
+                                   "  --inscrire-machine    inscrit son compte comme celui du service de mise à jour dans les\n"
+                                   "                        paramètres de la machine (VN_DOSSIER_MACHINE)\n"
+                                   "  -h, --help, --aide    affiche cette aide\n"
+                                   "\n"
+                                   "Clé des canaux : celle de la machine, sauf si SERVEURDEMO_CLE_COMMUNICATION en donne une\n"
+                                   "(64 chiffres hexadécimaux). Le service s'arrête sur SIGTERM ou SIGINT.\n";
 
 void InscrireCompte()
 {
@@ -46,6 +58,10 @@ int main(int argc, char** argv)
   bool LInscrire = false;
   for (int i = 1; i < argc; ++i) {
     const std::string LOption = argv[i];
+    if (LOption == "-h" || LOption == "--help" || LOption == "--aide") {
+      std::cout << "Utilisation : " << CAide << CAideDetaillee;
+      return 0;
+    }
     if (LOption == "--inscrire-machine")
       LInscrire = true;
     else if (LOption == "--dossier" && i + 1 < argc)

@@ -1,6 +1,6 @@
 // The graphic level: its message stack exists before the common checks so that their refusals
 // reach the skinned handler; a start that passes holds the skin, the image cache, the hints and
-// the file choosers until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
+// the file choosers, the assertion interceptor and the traces until Finaliser; an unwritable data folder ends start-up, asking first only when a repair can
 // be run; every registration is gone afterwards, whichever way the start ended.
 #include "AdminServeur/Application/ApplicationCommuneGraphique.h"
 
@@ -19,6 +19,9 @@
 #include "CommunProduits/Affichage/Saisies/VarneSpellChecker.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Affichage/Selections/FicheChoixADistance.h"
+#include "CommunProduits/Fondation/Assertion.h"
+#include "CommunProduits/Fondation/IntercepteurAssertions.h"
+#include "CommunProduits/Fondation/TraceSimple.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 #include "EssaisApplication.h"
 
@@ -40,6 +43,8 @@ public:
   int FReparations = 0;
   int FEspions = 0;
   bool FEspionOuvert = false;
+  bool FIntercepteur = false;
+  std::vector<std::string> FTracesActives;  // the traces found active while running, by name
   std::string FCorrecteur;  // the registered checker seen while running: "plateforme", "inerte" or none
   void Message(TMsg& AMsg, bool& ATraite) { SurMessageApplication(AMsg, ATraite); }
 
@@ -68,6 +73,13 @@ protected:
       TSingletonDictionnaireExtensions::Connait(IDialoguesChoixADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueExplorateurADistance::IID) &&
       TSingletonDictionnaireExtensions::Connait(IFabriqueChoixSystemeFichiers::IID);
+    FIntercepteur = GetAssertErrorProc() == &IntercepterAssertion;
+    for (const std::string& LNom : NomsTracesApplicationGraphique())
+      if (TTraceSimple* LTrace = TTraceSimple::TrouverTrace(LNom);
+          LTrace && LTrace->EstActive() && LTrace->NomFichier() == CheminTraceApplicationGraphique(FDossier, LNom)) {
+        FTracesActives.push_back(LNom);
+        TTraceSimple::Tracer(LNom, "ligne de " + LNom, 1);
+      }
     FBulles = static_cast<bool>(Application->OnShowHint) && Application->GetHintHidePause() == std::numeric_limits<int32_t>::max();
     // Told apart by class: whether the platform checker found dictionaries depends on the
     // user's folders, which the tests do not choose.
@@ -121,7 +133,8 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
     IPtr<TMessagesEssai> LMessages;
-    bool LExecute = false, LServices = false, LBulles = false;
+    bool LExecute = false, LServices = false, LBulles = false, LIntercepteur = false;
+    std::vector<std::string> LTraces;
     int LReparations = 0;
     {
       TObjetPossede<TApplicationGraphiqueEssai> LApplication(Creer<TApplicationGraphiqueEssai>());
@@ -133,11 +146,24 @@ TEST_F(ApplicationCommuneGraphiqueTest, ChaqueFinDeDemarrageMontreSonTexteDansLa
       LExecute = LApplication->FExecute;
       LServices = LApplication->FServicesVus;
       LBulles = LApplication->FBulles;
+      LIntercepteur = LApplication->FIntercepteur;
+      LTraces = LApplication->FTracesActives;
       LReparations = LApplication->FReparations;
     }
     EXPECT_EQ(LExecute, C.Boites.empty());
     EXPECT_EQ(LServices, C.Boites.empty());
     EXPECT_EQ(LBulles, C.Boites.empty());
+    EXPECT_EQ(LIntercepteur, C.Boites.empty());
+    EXPECT_NE(GetAssertErrorProc(), &IntercepterAssertion);
+    // With a data folder, every trace of the graphical modes is written below it while the mode runs.
+    EXPECT_EQ(LTraces, C.Boites.empty() && !C.Dossier.empty() ? NomsTracesApplicationGraphique() : std::vector<std::string>{});
+    for (const std::string& LNom : LTraces) {
+      EXPECT_FALSE(TTraceSimple::TrouverTrace(LNom));
+      std::ifstream LFichier(CheminTraceApplicationGraphique(C.Dossier, LNom));
+      std::string LLigne;
+      std::getline(LFichier, LLigne);
+      EXPECT_NE(LLigne.find("ligne de " + LNom), std::string::npos) << LNom;
+    }
     EXPECT_EQ(LMessages->FBoites, C.Boites);
     EXPECT_EQ(LReparations, C.Reparations);
     EXPECT_FALSE(static_cast<bool>(Application->OnShowHint));

@@ -692,8 +692,8 @@ TEST_F(ApplicationAdminServeurTest, LeRegistreVoitToutLeChainageDansLesDeuxSens)
       // The graphic level's message stack, before every level below starts.
       "IPileGestionMessageSimple",
       // The base level's start, the window-system level's, the common level's.
-      "IGestionIcu", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente", "IFabriqueProgression",
-      "IGestionnaireInterlocuteurs",
+      "IGestionIcu", "IGestionGlobaleEvenements", "IDossierSpecial", "IListePersistanceParametresApplicatif", "IAttente",
+      "IFabriqueProgression", "IGestionnaireInterlocuteurs",
       // The operations journal, registered by its interface's identifier.
       "{24A6FF4A-5EB8-4B68-8A9A-7972CABB2CAF}", "IJournalEvenements",
       // The rest of the graphic level.

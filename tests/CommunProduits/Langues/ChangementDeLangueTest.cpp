@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Langues/ChangementDeLangue.h"
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/FichierIni.h"
+#include "CommunProduits/Fondation/FormatDateHeure.h"
+#include "Plateforme/Systeme/NomsJoursEtMois.h"
 #include "CommunProduits/Langues/ModuleDeRessources.h"
 #include "tests/CommunProduits/Langues/EssaisLangues.h"
 
@@ -326,4 +329,51 @@ TEST(ExecutableLangues, VersionEtPlateforme)
   // The machine's installed languages are languages of the locale table with a country.
   for (uint16_t L : LanguesInterfaceInstallees())
     EXPECT_NE(LangueNeutre(L), L);
+}
+
+// The module attached gives the dates the names of the language its texts are read in; a module
+// without the start-up language leaves them as they were.
+TEST_F(ChangementDeLangue, NomsDesDatesDuModuleEnVigueur)
+{
+  struct TCas
+  {
+    const char* Locale;
+    const char* LanguesModule;
+    const char* LundiCourt;
+    const char* Janvier;
+    const char* Date;  // 2 January 2023, "dddd d mmmm"
+  };
+  const TCas LCas[] = {
+    {"1033", "1036,1033", "Mon", "January", "Monday 2 January"},
+    {"1036", "1036,1033", "lun.", "janvier", "lundi 2 janvier"},
+    {"1033", "1036", "lun.", "janvier", "lundi 2 janvier"},
+  };
+  EcrireLng("[Module_M]\nFichier=m.vnlng\nLangues=1036,1033\n");
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(std::string(C.Locale) + " / " + C.LanguesModule);
+    DefinirNomsJoursEtMois(TFormatSettings{});
+    OublierModulesRessources();
+    std::map<std::string, std::string> LEntrees;
+    for (const std::string& LLangue : DecouperChaine(C.LanguesModule, ","))
+      LEntrees["CHAINES/" + LLangue] = "<chaine numero=\"1\" cle=\"A\">a</chaine>";
+    EcrireModule(FBin + "m.vnlng", "1", C.LanguesModule, LEntrees);
+    LigneDeCommande({"-Locale", C.Locale});
+    TChangementDeLangue L(FEnvironnement);
+    ASSERT_TRUE(L.ChargerModuleDeRessources());
+    const TFormatSettings& LReglages = FormatSettingsParDefaut();
+    EXPECT_EQ(LReglages.ShortDayNames[1], C.LundiCourt);
+    EXPECT_EQ(LReglages.LongMonthNames[0], C.Janvier);
+    TDateTime LDate;
+    ASSERT_TRUE(TryEncodeDate(2023, 1, 2, LDate));
+    EXPECT_EQ(FormatDateTime("dddd d mmmm", LDate), C.Date);
+    // In French, ICU's names are the ones the settings start with, every one of them.
+    if (std::string(C.Janvier) == "janvier") {
+      const TFormatSettings LFrancais;
+      EXPECT_EQ(LReglages.ShortDayNames, LFrancais.ShortDayNames);
+      EXPECT_EQ(LReglages.LongDayNames, LFrancais.LongDayNames);
+      EXPECT_EQ(LReglages.ShortMonthNames, LFrancais.ShortMonthNames);
+      EXPECT_EQ(LReglages.LongMonthNames, LFrancais.LongMonthNames);
+    }
+  }
+  DefinirNomsJoursEtMois(TFormatSettings{});
 }

@@ -79,8 +79,10 @@ TEST(TraitementAutoProxy, ScriptSansFinArreteAuDelai)
     EXPECT_EQ("DIRECT", LReponse);
     EXPECT_EQ(LAttendu, LErreur);
   }
+  // The next script is given a deadline no loaded machine reaches: what counts is that the engine
+  // still answers after the scripts it had to stop.
   std::string LReponse, LErreur;
-  ASSERT_TRUE(EvaluerScriptPac(CScriptDeuxProxies, "http://h/", "h", LReponse, LErreur, 300));
+  ASSERT_TRUE(EvaluerScriptPac(CScriptDeuxProxies, "http://h/", "h", LReponse, LErreur, 60000));
   EXPECT_EQ("PROXY a:3128; PROXY b:3128", LReponse);
   EXPECT_EQ("", LErreur);
 

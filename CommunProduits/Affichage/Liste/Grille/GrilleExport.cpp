@@ -64,7 +64,7 @@ TGrilleExport::TPerimetre TGrilleExport::Perimetre(int32_t AColCount, int32_t AF
 
 // ---- Fields and lines ----------------------------------------------------------------------------
 
-std::string TGrilleExport::ChampDelimite(const std::string& AChamp, char16_t ADelimiteur)
+std::string TChampsDelimites::ChampDelimite(const std::string& AChamp, char16_t ADelimiteur)
 {
   const std::string LDelimiteur = EnUtf8(ADelimiteur);
   bool LGuillemets = false;
@@ -89,7 +89,7 @@ std::string TGrilleExport::ChampDelimite(const std::string& AChamp, char16_t ADe
   return r;
 }
 
-std::string TGrilleExport::TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur)
+std::string TChampsDelimites::TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur)
 {
   if (AChamps.size() == 1 && AChamps.front().empty())
     return "\"\"";

@@ -21,7 +21,18 @@ VN_RESOURCESTRING(VnSkinListe_RS_ClipboardList, "La liste a été copiée dans l
 VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCumul, "Les lignes ont été copiées dans le presse-papiers");
 VN_RESOURCESTRING(VnSkinListe_RS_ClipboardCountOk, "La sélection a été copiée dans le presse-papiers");
 
-class TGrilleExport
+// The quoting of the fields of a delimited text. The grid shows it on its own surface too.
+class TChampsDelimites
+{
+public:
+  // Fields joined by ADelimiteur; a field holding a control character or a space, a double quote
+  // or the delimiter is quoted with its quotes doubled, and a lone empty field is written "".
+  static std::string TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur);
+  // One field quoted by that rule, an empty field left empty.
+  static std::string ChampDelimite(const std::string& AChamp, char16_t ADelimiteur);
+};
+
+class TGrilleExport : public TChampsDelimites
 {
 public:
   // The rows and columns an export takes, grid coordinates.
@@ -44,10 +55,6 @@ public:
   static TPerimetre Perimetre(int32_t AColCount, int32_t AFixedRows, int32_t ARowCount, bool ASelectionSeule, bool AModeCellule,
                               const TypeEnsemble<uint32_t>& ALignes, std::span<const TListCoord> ACellules);
 
-  // Fields joined by ADelimiteur; a field holding a control character or a space, a double quote
-  // or the delimiter is quoted with its quotes doubled, and a lone empty field is written "".
-  static std::string TexteDelimite(const std::vector<std::string>& AChamps, char16_t ADelimiteur);
-  static std::string ChampDelimite(const std::string& AChamp, char16_t ADelimiteur);
   // Lines of a text, CR LF, CR or LF ending each; an empty text is one empty line.
   static std::vector<std::string> LignesDeTexte(const std::string& ATexte);
   // The lines as the clipboard takes them, each ended by CR LF.

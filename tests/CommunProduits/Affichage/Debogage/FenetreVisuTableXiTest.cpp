@@ -1,7 +1,7 @@
 // The window of the table viewer, headless: the notice without display index, the position kept
 // from one viewer to the next, the column menu by kind, the filters (text, numbers, cumulative,
 // cancelled), the selection asked by the opening list, the find in that list, and the opening
-// through the list services' factory.
+// through the list services' factory and its refusals.
 #include <gtest/gtest.h>
 
 #include "CommunProduits/Affichage/Debogage/VnXiOverview.h"
@@ -15,6 +15,7 @@
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
+#include "tests/CommunProduits/Affichage/DonneesListe/InterfaceurListeEssai.h"
 
 struct TypeArticleFenetre
 {
@@ -39,6 +40,14 @@ public:
   }
   std::vector<uint32_t> Numeros;
   bool Reponse = true;
+};
+
+// A list's data interface that says it hands out a table but holds none.
+class TInterfaceurSansXi : public TInterfaceurListeEssai, public IGetCustomXi
+{
+  VN_CLASSE(TInterfaceurSansXi, TInterfaceurListeEssai, IGetCustomXi)
+public:
+  TCustomXi* GetCustomXi() override { return nullptr; }
 };
 
 // A display table of the opening list, with a display index (the sort value bound).
@@ -305,9 +314,33 @@ TEST_F(FenetreVisuTableXi, LaFabriqueDesServicesDeListeOuvreLaFenetre)
   EXPECT_TRUE(f->GetVisible());
   EXPECT_EQ(f->Table()->Source(), LAppelante);
 
-  // Tables that cannot be shown keep their three boxes.
-  EXPECT_FALSE(LFabrique->CreerVisualisateur(FFiche, {}, nullptr, nullptr, nullptr, true));
-  EXPECT_EQ(FMessages->Textes.back(), "0|La table d'affichage de cette liste n'implémente pas IInterfaceurListe");
-  EXPECT_EQ(FMessages->Textes.size(), 1u);
+  EXPECT_TRUE(FMessages->Textes.empty());
+}
+
+// Tables that cannot be shown keep their three boxes, and no window opens for them.
+TEST_F(FenetreVisuTableXi, LaFabriqueRefuseLesTablesQuiNePeuventEtreMontrees)
+{
+  auto LServices = IPtr<TInstanciateursServicesListe>(Creer<TInstanciateursServicesListe>());
+  LServices->DefinirCreateurVisualisateur(CreateVisu);
+  IPtr<IInstanciateurVisuTableAff> LFabrique = LServices->GetInstanciateurVisuTableAff();
+  const int LComposants = FFiche->ComponentCount();
+  struct TCas
+  {
+    const char* Nom;
+    IPtr<IInterfaceurListe> Interfaceur;
+    std::string Message;
+  };
+  for (const TCas& c : {TCas{"sans interfaceur", nullptr, "La table d'affichage de cette liste n'implémente pas IInterfaceurListe"},
+                        TCas{"sans table xi", IPtr<IInterfaceurListe>(Creer<TInterfaceurListeEssai>()),
+                             "La table d'affichage de cette liste n'implemente pas IGetCustomXi"},
+                        TCas{"table xi absente", IPtr<IInterfaceurListe>(Creer<TInterfaceurSansXi>()),
+                             "Attention ! FXi de l'interfaceur n'est pas assigné !"}}) {
+    SCOPED_TRACE(c.Nom);
+    FMessages->Textes.clear();
+    EXPECT_FALSE(
+      LFabrique->CreerVisualisateur(FFiche, {}, c.Interfaceur, IPtr<IHandlerEventFicheVisuTableAff>(FGestionnaire.get()), nullptr, true));
+    EXPECT_EQ(FMessages->Textes, std::vector<std::string>{"0|" + c.Message});
+  }
+  EXPECT_EQ(FFiche->ComponentCount(), LComposants);
 }
 }  // namespace

@@ -159,6 +159,50 @@ TEST_F(VisuTableXi, LeChargementDonneUneLigneParArticleNumeroEnTete)
   EXPECT_EQ(std::count(LDateHeure.begin(), LDateHeure.end(), ':'), 2) << "noon shows time with seconds: " << LDateHeure;
 }
 
+// The texts the loading writes are those of each cell's list cell, whatever the value: signs,
+// zero, the bounds of each integer kind, dates before 1900 and at zero, with and without time.
+TEST(VisuTableXiTextes, LesTextesChargesSontCeuxDesCellules)
+{
+  auto* LSource = Creer<TXi<TypeGenresVisu>>();
+  IPtr<IAvecConteneur> LGardeSource(LSource);
+  const double LQuart = 0.25;
+  auto Genres = [](uint32_t ACardinal, TColor ACouleur, int32_t AEntier, uint64_t AGrandNonSigne, int64_t AGrand, double ADate) {
+    TypeGenresVisu L;
+    L.Cardinal = ACardinal;
+    L.Couleur = ACouleur;
+    L.Entier = AEntier;
+    L.GrandNonSigne = AGrandNonSigne;
+    L.Grand = AGrand;
+    L.DateHeure = ADate;
+    L.Date = std::floor(ADate);
+    L.Reel = ADate / 7;
+    return L;
+  };
+  for (const TypeGenresVisu& L :
+       {Genres(0, 0, 0, 0, 0, 0), Genres(7, clRed, -1, 1, -1, CMinuit), Genres(UINT32_MAX, clWhite, INT32_MIN, UINT64_MAX, INT64_MIN, -3.5),
+        Genres(123456789, 0x123456, INT32_MAX, 999999999999999, -(1ll << 53) + 1, CMinuit + LQuart),
+        Genres(1, 0xFFFFFFFF, 42, 1000000000000000, -999999999999999, 2958465.999)})
+    (void)LSource->AjouterArticle(L);
+  TAffichageTableXi* LTable = Creer<TAffichageTableXi>();
+  IPtr<IAvecConteneur> LGarde(LTable);
+  LTable->Charger(LSource);
+  ASSERT_EQ(LTable->NombreArticles(), 5);
+  TTableauCardinaux LNumeros = LTable->ListeNumeros();
+  for (uint32_t LNumero : LNumeros.Elements()) {
+    TypeLigneTable L;
+    ASSERT_TRUE(LTable->Lire(LNumero, L));
+    for (int32_t p = 1; p < L.Champs.Count(); ++p) {
+      TChampInfo LSansTexte = L.Champs[p];
+      if (LSansTexte.TypeAff == sString || LSansTexte.TypeAff == sDynArray || LSansTexte.TypeAff == sOther)
+        continue;
+      LSansTexte.Champ.clear();
+      TypeInfosCell LCellule;
+      const std::string LAttendu = TTableXiData::RemplirCellule(LSansTexte, LCellule) ? LCellule.ToString(iceDefault) : "";
+      EXPECT_EQ(L.Champs[p].Champ, LAttendu) << "article " << LNumero << ", cell " << p;
+    }
+  }
+}
+
 TEST_F(VisuTableXi, LaCelluleCouleurEstUnCarreEtSonCode)
 {
   TChampInfo LChamp;

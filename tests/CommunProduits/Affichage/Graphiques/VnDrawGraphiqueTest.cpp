@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 
 #include "Plateforme/Dessin/CanvasCapture.h"
 #include "Plateforme/Systeme/Format.h"
@@ -310,6 +311,103 @@ TEST_F(Graphique, DispositionSurMetriquesFixes)
   FGraphe->CalculerDisposition();
   ASSERT_EQ(FGraphe->RectGraphe.Height(), 0);
   EXPECT_DOUBLE_EQ(FGraphe->ValeurDeY(FGraphe->RectGraphe.Top), FGraphe->GraphAxisOptions().MinOrd());
+}
+
+// The layout keeps what it computed over all the values while the series stay as they were: each
+// change of the series, of their values or of their kinds is seen by the next layout.
+TEST_F(Graphique, LEtendueSuitChaqueChangementDesSeries)
+{
+  TSerie* LPoints = Serie({3, 7, 12}, skDots);
+  TSerie* LAutre = nullptr;
+  struct TCas
+  {
+    const char* Changement;
+    std::function<void()> Changer;
+    double Min;
+    double Max;
+    bool Entieres;
+  };
+  const TCas LCas[] = {
+    {"rien", [] {}, 3, 12, true},
+    {"valeur ajoutee", [&] { LPoints->AjouterValeurSimple("v", 20.5); }, 3, 20.5, false},
+    {"valeur changee sur place",
+     [&] {
+       LPoints->Items(3)->ValDouble = 20;
+       LPoints->Modifiee();
+     },
+     3, 20, true},
+    {"valeur retiree", [&] { LPoints->Delete(3); }, 3, 12, true},
+    {"serie ajoutee",
+     [&] {
+       LAutre = Serie({-4, 1}, skDots);
+     },
+     -4, 12, true},
+    {"repartition", [&] { FGraphe->GraphDrawOptions().SetDrawBarStyle(TGraphDrawOptions::bsRepartition); }, 0, 0, true},
+    {"genre change", [&] { LAutre->SerKind = skBars; }, 0, 1, true},
+    {"serie retiree", [&] { FGraphe->Series().Remove(LAutre); }, 0, 0, true},
+    {"histogramme", [&] { FGraphe->GraphDrawOptions().SetDrawBarStyle(TGraphDrawOptions::bsHistogram); }, 3, 12, true},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Changement);
+    C.Changer();
+    FGraphe->CalculerOrdonnees();
+    EXPECT_DOUBLE_EQ(FGraphe->GraphAxisOptions().MinOrd(), C.Min);
+    EXPECT_DOUBLE_EQ(FGraphe->GraphAxisOptions().MaxOrd(), C.Max);
+    EXPECT_EQ(FGraphe->ValeursToutesEntieres(), C.Entieres);
+  }
+}
+
+// Scrolled, re-sorted or emptied of its slots, a chart of many values leaves no domain nor
+// rectangle on a value it no longer shows.
+TEST_F(Graphique, SeulesLesValeursMontreesGardentDomaineEtRectangle)
+{
+  FGraphe->GraphDrawOptions().SetDrapeau(TGraphDrawOptions::ShowLegend, false);
+  FGraphe->GraphBarSizes().SetMinSize(4);
+  TSerie* LSerie = FGraphe->CreerSerie("S", clRed, skDots);
+  for (int I = 0; I < 1000; ++I)
+    LSerie->AjouterValeurSimple("v", 1000 - I);
+  auto Montrees = [&] {
+    std::vector<int32_t> LIndices;
+    for (int32_t I = 0; I < LSerie->Count(); ++I) {
+      const TGraphValue* V = LSerie->Items(I);
+      if (V->ValDomain.X2 > V->ValDomain.X1 || !V->ValRect.IsEmpty())
+        LIndices.push_back(I);
+    }
+    return LIndices;
+  };
+  auto Dessiner = [&] {  // what the drawing of the dots leaves
+    for (int32_t I = FGraphe->PremiereAbscisseVisible; I <= FGraphe->DerniereAbscisseVisible; ++I)
+      LSerie->Items(I)->ValRect = {1, 1, 4, 4};
+  };
+  FGraphe->CalculerDisposition();
+  ASSERT_LT(FGraphe->NbAbscissesVisibles, 1000);
+  const int32_t N = FGraphe->NbAbscissesVisibles;
+  Dessiner();
+  auto Intervalle = [](int32_t ADebut, int32_t ANombre) {
+    std::vector<int32_t> L(static_cast<size_t>(ANombre));
+    std::iota(L.begin(), L.end(), ADebut);
+    return L;
+  };
+  EXPECT_EQ(Montrees(), Intervalle(0, N));
+
+  FGraphe->PremiereAbscisseVisible = 500;
+  FGraphe->CalculerDisposition();
+  Dessiner();
+  EXPECT_EQ(Montrees(), Intervalle(500, N));
+  EXPECT_EQ(FGraphe->Abscisses()[499].AbsDomain.X2, 0);
+  EXPECT_GT(FGraphe->Abscisses()[500].AbsDomain.X2, 0);
+
+  // Sorted, the values shown at 500 move to the other end: they lose their places.
+  TGraphValue* LMontree = LSerie->Items(500);
+  LSerie->Reverse();
+  FGraphe->CalculerDisposition();
+  EXPECT_EQ(Montrees(), Intervalle(500, N));
+  EXPECT_TRUE(LMontree->ValRect.IsEmpty());
+
+  // Slots handed out and given a domain by their holder are cleared by the next layout.
+  FGraphe->Abscisses()[10].AbsDomain = {5, 9};
+  FGraphe->CalculerDisposition();
+  EXPECT_EQ(FGraphe->Abscisses()[10].AbsDomain.X2, 0);
 }
 
 TEST_F(Graphique, TestDeClicDansLOrdreInverseDuDessin)

@@ -177,32 +177,32 @@ namespace
 {
 // Grouping rows of three levels: expanded with a button, collapsed, greyed without children, a
 // title row, a deepest-level row and plain rows, one of them selected; then a grouping row drawn
-// by cells, whose arrow is in its level's column.
+// by cells, whose arrow is in its level's column, and one that names the column of its arrow.
 HWND FicheDesGroupes()
 {
   static TThemeEssai LTheme;
   LTheme.Sombre(false);
   static TPanneauArbreEssai LPanneau;
   auto* f = Creer<TForm>(Application);
-  f->SetBounds(40, 40, 520, 300);
+  f->SetBounds(40, 40, 520, 320);
   f->SetCaption("Groupes");
   auto* G = Creer<TGrilleDonneesEssai>(f);
   G->DefinirPanneauGrille(&LPanneau);
   G->SetDefaultRowHeight(22);
   G->SetHauteurTitre(30);
-  G->SetBounds(0, 0, 520, 300);
+  G->SetBounds(0, 0, 520, 320);
   for (const char* LNom : {"Classe", "Nom", "Moyenne"}) {
     auto* c = Creer<TColonneTextesEssai>(LNom, 150);
     c->TitreLong = LNom;
     (void)G->AjouterColonne(c);
   }
   G->SetFixedCols(1);
-  G->SetRowCount(12);
+  G->SetRowCount(13);
   G->SetNombreNiveaux(3);
   auto* LInterfaceur = Creer<TInterfaceurArbreEssai>();
   static IPtr<IInterfaceurListe> LGarde;
   LGarde = IPtr<IInterfaceurListe>(LInterfaceur);
-  const std::vector<uint32_t> n = LInterfaceur->Remplir(11);
+  const std::vector<uint32_t> n = LInterfaceur->Remplir(12);
   auto Groupe = [&](int32_t ARow, bool ADeploye, int32_t ANiveau, TypeDessinCumul ADessin, const char* ATexte) -> TypeInfoCumul& {
     TypeInfoCumul& c = LInterfaceur->Cumuls[n[static_cast<size_t>(ARow - 1)]];
     c.CreateLevel(ADeploye, ANiveau, 3, ADessin);
@@ -217,7 +217,13 @@ HWND FicheDesGroupes()
   Groupe(7, false, 1, dcTitre, "Cinquième");
   Groupe(8, false, 1, dcLigne, "Quatrième");
   Groupe(10, true, 2, dcCellule, "4e A").BoutonsCumul = {bcPlus};
-  for (const auto& [LFils, LPere] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}, {10, 8}, {11, 10}})
+  // A row drawn by cells that names its own column: the arrow and the button move there.
+  TypeInfoCumul& L4eB = Groupe(12, true, 2, dcCellule, "4e B");
+  L4eB.CustomColIndex = 2;
+  L4eB.BoutonsCumul = {bcPlus};
+  L4eB.GestionFlecheSansFils = gfssGrisee;
+  for (const auto& [LFils, LPere] :
+       std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 8}, {10, 8}, {11, 10}, {12, 8}})
     LInterfaceur->Peres[n[static_cast<size_t>(LFils - 1)]] = n[static_cast<size_t>(LPere - 1)];
   auto* LNoms = static_cast<TColonneTextesEssai*>(G->InfoColonne(2));
   LNoms->Textes = {{n[2], "Adèle Martin"}, {n[3], "Bruno Petit"}, {n[8], "Chloé Durand"}};
