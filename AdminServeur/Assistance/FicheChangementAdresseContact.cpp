@@ -27,7 +27,8 @@ void TFicheChangementAdresseContact::ConstruireFiche()
   TVnSkinPanel* LBoutons = CreerPanneauBoutons(this, this, D(HauteurBande), D(Marge));
   LBoutons->SetName("PanelBoutons");
   // The first one added is the rightmost.
-  FBtnCancel = AjouterBoutonDialogue(this, LBoutons, "btnCancel", FicheChangementAdresseContact_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
+  FBtnCancel =
+    AjouterBoutonDialogue(this, LBoutons, "btnCancel", FicheChangementAdresseContact_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
   FBtnCancel->SetModalResult(mrCancel);
   FBtnCancel->SetCancel(true);
   FBtnOk = AjouterBoutonDialogue(this, LBoutons, "btnOk", FicheChangementAdresseContact_RS_Valider.Texte(), D(LargeurBouton), D(Marge));
@@ -53,7 +54,10 @@ void TFicheChangementAdresseContact::DoShow()
 
 void TFicheChangementAdresseContact::EdtEmailContactChange(TObject*) { FAdresse = FEdtEmailContact->GetText(); }
 
-void TFicheChangementAdresseContact::EdtEmailContactExit(TObject*) { TUtilitaireAdresseEmail::EditerDesAdresses(FAdresse, FEdtEmailContact); }
+void TFicheChangementAdresseContact::EdtEmailContactExit(TObject*)
+{
+  TUtilitaireAdresseEmail::EditerDesAdresses(FAdresse, FEdtEmailContact);
+}
 
 bool TFicheChangementAdresseContact::CloseQuery()
 {

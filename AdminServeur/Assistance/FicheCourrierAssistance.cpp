@@ -190,7 +190,8 @@ void TFicheEnvoiCourrierAssistance::ConstruireDetail()
   (void)CreerAsterisque(this, FPanelFonction, "LabelAsterisqueFonction", D(LargeurClient - Marge * 3), D(5));
 
   TVnSkinPanel* LDescription = CreerPanneauNu(this, this, "PanelDescription", alClient);
-  TVnLabel* l = CreerLabel(this, LDescription, "LabelDescription", FicheCourrierAssistance_RS_Description.Texte() + " ", D(Marge), D(Marge) / 2);
+  TVnLabel* l =
+    CreerLabel(this, LDescription, "LabelDescription", FicheCourrierAssistance_RS_Description.Texte() + " ", D(Marge), D(Marge) / 2);
   (void)CreerAsterisque(this, LDescription, "LabelAsterisqueDescription", D(Marge) + l->GetWidth(), D(Marge) / 2);
   TVnLabel* LCourtoisie = CreerLabel(this, LDescription, "LabelCourtoisie", FicheCourrierAssistance_RS_Courtoisie.Texte(), D(Marge), 0);
   LCourtoisie->SetAlign(alBottom);
@@ -198,13 +199,14 @@ void TFicheEnvoiCourrierAssistance::ConstruireDetail()
   FMemoDescription->SetName("MemoDescription");
   FMemoDescription->SetShowCharCount(false);
   FMemoDescription->SetPlaceholder(FicheCourrierAssistance_RS_Placeholder.Texte());
-  FMemoDescription->SetBounds(D(Marge), D(Marge) / 2 + D(HauteurLigne - 6), D(LargeurClient - Marge * 2), D(HauteurDescription - HauteurLigne));
+  FMemoDescription->SetBounds(D(Marge), D(Marge) / 2 + D(HauteurLigne - 6), D(LargeurClient - Marge * 2),
+                              D(HauteurDescription - HauteurLigne));
   FMemoDescription->SetParent(LDescription);
   FMemoDescription->OnExit = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::ChampQuitte);
 
   (void)OrdonnerControlesAlignes({FPanelExpediteur, FPanelPiecesJointes, FPanelFonction});
   const int LHauteur = D(HauteurBande) + D(HauteurDescription + HauteurLigne) + FPanelExpediteur->GetHeight() +
-                       FPanelPiecesJointes->GetHeight() + FPanelFonction->GetHeight();
+    FPanelPiecesJointes->GetHeight() + FPanelFonction->GetHeight();
   SetClientSize(D(LargeurClient), LHauteur);
 }
 
@@ -214,7 +216,8 @@ void TFicheEnvoiCourrierAssistance::ConstruireBas()
   TVnSkinPanel* LBas = CreerPanneauBoutons(this, this, D(HauteurBande), D(Marge));
   LBas->SetName("PanelBas");
   // The first one added is the rightmost.
-  TVnButton* LAnnuler = AjouterBoutonDialogue(this, LBas, "BtnAnnuler", FicheCourrierAssistance_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
+  TVnButton* LAnnuler =
+    AjouterBoutonDialogue(this, LBas, "BtnAnnuler", FicheCourrierAssistance_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
   LAnnuler->SetModalResult(mrCancel);
   LAnnuler->SetCancel(true);
   FBtnValider = AjouterBoutonDialogue(this, LBas, "BtnValider", FicheCourrierAssistance_RS_Envoyer.Texte(), D(LargeurBouton), D(Marge));
@@ -386,8 +389,8 @@ void TFicheEnvoiCourrierAssistance::BtnPieceJointeClick(TObject*)
     return;
   AjouterFichiers(LFichiers);
   std::string LMessage;
-  if (!TaillePiecesJointesAcceptable(*FCourrier, CreerProgressionPatience({VnPOInfinie}, CourrierAssistance_RS_VerificationPiecesJointes.Texte()),
-                                     LMessage))
+  if (!TaillePiecesJointesAcceptable(
+        *FCourrier, CreerProgressionPatience({VnPOInfinie}, CourrierAssistance_RS_VerificationPiecesJointes.Texte()), LMessage))
     (void)AfficherAvertissementAvecTitre(LMessage, "");
 }
 
@@ -432,9 +435,9 @@ bool TFicheEnvoiCourrierAssistance::CloseQuery()
         FCourrier->PiecesJointes()[i]->SetJointe(c->GetEnabled() && c->GetChecked());
     }
   TypeRefusCourrierAssistance LRefus;
-  IPtr<IProgression> LPatience =
-    PieceJointeFichiersLibresDe(*FCourrier) ? CreerProgressionPatience({VnPOInfinie}, CourrierAssistance_RS_VerificationPiecesJointes.Texte())
-                                            : nullptr;
+  IPtr<IProgression> LPatience = PieceJointeFichiersLibresDe(*FCourrier)
+    ? CreerProgressionPatience({VnPOInfinie}, CourrierAssistance_RS_VerificationPiecesJointes.Texte())
+    : nullptr;
   if (!VerifierAvantEnvoi(*FCourrier, LRefus, LPatience)) {
     (void)AfficherAvertissementAvecTitre(LRefus.Message, CourrierAssistance_RS_EnvoiImpossible.Texte());
     switch (LRefus.Champ) {
@@ -469,7 +472,8 @@ bool TEtapesCourrierAssistanceFiches::PremiereEtape(TCourrierAssistanceUtile& AC
   return LOk;
 }
 
-TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile&, TypeOptionBaseJointe, const IPtr<IInformationApplication>&)
+TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile&, TypeOptionBaseJointe,
+                                                                const IPtr<IInformationApplication>&)
 {
   throw Exception(Chaine_EnvoiCourrierAssistance_RS_AssistantIndisponible.Texte());
 }

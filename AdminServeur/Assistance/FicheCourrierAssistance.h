@@ -41,8 +41,7 @@ VN_RESOURCESTRING(FicheCourrierAssistance_RS_GlisserFichiers, "Glisser vos fichi
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_SelectionnerFichiers, "Sélectionner les fichiers");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_FonctionConcernee, "Fonction concernée :");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_Description, "Description du problème :");
-VN_RESOURCESTRING(FicheCourrierAssistance_RS_Placeholder,
-                  "Bonjour, merci de formuler votre demande en fournissant un maximum de détails.");
+VN_RESOURCESTRING(FicheCourrierAssistance_RS_Placeholder, "Bonjour, merci de formuler votre demande en fournissant un maximum de détails.");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_Courtoisie,
                   "Veuillez noter que les demandes contenant des propos inappropriés ne seront pas traitées.");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_Obligatoire, "Les champs marqués d'un astérisque (*) sont obligatoires.");

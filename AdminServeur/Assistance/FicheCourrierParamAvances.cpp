@@ -28,10 +28,12 @@ void TFicheCourrierParamAvances::ConstruireFiche()
   TVnSkinPanel* LBoutons = CreerPanneauBoutons(this, this, D(HauteurBande), D(Marge));
   LBoutons->SetName("PanelBoutons");
   // The first one added is the rightmost.
-  TVnButton* LAnnuler = AjouterBoutonDialogue(this, LBoutons, "btnAnnuler", FicheCourrierParamAvances_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
+  TVnButton* LAnnuler =
+    AjouterBoutonDialogue(this, LBoutons, "btnAnnuler", FicheCourrierParamAvances_RS_Annuler.Texte(), D(LargeurBouton), D(Marge));
   LAnnuler->SetModalResult(mrCancel);
   LAnnuler->SetCancel(true);
-  TVnButton* LValider = AjouterBoutonDialogue(this, LBoutons, "btnValider", FicheCourrierParamAvances_RS_Valider.Texte(), D(LargeurBouton), D(Marge));
+  TVnButton* LValider =
+    AjouterBoutonDialogue(this, LBoutons, "btnValider", FicheCourrierParamAvances_RS_Valider.Texte(), D(LargeurBouton), D(Marge));
   LValider->SetModalResult(mrOk);
   LValider->SetDefault(true);
 

@@ -124,8 +124,8 @@ bool TCourrierAssistanceUtile::Lancer(const IPtr<IInformationApplication>& AInfo
     AEtapes = LEtapesFabriquees.get();
   }
   // The request and its temporary folder go when this returns, whatever the way out.
-  std::unique_ptr<TCourrierAssistanceUtile> LCourrier =
-    CreerCourrierAssistance<TCourrierAssistanceUtile>(AInformationApplication, ASessionsHttp, AAttente, AInfoBasePourAssistance, APiecesJointes);
+  std::unique_ptr<TCourrierAssistanceUtile> LCourrier = CreerCourrierAssistance<TCourrierAssistanceUtile>(
+    AInformationApplication, ASessionsHttp, AAttente, AInfoBasePourAssistance, APiecesJointes);
   LCourrier->SetEnvoiBaseMemoire(AOptionBaseJointe == objBaseJointeEnMemoire);
   // Only the second step asks for the consent: without it nothing of the database goes.
   LCourrier->SetAvecBase(false);

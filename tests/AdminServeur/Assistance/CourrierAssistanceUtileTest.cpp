@@ -186,8 +186,16 @@ TEST_F(CourrierAssistanceUtile, CeQuiPartSelonLesReponsesDeLExpediteur)
     {"annulé à la première étape", objBaseJointeAChoisir, true, false, {}, false, "1+", "", {}, false},
     {"annulé à la seconde étape", objBaseJointeAChoisir, true, true, {false, true, 7}, false, "1+2", "", {}, false},
     {"sans consentement", objBaseJointeAChoisir, true, true, {true, false, 7}, false, "1+2", "", LSansBase, true},
-    {"fichier choisi avec consentement", objBaseJointeAChoisir, true, true, {true, true, 7}, false, "1+2", "fichier:7:Ma Base.vnb;",
-     LAvecBase, true},
+    {"fichier choisi avec consentement",
+     objBaseJointeAChoisir,
+     true,
+     true,
+     {true, true, 7},
+     false,
+     "1+2",
+     "fichier:7:Ma Base.vnb;",
+     LAvecBase,
+     true},
     {"base en mémoire avec consentement", objBaseJointeEnMemoire, true, true, {true, true, 3}, false, "1+2", "memoire:3;", LAvecBase, true},
     {"envoi en échec", objSansBaseJointe, false, true, {}, true, "1", "", {}, false},
   };
@@ -202,9 +210,9 @@ TEST_F(CourrierAssistanceUtile, CeQuiPartSelonLesReponsesDeLExpediteur)
     LEtapes.Premiere = C.Premiere;
     LEtapes.Seconde = C.Seconde;
     const TypePiecesJointesCourrierAssistance LPieces = {IPtr<IPieceJointeCourrierAssistance>(Creer<TPieceEssai>())};
-    const bool LResultat =
-      TCourrierAssistanceUtile::Lancer(Identite(), FSessions, FAttente, C.AvecSource ? IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()) : nullptr,
-                                       LPieces, C.Option, &LEtapes);
+    const bool LResultat = TCourrierAssistanceUtile::Lancer(Identite(), FSessions, FAttente,
+                                                            C.AvecSource ? IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()) : nullptr,
+                                                            LPieces, C.Option, &LEtapes);
     EXPECT_EQ(LResultat, C.Resultat);
     EXPECT_EQ(LEtapes.Vues, C.Vues);
     EXPECT_EQ(LSource->Demandes, C.Demandes);
@@ -231,8 +239,8 @@ TEST_F(CourrierAssistanceUtile, SansAssistantRienNePart)
 TEST_F(CourrierAssistanceUtile, LaSourceRemplitLaDemande)
 {
   IPtr<TSourceBaseEssai> LSource = Source();
-  auto C = CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()),
-                                                             TypePiecesJointesCourrierAssistance{});
+  auto C = CreerCourrierAssistance<TCourrierAssistanceUtile>(
+    Identite(), FSessions, FAttente, IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()), TypePiecesJointesCourrierAssistance{});
   EXPECT_EQ(C->StrategieMethodeEnvoi(), SME_ForcerEnvoiHttp);
   EXPECT_EQ(C->NumeroClient(), "00016335");
   EXPECT_TRUE(C->VersionHebergee());
@@ -263,8 +271,8 @@ TEST_F(CourrierAssistanceUtile, LaSourceRemplitLaDemande)
 TEST_F(CourrierAssistanceUtile, LeZipDeLaBase)
 {
   IPtr<TSourceBaseEssai> LSource = Source();
-  auto C = CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()),
-                                                             TypePiecesJointesCourrierAssistance{});
+  auto C = CreerCourrierAssistance<TCourrierAssistanceUtile>(
+    Identite(), FSessions, FAttente, IPtr<IInfoBasePourEnvoiAssistance>(LSource.get()), TypePiecesJointesCourrierAssistance{});
   // A blank becomes "_", the extension ".zip"; an older file of that name is replaced.
   const std::string LZip = C->RepertoireTempAssistance() + "/Ma_Base.zip";
   std::ofstream(LZip) << "ancien contenu plus long";
@@ -285,7 +293,8 @@ TEST_F(CourrierAssistanceUtile, LeZipDeLaBase)
   EXPECT_EQ(LSource->Demandes, "");
 
   // No source: nothing, not even from memory.
-  auto D = CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, nullptr, TypePiecesJointesCourrierAssistance{});
+  auto D =
+    CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, nullptr, TypePiecesJointesCourrierAssistance{});
   D->JoindreBase(true, 2);
   EXPECT_EQ(D->NomFichierZip(), "");
 

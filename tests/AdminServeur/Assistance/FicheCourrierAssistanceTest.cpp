@@ -47,7 +47,8 @@ protected:
   {
     CourrierAssistanceEssai::SetUp();
     FCache = std::make_unique<TCacheImagesEssai>();
-    FCourrier = CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, nullptr, TypePiecesJointesCourrierAssistance{});
+    FCourrier =
+      CreerCourrierAssistance<TCourrierAssistanceUtile>(Identite(), FSessions, FAttente, nullptr, TypePiecesJointesCourrierAssistance{});
     FCourrier->SetNumeroClient("0016335");
     FCourrier->SetNomExpediteur("Mme Martin");
     FCourrier->SetTelephone(TypeTelephone::Create("", "0123456789"));
@@ -146,7 +147,11 @@ TEST_F(FicheCourrierAssistance, OKRefuseDansLOrdreEtMetLeFocusSurLeChamp)
     std::vector<std::string> Messages;
   };
   const TCas LCas[] = {
-    {"adresse sans point avant le ticket", "martin@lycee", "abc", "EditEmail", {Avertissement + "Le format de votre adresse e-mail est incorrect."}},
+    {"adresse sans point avant le ticket",
+     "martin@lycee",
+     "abc",
+     "EditEmail",
+     {Avertissement + "Le format de votre adresse e-mail est incorrect."}},
     {"ticket abc", "martin@lycee.fr", "abc", "EditNumTicket", {LTicket}},
     {"complet", "martin@lycee.fr", "16335-A564", "", {}},
   };
@@ -190,9 +195,10 @@ TEST_F(FicheCourrierAssistance, LesFichiersDeposesRejoignentCeuxDeLUtilisateurEt
   EXPECT_EQ(LTexteApres, "petit.pdf; gros.pdf;");
   ASSERT_EQ(LLibres->PiecesJointes().size(), 2u);
   // Over 8 MB once zipped: the warning names 8, the form stays.
-  EXPECT_EQ(FMessages->Textes, (std::vector<std::string>{Avertissement +
-                                                          "Taille des pièces jointes trop importante. La totalité des pièces jointes "
-                                                          "comprésées ne peut dépasser 8 Mo.\r\nVeuillez enlever des pièces jointes."}));
+  EXPECT_EQ(FMessages->Textes,
+            (std::vector<std::string>{Avertissement +
+                                      "Taille des pièces jointes trop importante. La totalité des pièces jointes "
+                                      "comprésées ne peut dépasser 8 Mo.\r\nVeuillez enlever des pièces jointes."}));
   EXPECT_EQ(LFocus, "VnEditPiecesJointes");
   EXPECT_EQ(LResultat, mrAbort);
 }

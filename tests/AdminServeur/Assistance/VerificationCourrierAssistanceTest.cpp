@@ -44,8 +44,7 @@ protected:
 
 TEST_F(VerificationCourrierAssistance, LePremierRefusDitPourquoiEtOuAllerDansLOrdre)
 {
-  const std::string LTicket =
-    "Le format du numéro de ticket est incorrect (exemple : 16335-A564 ou #12356 ou 12356).";
+  const std::string LTicket = "Le format du numéro de ticket est incorrect (exemple : 16335-A564 ou #12356 ou 12356).";
   struct TCas
   {
     const char* Nom;
@@ -64,7 +63,8 @@ TEST_F(VerificationCourrierAssistance, LePremierRefusDitPourquoiEtOuAllerDansLOr
      },
      ccaEmail, "Le format de votre adresse e-mail est incorrect."},
     {"ticket abc", [](TCourrierAssistance& C) { C.SetNumTicket("abc"); }, ccaNumTicket, LTicket},
-    {"sans description", [](TCourrierAssistance& C) { C.SetDescription({}); }, ccaDescription, "Un des champs obligatoires n'est pas rempli."},
+    {"sans description", [](TCourrierAssistance& C) { C.SetDescription({}); }, ccaDescription,
+     "Un des champs obligatoires n'est pas rempli."},
     {"sans nom", [](TCourrierAssistance& C) { C.SetNomExpediteur(""); }, ccaNom, "Un des champs obligatoires n'est pas rempli."},
     {"sans téléphone", [](TCourrierAssistance& C) { C.SetTelephone(TypeTelephone::Create("", "")); }, ccaTelephone,
      "Un des champs obligatoires n'est pas rempli."},
