@@ -27,7 +27,8 @@ std::vector<uint8_t> ChiffrerDepuisSecretDirect(const std::vector<uint8_t>& ASec
 class TDrapeauGarde
 {
 public:
-  TDrapeauGarde() : FAvant(AesSansVecteurParCapi) {}
+  // The self-test, which runs before the first vector-less cipher, would overwrite the flag set.
+  TDrapeauGarde() : FAvant((VerifierFormeGeneraleAes(), AesSansVecteurParCapi)) {}
   ~TDrapeauGarde() { AesSansVecteurParCapi = FAvant; }
 
 private:
