@@ -250,7 +250,10 @@ IPtr<IChiffreur> CreerChiffreurSymetrique(TypeHandleAlgorithme AAlgo, const std:
                                           const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
                                           uint32_t ATailleSuffixe)
 {
-  if (AVecteur.empty() && ATaillePrefixe == 0 && ATailleSuffixe == 0 && AesSansVecteurParCapi)
-    return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCapi>(AAlgo, ACle, ATailleVecteur));
+  if (AVecteur.empty() && ATaillePrefixe == 0 && ATailleSuffixe == 0) {
+    VerifierFormeGeneraleAes();
+    if (AesSansVecteurParCapi)
+      return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCapi>(AAlgo, ACle, ATailleVecteur));
+  }
   return IPtr<IChiffreur>(Creer<TChiffreurSymetriqueCng>(AAlgo, ACle, AVecteur, ATailleVecteur, ATaillePrefixe, ATailleSuffixe));
 }

@@ -124,12 +124,16 @@ private:
   TContexteChiffre FCtxDechiffrement;
 };
 
-// Set once at start-up by the self-test of the general form (TestChiffrementCngAuDemarrage):
-// vector-less AES ciphers are then built in the plain form.
+// Set by the self-test of the general form (TestChiffrementCngAuDemarrage), which runs before
+// the first vector-less cipher is made: such ciphers are then built in the plain form.
 inline bool AesSansVecteurParCapi = false;
 
+// Runs the self-test once in the process (the first caller waits for it; a failure of OpenSSL
+// goes to that caller, and the next call tries again). Nothing after the test's first run.
+void VerifierFormeGeneraleAes();
+
 // The plain form only for a vector-less cipher without nonce or tag when AesSansVecteurParCapi
-// is set; the general form otherwise.
+// is set (after VerifierFormeGeneraleAes); the general form otherwise.
 IPtr<IChiffreur> CreerChiffreurSymetrique(TypeHandleAlgorithme AAlgo, const std::vector<uint8_t>& ACle,
                                           const std::vector<uint8_t>& AVecteur, uint32_t ATailleVecteur, uint32_t ATaillePrefixe,
                                           uint32_t ATailleSuffixe);

@@ -1,6 +1,8 @@
 #include "CommunProduits/Chiffrement/ChiffreursAES.h"
 
+#include <atomic>
 #include <climits>
+#include <mutex>
 
 #include <openssl/crypto.h>
 
@@ -17,6 +19,9 @@ constexpr size_t CTailleSha384 = 48;
 const std::vector<uint8_t> CCleTest = {0x3C, 0x91, 0x07, 0xE4, 0x5A, 0xB2, 0x68, 0x1F, 0xD3, 0x2E, 0x84, 0x76, 0xC9, 0x10, 0x5B, 0xAF};
 const std::vector<uint8_t> CMessageTest = {'E', 's', 's', 'a', 'i', ' ', 'd', 'u', ' ', 'c', 'h', 'i',
                                            'f', 'f', 'r', 'e', 'm', 'e', 'n', 't', ' ', 'A', 'E', 'S'};
+
+std::mutex GVerrouTest;
+std::atomic<bool> GTestFait{false};
 }  // namespace
 
 IPtr<IChiffreur> CreerChiffreurAesCbc(const std::vector<uint8_t>& ACle, const std::vector<uint8_t>& AVecteur)
@@ -71,11 +76,33 @@ void GenererOctetsAleatoires(void* ATampon, size_t ALongueur)
   }
 }
 
-void TestChiffrementCngAuDemarrage()
+namespace
 {
-  AesSansVecteurParCapi = false;
-  IPtr<IChiffreur> LChiffreur = CreerChiffreurAesCbc(CCleTest, {});
+// Under GVerrouTest.
+void ExecuterTestFormeGenerale()
+{
+  // The general form itself: the factory would wait for this very test.
+  IPtr<IChiffreur> LChiffreur(Creer<TChiffreurSymetriqueCng>(HandleAlgoAesCbc, CCleTest, std::vector<uint8_t>{}, CTailleBlocAes, 0, 0));
   std::vector<uint8_t> LChiffre = LChiffreur->Chiffrer(CMessageTest);
   bool LCorrect = LChiffreur->EstChiffrementDe(CMessageTest, LChiffre) && LChiffreur->EstChiffrementDe(CMessageTest, LChiffre);
   AesSansVecteurParCapi = !LCorrect;
+  GTestFait.store(true, std::memory_order_release);
+}
+}  // namespace
+
+void TestChiffrementCngAuDemarrage()
+{
+  std::lock_guard LVerrou(GVerrouTest);
+  ExecuterTestFormeGenerale();
+}
+
+void VerifierFormeGeneraleAes()
+{
+  // OpenSSL's start (its configuration, the providers' ciphers) is paid here, at the first
+  // vector-less cipher, not at the program's start.
+  if (GTestFait.load(std::memory_order_acquire))
+    return;
+  std::lock_guard LVerrou(GVerrouTest);
+  if (!GTestFait.load(std::memory_order_relaxed))
+    ExecuterTestFormeGenerale();
 }

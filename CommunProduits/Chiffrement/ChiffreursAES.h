@@ -7,8 +7,8 @@
 //
 //   IPtr<IChiffreur> LCanal = CreerChiffreurAesDepuisSecret(LSecretSession);
 //
-// The start-up self-test (TestChiffrementCngAuDemarrage) runs from the module list before any
-// cipher is made, and decides which form vector-less AES ciphers take.
+// The self-test (TestChiffrementCngAuDemarrage) runs before the first vector-less cipher is made
+// (VerifierFormeGeneraleAes), and decides which form such ciphers take.
 
 #include <cstddef>
 #include <string_view>
@@ -27,5 +27,6 @@ void GenererOctetsAleatoires(void* ATampon, size_t ALongueur);
 
 // Checks that a vector-less AES cipher of the general form deciphers its own output twice in a
 // row (its vector must be restored between calls); when it does not, AesSansVecteurParCapi is
-// set and such ciphers are built in the plain form. OpenSSL failures go on to the caller.
+// set and such ciphers are built in the plain form. OpenSSL failures go on to the caller. It runs
+// by itself before the first vector-less cipher; a call runs it again.
 void TestChiffrementCngAuDemarrage();

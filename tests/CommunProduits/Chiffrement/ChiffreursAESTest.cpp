@@ -27,8 +27,20 @@ std::vector<uint8_t> ChiffrerDepuisSecretDirect(const std::vector<uint8_t>& ASec
 class TDrapeauGarde
 {
 public:
-  TDrapeauGarde() : FAvant(AesSansVecteurParCapi) {}
+  // The self-test, which runs before the first vector-less cipher, would overwrite the flag set.
+  TDrapeauGarde() : FAvant((VerifierFormeGeneraleAes(), AesSansVecteurParCapi)) {}
   ~TDrapeauGarde() { AesSansVecteurParCapi = FAvant; }
+
+private:
+  bool FAvant;
+};
+
+// The flag put back, without running the self-test first.
+class TDrapeauGardeSansTest
+{
+public:
+  TDrapeauGardeSansTest() : FAvant(AesSansVecteurParCapi) {}
+  ~TDrapeauGardeSansTest() { AesSansVecteurParCapi = FAvant; }
 
 private:
   bool FAvant;
@@ -88,4 +100,20 @@ TEST(ChiffreursAES, RandomBytesFillTheBuffer)
   EXPECT_NE(A, std::vector<uint8_t>(32, 0));
   EXPECT_NE(A, B);
   GenererOctetsAleatoires(nullptr, 0);
+}
+
+// In a process of its own: no cipher made before. The self-test runs at the first vector-less
+// cipher, over whatever the flag held, and only then.
+TEST(ChiffreursAESProcessusNeuf, FirstVectorLessCipherRunsTheSelfTestOnce)
+{
+  TDrapeauGardeSansTest LGarde;
+  const std::vector<uint8_t> LCle(16, 0x5A);
+  AesSansVecteurParCapi = true;
+  IPtr<IChiffreur> LPremier = CreerChiffreurAesCbc(LCle, {});
+  EXPECT_FALSE(AesSansVecteurParCapi);
+  EXPECT_NE(dynamic_cast<TChiffreurSymetriqueCng*>(LPremier.get()), nullptr);
+  AesSansVecteurParCapi = true;
+  IPtr<IChiffreur> LSecond = CreerChiffreurAesCbc(LCle, {});
+  EXPECT_TRUE(AesSansVecteurParCapi);
+  EXPECT_EQ(dynamic_cast<TChiffreurSymetriqueCng*>(LSecond.get()), nullptr);
 }

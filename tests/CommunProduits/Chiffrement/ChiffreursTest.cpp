@@ -202,6 +202,8 @@ TEST(Chiffreurs, AuthenticatedLayoutIsNonceCipherTextTag)
 TEST(Chiffreurs, FactoryTakesThePlainFormOnlyForVectorLessCiphersWhenAsked)
 {
   const std::string CEchec = "Échec de l'opération de chiffrement";
+  // Once the self-test has run, which would overwrite the flag set.
+  VerifierFormeGeneraleAes();
   const bool LAvant = AesSansVecteurParCapi;
   AesSansVecteurParCapi = true;
   // The plain form refuses a 20-byte key itself, the general form through OpenSSL.
