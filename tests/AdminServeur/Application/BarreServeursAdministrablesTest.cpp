@@ -372,9 +372,18 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   const std::string LDossierAvant = TGestionnaireServices::Dossier();
   const std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("barre-services-" + std::to_string(getpid()));
   DefinirDossierGestionnaireServices(LDossier.string());
-  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
+  // The service is the one the server's description names (its version and settings file), not
+  // the name the servers' file recorded.
   A->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  A->SetCheminExecutable("/opt/brevane/serveur");
+  const std::string LService = A->GetParametresServiceNT()->GetIdentifiant();
+  EXPECT_EQ(0u, LService.rfind("ServeurKIRO", 0));
+  EXPECT_EQ(LService, A->GetIdentifiantServiceNT());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
   TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());
+  c->ActionSupprimer()->Update();
+  EXPECT_EQ(-1, c->ActionSupprimer()->GetImageIndex());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({LService, "Service", "", "/bin/true", {}}));
   c->ActionSupprimer()->Update();
   EXPECT_EQ(0, c->ActionSupprimer()->GetImageIndex());
   // A remote server has no service of this machine.
@@ -382,6 +391,7 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->Update();
   EXPECT_EQ(-1, b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->GetImageIndex());
   (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
+  (void)TGestionnaireServices::Supprimer(LService);
   DefinirDossierGestionnaireServices(LDossierAvant);
   std::filesystem::remove_all(LDossier);
 }
