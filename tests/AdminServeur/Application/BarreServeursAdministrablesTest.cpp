@@ -23,6 +23,7 @@
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
+#include "tests/AdminServeur/Serveurs/ParametresServiceEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/AdministrateurEssai.h"
 
@@ -374,10 +375,13 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   DefinirDossierGestionnaireServices(LDossier.string());
   // The service is the one the server's description names (its version and settings file), not
   // the name the servers' file recorded.
+  TEnregistrementFabriqueDescriptionsEssai LDescriptions;
+  LDescriptions.Fabrique->Sommes = {{"/opt/brevane/serveur.xcfg", 0x1A2B3C4D}};
   A->SetIdentifiantServiceWindows("ServiceBarreEssai");
   A->SetCheminExecutable("/opt/brevane/serveur");
   const std::string LService = A->GetParametresServiceNT()->GetIdentifiant();
   EXPECT_EQ(0u, LService.rfind("ServeurKIRO", 0));
+  EXPECT_NE(std::string::npos, LService.find("Service1A2B3C4D"));
   EXPECT_EQ(LService, A->GetIdentifiantServiceNT());
   ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
   TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());

@@ -30,6 +30,7 @@
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "ServeurEssai.h"
 #include "ServeurSignaleEssai.h"
+#include "tests/AdminServeur/Serveurs/ParametresServiceEssai.h"
 
 namespace
 {
@@ -1043,43 +1044,6 @@ TEST(FabriquesConnecteursServeursAdministres, UnServeurLocalParSonTubeUnServeurD
 
 namespace
 {
-// The machine's description of a server's service, standing for the machine subsystem: it
-// records what it was given and names the service as the data-server description does.
-class TDescriptionServiceEssai : public TObjetInterfacable, public IParametresServicesNT
-{
-  VN_CLASSE(TDescriptionServiceEssai, TObjetInterfacable, IParametresServicesNT)
-public:
-  explicit TDescriptionServiceEssai(std::string AIdentifiant) : FIdentifiant(std::move(AIdentifiant)) {}
-  std::string GetIdentifiant() override { return FIdentifiant; }
-  std::string GetTitre() override { return FIdentifiant; }
-  std::string GetDescription() override { return {}; }
-  std::string GetExecutable() override { return {}; }
-  std::string GetLigneDeCommande() override { return {}; }
-  std::vector<std::string> GetDependances() override { return {}; }
-  TypeLoginOffusque GetLogin() override { return TypeLoginOffusque::Create(""); }
-  TypeMotDePasseOffusque GetMotDePasse() override { return TypeMotDePasseOffusque::Create(""); }
-  void Notifier(const std::string&, uint32_t, int32_t) override {}
-
-private:
-  std::string FIdentifiant;
-};
-
-class TFabriqueDescriptionsEssai : public TObjetInterfacable, public IFabriqueParametresServicesNT
-{
-  VN_CLASSE(TFabriqueDescriptionsEssai, TObjetInterfacable, IFabriqueParametresServicesNT)
-public:
-  IPtr<IParametresServicesNT> CreerParametresServiceServeur(const TypeVersion& AVersion, const std::string& ACheminParametres,
-                                                            const std::string& AExecutable) override
-  {
-    FDemandes.push_back(AVersion.EnChaine(".") + " " + ACheminParametres + " " + AExecutable);
-    const uint32_t N2 = AVersion.Numeros.size() > 1 ? AVersion.Numeros[1] >> 8 : 0;
-    return IPtr<IParametresServicesNT>(Creer<TDescriptionServiceEssai>(
-      Format("ServeurKIRO%d%dService%X", {int64_t(AVersion.Numeros.at(0)), int64_t(N2), int64_t(Sommes.at(ACheminParametres))})));
-  }
-  std::map<std::string, uint32_t> Sommes;
-  std::vector<std::string> FDemandes;
-};
-
 class ParametresServiceServeurTest : public GestionServeurAdministreSignaleTest
 {
 protected:
