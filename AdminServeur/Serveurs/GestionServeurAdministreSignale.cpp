@@ -410,9 +410,16 @@ std::string TGestionServeurAdministreSignale::GetCheminParametres() const
 {
   if (!FCheminParametres.empty() || GetCheminExecutable().empty())
     return FCheminParametres;
+  // Several servers of one executable each have their own file: the name carries the context.
   std::filesystem::path LChemin(GetCheminExecutable());
-  LChemin.replace_extension(ExtensionParametresApplicatif);
-  return LChemin.string();
+  std::string LNom = LChemin.stem().string();
+  if (!FNomContexte.empty()) {
+    LNom += '_';
+    for (char c : FNomContexte)
+      if (c != '{' && c != '}')
+        LNom += c;
+  }
+  return (LChemin.parent_path() / (LNom + ExtensionParametresApplicatif)).string();
 }
 
 IPtr<IParametresServicesNT> TGestionServeurAdministreSignale::GetParametresServiceNT()

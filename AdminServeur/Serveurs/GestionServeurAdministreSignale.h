@@ -155,7 +155,8 @@ public:
   TAction* GetActionArret() const { return FActionArret; }
   TAction* GetActionServiceWindows() const { return FActionServiceWindows; }
 
-  // The server's settings file: the one given, else the executable's (its name, ".xcfg", beside it).
+  // The server's settings file: the one given, else the executable's beside it (its name, "_" and
+  // the context without braces when the server has one, ".xcfg").
   std::string GetCheminParametres() const;
   void SetCheminParametres(const std::string& A) { FCheminParametres = A; }
   // The description of the server's service, from its version, settings file and executable;
