@@ -18,6 +18,7 @@
 #include "CommunProduits/Langues/ChangementDeLangue.h"
 #include "Plateforme/Processus/Processus.h"
 #include "Plateforme/Registre/Registre.h"
+#include "Plateforme/Services/ServicesMachine.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Format.h"
@@ -340,6 +341,54 @@ void TApplicationInstallation::EffacerFichiersBureau()
   MettreAJourBase("update-desktop-database", LPrefixe + "/applications");
 }
 
+// ---- The back end of the machine's services ------------------------------------------------
+
+std::string EnregistrerGenreServicesMachine(const TypeSituationServicesMachine& ASituation)
+{
+  std::string LRaison;
+  std::error_code e;
+  if (GenreServicesMachine() == CGenreServicesSystemd)
+    LRaison = ApplicationInstallation_RS_RaisonDejaSystemd.Texte();
+  else if (!ASituation.Administrateur)
+    LRaison = ApplicationInstallation_RS_RaisonSansAdministrateur.Texte();
+  else if (!std::filesystem::is_directory(ASituation.DossierSystemdActif, e))
+    LRaison = ApplicationInstallation_RS_RaisonSansSystemd.Texte();
+  else if (ASituation.ServicesDansLaTable)
+    LRaison = ApplicationInstallation_RS_RaisonTableOccupee.Texte();
+  if (!LRaison.empty())
+    return Format(ApplicationInstallation_RS_GenreServicesInchange_S, {LRaison});
+  TClefRegistre LClef;
+  int32_t LCode = TClefRegistre::Creer(HKEY_LOCAL_MACHINE, CClefServicesMachine, LClef);
+  // The mark first: a choice found without it is never taken back by this step.
+  if (LCode == ERROR_SUCCESS)
+    LCode = LClef.EcrireEntier32(NomValeurGenreServicesParInstallation, 1);
+  if (LCode == ERROR_SUCCESS)
+    LCode = LClef.EcrireChaine(CValeurGenreServicesMachine, std::string(CGenreServicesSystemd));
+  if (LCode != ERROR_SUCCESS)
+    throw ERegistryException(MessageErreurRegistre(LCode));
+  return ApplicationInstallation_RS_GenreServicesSystemd.Texte();
+}
+
+std::string RetirerGenreServicesMachine(bool AServicesRestants)
+{
+  TClefRegistre LClef;
+  if (TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, CClefServicesMachine, true, LClef) != ERROR_SUCCESS)
+    return {};
+  uint32_t LMarque = 0;
+  std::string LGenre;
+  if (LClef.LireEntier32(NomValeurGenreServicesParInstallation, LMarque) != ERROR_SUCCESS || LMarque != 1 ||
+      LClef.LireChaine(CValeurGenreServicesMachine, LGenre) != ERROR_SUCCESS || LGenre != CGenreServicesSystemd)
+    return {};
+  if (AServicesRestants)
+    return ApplicationInstallation_RS_GenreServicesConserve.Texte();
+  int32_t LCode = LClef.SupprimerValeur(CValeurGenreServicesMachine);
+  if (LCode == ERROR_SUCCESS)
+    LCode = LClef.SupprimerValeur(NomValeurGenreServicesParInstallation);
+  if (LCode != ERROR_SUCCESS)
+    throw ERegistryException(MessageErreurRegistre(LCode));
+  return {};
+}
+
 void TApplicationInstallation::Installer(const IPtr<IDossierSpecial>& ADossierSpecial, const IPtr<IInformationApplication>& AInformation)
 {
   if (FTypeInstallation != GI_Serveur)
@@ -370,6 +419,14 @@ void TApplicationInstallation::Installer(const IPtr<IDossierSpecial>& ADossierSp
     EcrireFichierTexte(LDossier + "/" + IdentifiantActionPolkit(FCheminVersCetExe) + ".policy",
                        TexteActionPolkit(FCheminVersCetExe, AInformation->GetNomComplet()));
   });
+  if (FTypeInstallation == GI_Serveur)
+    EtapeFacultative(ApplicationInstallation_RS_EtapeGenreServices.Texte(), [&] {
+      std::vector<TypeEntreeService> LTable;
+      TServicesMachineFichier LFichier(true);
+      const bool LOccupee = LFichier.Enumerer(LTable) != CServicesSucces || !LTable.empty();
+      EcrireLigne(EnregistrerGenreServicesMachine(
+        {::geteuid() == 0, ParametreInstallation(NomValeurDossierSystemdActif, DossierSystemdActifParDefaut), LOccupee}));
+    });
   if (FInstallService)
     InstallerService(ADossierSpecial, AInformation, FTypeInstallation);
 }
@@ -391,6 +448,13 @@ void TApplicationInstallation::Desinstaller(const IPtr<IDossierSpecial>& ADossie
       throw ERegistryException(MessageErreurRegistre(LCode));
   });
   ApresDesinstallation(ADossierSpecial, AInformation, FTypeInstallation);
+  if (FTypeInstallation == GI_Serveur)
+    EtapeFacultative(ApplicationInstallation_RS_EtapeGenreServices.Texte(), [&] {
+      std::vector<TypeEntreeService> LServices;
+      const bool LRestants = ServicesMachine()->Enumerer(LServices) != CServicesSucces || !LServices.empty();
+      if (const std::string LLigne = RetirerGenreServicesMachine(LRestants); !LLigne.empty())
+        EcrireLigne(LLigne);
+    });
   EtapeFacultative(ApplicationInstallation_RS_EtapeBureau.Texte(), [&] { EffacerFichiersBureau(); });
   EtapeFacultative(ApplicationInstallation_RS_EtapePolkit.Texte(), [&] {
     EffacerFichier(ParametreInstallation(NomValeurDossierActionsPolkit, DossierActionsPolkitParDefaut) + "/" +

@@ -44,6 +44,16 @@ VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeBureau, "Entrée de bureau et 
 VN_RESOURCESTRING(ApplicationInstallation_RS_DescriptionPolkit_S, "Configuration de la machine (%s)");
 VN_RESOURCESTRING(ApplicationInstallation_RS_MessagePolkit_S, "Une authentification est nécessaire pour configurer la machine (%s).");
 VN_RESOURCESTRING(ApplicationInstallation_RS_EtapePolkit, "Action polkit de la configuration de la machine");
+VN_RESOURCESTRING(ApplicationInstallation_RS_EtapeGenreServices, "Gestionnaire des services de la machine");
+VN_RESOURCESTRING(ApplicationInstallation_RS_GenreServicesSystemd, "Services des serveurs : systemd est retenu sur cette machine.");
+VN_RESOURCESTRING(ApplicationInstallation_RS_GenreServicesInchange_S, "Services des serveurs : gestionnaire inchangé (%s).");
+VN_RESOURCESTRING(ApplicationInstallation_RS_RaisonSansAdministrateur, "le programme ne s'exécute pas en administrateur");
+VN_RESOURCESTRING(ApplicationInstallation_RS_RaisonSansSystemd, "systemd ne gère pas les services de cette machine");
+VN_RESOURCESTRING(ApplicationInstallation_RS_RaisonTableOccupee,
+                  "la table des services du produit en contient déjà, qui resteraient hors de systemd");
+VN_RESOURCESTRING(ApplicationInstallation_RS_RaisonDejaSystemd, "systemd est déjà retenu");
+VN_RESOURCESTRING(ApplicationInstallation_RS_GenreServicesConserve,
+                  "Services des serveurs : le choix de systemd est conservé, des services du produit restent installés.");
 
 // The exit codes of the step.
 inline constexpr int cCodeSortieInstallationParametres = 64;
@@ -55,6 +65,11 @@ inline constexpr const char* NomValeurPrefixeDonneesPartagees = "PrefixeDonneesP
 inline constexpr const char* NomValeurDossierActionsPolkit = "DossierActionsPolkit";
 inline constexpr const char* PrefixeDonneesPartageesParDefaut = "/usr/local/share";
 inline constexpr const char* DossierActionsPolkitParDefaut = "/usr/share/polkit-1/actions";
+// The folder whose presence says that systemd runs the machine.
+inline constexpr const char* NomValeurDossierSystemdActif = "DossierSystemdActif";
+inline constexpr const char* DossierSystemdActifParDefaut = "/run/systemd/system";
+// Beside the back-end choice of the machine's services: 1 when this step wrote it.
+inline constexpr const char* NomValeurGenreServicesParInstallation = "GestionnaireParInstallation";
 // The machine's registry key under which each event-log source has its own key.
 inline constexpr const char* ClefSourcesJournalEvenements = "SYSTEM\\CurrentControlSet\\Services\\Eventlog\\Application\\";
 inline constexpr const char* NomFichierMarqueurInstallation = "install.txt";
@@ -96,6 +111,21 @@ std::string TextePaquetMime(const std::vector<Type_AssociationExtension>& AAssoc
 std::string TexteActionPolkit(const std::string& ACheminExe, const std::string& ANom);
 // The action's identifier (also the file's name without ".policy").
 std::string IdentifiantActionPolkit(const std::string& ACheminExe);
+
+// What the installation of a server looks at before it chooses the back end of the machine's
+// services: systemd is recorded only by root, on a machine systemd runs, while the table of
+// services is empty (a service already in the table would be left behind under systemd).
+struct TypeSituationServicesMachine
+{
+  bool Administrateur = false;
+  std::string DossierSystemdActif = DossierSystemdActifParDefaut;
+  bool ServicesDansLaTable = false;
+};
+// The back end recorded for the servers' services; the answer is the line to say.
+std::string EnregistrerGenreServicesMachine(const TypeSituationServicesMachine& ASituation);
+// At a server's uninstallation: the choice goes only when this step made it and no service
+// remains; the answer is the line to say (empty: nothing to say).
+std::string RetirerGenreServicesMachine(bool AServicesRestants);
 
 class TApplicationInstallation : public TApplicationVarneConsole
 {

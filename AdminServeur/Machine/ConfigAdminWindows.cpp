@@ -1,7 +1,6 @@
 #include "AdminServeur/Machine/ConfigAdminWindows.h"
 #include "AdminServeur/Machine/ConfigAdminWindowsEssais.h"
 
-#include <cctype>
 #include <utility>
 
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
@@ -182,25 +181,8 @@ void TServicesConfigAdminWindows::InstallerEtDemarrerServiceWindows(TGestionServ
   if (!AServeur)
     return;
   const std::string LTitre = AServeur->GetLibelle();
-  InstallerServiceServeur(ParametresServiceNouveauServeur(AServeur->GetIdentifiantServiceWindows(), AServeur->GetNomContexte(), LTitre,
-                                                          AServeur->GetCheminExecutable()),
-                          LTitre, false, true, 1);
-}
-
-IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(const std::string& AIdentifiantService, const std::string& AContexte,
-                                                            const std::string& ATitre, const std::string& AExecutable)
-{
-  std::string LIdentifiant = AIdentifiantService;
-  if (LIdentifiant.empty()) {
-    // A service name takes letters, digits, "_", "-" and "." only: the context without its braces.
-    LIdentifiant = "ServeurBrevaneService";
-    for (char c : AContexte)
-      if (std::isalnum(static_cast<unsigned char>(c)) || c == '-')
-        LIdentifiant += c;
-  }
-  const std::string LLigne = AContexte.empty() ? std::string() : " -Contexte \"" + AContexte + "\"";
-  return IPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(
-    nullptr, LIdentifiant, ATitre, ConfigAdminServicesWindows_RS_DescriptionServiceServeur.Texte(), AExecutable, LLigne));
+  // The server's own description: the name the server bar and this screen read afterwards.
+  InstallerServiceServeur(AServeur->GetParametresServiceNT(), LTitre, false, true, 1);
 }
 
 void DeclarerConfigAdminWindows()

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "AdminServeur/Application/I_ServicesMenuConfiguration.h"
-#include "AdminServeur/Machine/I_ParametresServiceNT.h"
+#include "AdminServeur/Serveurs/I_ParametresServiceNT.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/ImplGestionServeursAdministres.h"
 #include "CommunProduits/Fondation/I_Attente.h"
@@ -28,7 +28,6 @@
 
 VN_RESOURCESTRING(ConfigAdminServicesWindows_RS_GestionServiceNT, "Gestion des services Windows");
 VN_RESOURCESTRING(ConfigAdminServicesWindows_RS_ExecutableNonRenseigne, "Chemin de l'exécutable du service Windows non renseigné");
-VN_RESOURCESTRING(ConfigAdminServicesWindows_RS_DescriptionServiceServeur, "Service du Serveur BREVANE");
 
 // The first argument of the elevated mode.
 inline constexpr const char* CParametreConfigAdminWindows = "CONFIG_ADMIN_WINDOWS";
@@ -76,11 +75,6 @@ public:
   void SupprimerServiceWindows(const std::string& AIdentifiant) override;
   void InstallerEtDemarrerServiceWindows(TGestionServeurAdministreSignale* AServeur) override;
 };
-
-// The service of a new local server: its program and title, its service identifier or else one
-// made of its context, which its command line carries.
-IPtr<IParametresServicesNT> ParametresServiceNouveauServeur(const std::string& AIdentifiantService, const std::string& AContexte,
-                                                            const std::string& ATitre, const std::string& AExecutable);
 
 // The registrations of the module list.
 void DeclarerConfigAdminWindows();

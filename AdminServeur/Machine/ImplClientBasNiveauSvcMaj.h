@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "AdminServeur/Machine/I_ParametresServiceNT.h"
+#include "AdminServeur/Serveurs/I_ParametresServiceNT.h"
 #include "AdminServeur/Machine/NotificateurMajProgrammee.h"
 #include "AdminServeur/Machine/Types_SvcMaj.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"

@@ -1,6 +1,7 @@
 #include "AdminServeur/Machine/ImplParametresServiceNT.h"
 
 #include "CommunProduits/Fondation/Mathematique.h"
+#include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Systeme/Format.h"
 
 namespace
@@ -86,3 +87,12 @@ IPtr<IParametresServicesNT> CreerParametresServiceNTServeurKIRO(const TypeVersio
     InstanciateursCommunsApplicationsServeurBrevane_RS_DescriptionServiceNTServeur.Texte(), AExecutable, std::vector<std::string>{},
     TypeLoginOffusque::Create(""), TypeMotDePasseOffusque::Create("")));
 }
+
+void DeclarerFabriqueParametresServicesNT()
+{
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IFabriqueParametresServicesNT::IID},
+    IPtr<IInterface>(static_cast<IFabriqueParametresServicesNT*>(Creer<TFabriqueParametresServicesNTServeurKIRO>())));
+}
+
+void RetirerFabriqueParametresServicesNT() { TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueParametresServicesNT::IID); }

@@ -7,7 +7,7 @@
 //   IPtr<IParametresServicesNT> LService = CreerParametresServiceNTServeurKIRO({2024, 0}, "/srv/kiro.xml", "/opt/brevane/serveur");
 //   LService->GetIdentifiant();   // "ServeurKIRO20240Service" and the checksum of the path
 
-#include "AdminServeur/Machine/I_ParametresServiceNT.h"
+#include "AdminServeur/Serveurs/I_ParametresServiceNT.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Fondation/Version.h"
 
@@ -107,3 +107,18 @@ private:
 // information text, no dependency, no owner, the machine's own account.
 IPtr<IParametresServicesNT> CreerParametresServiceNTServeurKIRO(const TypeVersion& AVersion, const std::string& ACheminParametres,
                                                                 const std::string& AExecutable);
+
+// What the managed servers ask for a local server's service: the data-server description.
+class TFabriqueParametresServicesNTServeurKIRO : public TObjetInterfacable, public IFabriqueParametresServicesNT
+{
+  VN_CLASSE(TFabriqueParametresServicesNTServeurKIRO, TObjetInterfacable, IFabriqueParametresServicesNT)
+public:
+  IPtr<IParametresServicesNT> CreerParametresServiceServeur(const TypeVersion& AVersion, const std::string& ACheminParametres,
+                                                            const std::string& AExecutable) override
+  {
+    return CreerParametresServiceNTServeurKIRO(AVersion, ACheminParametres, AExecutable);
+  }
+};
+
+void DeclarerFabriqueParametresServicesNT();
+void RetirerFabriqueParametresServicesNT();

@@ -3,6 +3,7 @@
 #include "AdminServeur/Machine/ApplicationInstallationAdmin.h"
 #include "AdminServeur/Machine/ErreursSvcMaj.h"
 #include "AdminServeur/Machine/EvenementsSvcMaj.h"
+#include "AdminServeur/Machine/ImplParametresServiceNT.h"
 #include "AdminServeur/Machine/IntfSvcMaj.h"
 #include "AdminServeur/Machine/ServiceNTVarne.h"
 
@@ -17,6 +18,8 @@ const TModule GModules[] = {
   {"IntfSvcMaj", &DeclarerServicesIntfSvcMaj, nullptr},
   // Whether the process runs as a service, for the lower layers that ask it.
   {"ServiceNTVarne", &TSingletonServiceNTVarne::DeclarerServiceNTVarne, &TSingletonServiceNTVarne::RetirerServiceNTVarne},
+  // How the managed servers describe a local server's service.
+  {"FabriqueParametresServicesNT", &DeclarerFabriqueParametresServicesNT, &RetirerFabriqueParametresServicesNT},
   // The installation step for the program's mode chooser: a console mode, without windows.
   {"ApplicationInstallationAdmin", &DeclarerApplicationInstallationAdmin, &RetirerApplicationInstallationAdmin},
 };

@@ -4,12 +4,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iterator>
 
 #include "AdminServeur/Serveurs/AbonneClientSvcMajServeurAdministre.h"
 #include "AdminServeur/Serveurs/GestionASMessages.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/PersistanceParametresApplicatif.h"
 #include "AdminServeur/Serveurs/I_ConfigurationServicesWindows.h"
 #include "AdminServeur/Serveurs/I_ServiceMessagesConsole.h"
 #include "AdminServeur/Serveurs/ServiceControlManager.h"
@@ -18,6 +20,8 @@
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "Plateforme/Systeme/Format.h"
 
+VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_ParametresServiceIndisponibles,
+                  "Les paramètres du service du serveur ne sont pas disponibles : la configuration de la machine n'est pas chargée.");
 VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_PaysFrance, "France");
 VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_PaysItalie, "Italie");
 VN_RESOURCESTRING(GestionServeurAdministreSignale_RS_PaysBelgique, "Belgique");
@@ -402,16 +406,51 @@ IPtr<TObjInvocateurMultipleInterface> TGestionServeurAdministreSignale::GetInvoc
   return FInterlocuteur ? FInterlocuteur->GetGestionnaireInvocateursCS().GetInvocateur<INotificationMessagesServeur>() : nullptr;
 }
 
+std::string TGestionServeurAdministreSignale::GetCheminParametres() const
+{
+  if (!FCheminParametres.empty() || GetCheminExecutable().empty())
+    return FCheminParametres;
+  // Several servers of one executable each have their own file: the name carries the context.
+  std::filesystem::path LChemin(GetCheminExecutable());
+  std::string LNom = LChemin.stem().string();
+  if (!FNomContexte.empty()) {
+    LNom += '_';
+    for (char c : FNomContexte)
+      if (c != '{' && c != '}')
+        LNom += c;
+  }
+  return (LChemin.parent_path() / (LNom + ExtensionParametresApplicatif)).string();
+}
+
+IPtr<IParametresServicesNT> TGestionServeurAdministreSignale::GetParametresServiceNT()
+{
+  IPtr<IFabriqueParametresServicesNT> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueParametresServicesNT>(true);
+  if (!LFabrique)
+    throw Exception(GestionServeurAdministreSignale_RS_ParametresServiceIndisponibles.Texte());
+  IPtr<IInformationApplication> LApplication = GetInformationApplication() ? GetInformationApplication() : GetApplicationServeurAttendue();
+  const TypeVersion LVersion = LApplication ? LApplication->GetVersion() : TypeVersion{};
+  return LFabrique->CreerParametresServiceServeur(LVersion, GetCheminParametres(), GetCheminExecutable());
+}
+
+std::string TGestionServeurAdministreSignale::GetIdentifiantServiceNT()
+{
+  if (GetLocal() && !GetCheminParametres().empty() && TSingletonDictionnaireExtensions::Get<IFabriqueParametresServicesNT>(true))
+    return GetParametresServiceNT()->GetIdentifiant();
+  return FIdentifiantServiceWindows;
+}
+
 bool TGestionServeurAdministreSignale::ServiceWindowsDemarre()
 {
-  return !FIdentifiantServiceWindows.empty() && TServiceControlManager::EtatDuServiceNT(FIdentifiantServiceWindows) == CEtatServiceDemarre;
+  const std::string LIdentifiant = GetIdentifiantServiceNT();
+  return !LIdentifiant.empty() && TServiceControlManager::EtatDuServiceNT(LIdentifiant) == CEtatServiceDemarre;
 }
 
 uint8_t TGestionServeurAdministreSignale::GetGenreServiceWindows()
 {
   if (!GetLocal())
     return 0;
-  return !FIdentifiantServiceWindows.empty() && TServiceControlManager::ServiceNTEstInstalle(FIdentifiantServiceWindows) ? 2 : 1;
+  const std::string LIdentifiant = GetIdentifiantServiceNT();
+  return !LIdentifiant.empty() && TServiceControlManager::ServiceNTEstInstalle(LIdentifiant) ? 2 : 1;
 }
 
 void TGestionServeurAdministreSignale::MettreAJourInformationApplication(const TypeVersion& AVersion, TypePlateforme APlateforme,
@@ -435,8 +474,9 @@ void TGestionServeurAdministreSignale::AffecterInformationApplication(const IPtr
 std::string TGestionServeurAdministreSignale::GetHint()
 {
   std::string LHint = TGestionServeurAdministre::GetHint();
-  if (!FIdentifiantServiceWindows.empty())
-    LHint += "\r\n" + Format(GestionServeurAdministre_RS_ServiceWindowsAssocie_S.Texte(), {FIdentifiantServiceWindows});
+  const std::string LService = GetIdentifiantServiceNT();
+  if (!LService.empty())
+    LHint += "\r\n" + Format(GestionServeurAdministre_RS_ServiceWindowsAssocie_S.Texte(), {LService});
   return LHint;
 }
 
@@ -734,7 +774,7 @@ void TGestionServeurAdministreSignale::SurActionServiceWindowsExecute(TObject*)
   IPtr<IConfigurationServicesWindows> LConfiguration = TSingletonDictionnaireExtensions::Get<IConfigurationServicesWindows>(true);
   if (!ServiceWindowsDemarre()) {
     if (LConfiguration)
-      LConfiguration->ExecuterActionServiceWindows(GASW_Demarrage, FIdentifiantServiceWindows);
+      LConfiguration->ExecuterActionServiceWindows(GASW_Demarrage, GetIdentifiantServiceNT());
   } else {
     if (!Deverrouiller() || !DroitArretServeur()) {
       (void)AfficherInformation(GestionServeurAdministre_RS_DroitsInsuffisants.Texte(), "");
@@ -744,7 +784,7 @@ void TGestionServeurAdministreSignale::SurActionServiceWindowsExecute(TObject*)
     if (GetVerrouillage())
       GetVerrouillage()->SetVerrouille(true);
     if (LConfiguration)
-      LConfiguration->ExecuterActionServiceWindows(GASW_Arret, FIdentifiantServiceWindows);
+      LConfiguration->ExecuterActionServiceWindows(GASW_Arret, GetIdentifiantServiceNT());
   }
   ForcerActualisation(true, 0, 0);
 }

@@ -17,6 +17,7 @@
 
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
 #include "AdminServeur/Serveurs/I_ClientSvcMaj.h"
+#include "AdminServeur/Serveurs/I_ParametresServiceNT.h"
 #include "CommunProduits/Affichage/Patience/PatienceInterlocuteur.h"
 #include "CommunProduits/Chiffrement/Chiffreurs.h"
 #include "CommunProduits/Communication/ConnecteurServiceCommunication.h"
@@ -154,6 +155,16 @@ public:
   TAction* GetActionArret() const { return FActionArret; }
   TAction* GetActionServiceWindows() const { return FActionServiceWindows; }
 
+  // The server's settings file: the one given, else the executable's beside it (its name, "_" and
+  // the context without braces when the server has one, ".xcfg").
+  std::string GetCheminParametres() const;
+  void SetCheminParametres(const std::string& A) { FCheminParametres = A; }
+  // The description of the server's service, from its version, settings file and executable;
+  // raises an error when no description can be made (the machine's subsystem is not loaded).
+  IPtr<IParametresServicesNT> GetParametresServiceNT();
+  // The name of the server's service on this machine: the description's for a local server
+  // that has one, else the name the servers' file recorded.
+  std::string GetIdentifiantServiceNT();
   // The Windows service of the server runs.
   bool ServiceWindowsDemarre();
   // 0 remote server; local: 2 with an installed Windows service, else 1.
@@ -247,6 +258,7 @@ private:
   uint8_t FModeDeverrouillageSpecialHebergement = 0;
   IPtr<IServiceVarne> FServiceReconnexion;
   std::string FIdentifiantServiceWindows;
+  std::string FCheminParametres;
   IPtr<IConnecteurServiceCommunication> FConnecteur;
   IPtr<TInterlocuteurServiceCommunication> FInterlocuteur;
   IPtr<IAbonneInterlocuteur> FAbonneInterlocuteur;

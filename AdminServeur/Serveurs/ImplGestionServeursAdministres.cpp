@@ -260,14 +260,15 @@ void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministre* AG
   if (!LServeur)
     throw EInvalidCast(Systeme_RS_TranstypageIncorrect.Texte());
   const std::string LIdentifiant = LServeur->GetIdentifiantServiceWindows();
+  const std::string LService = LServeur->GetIdentifiantServiceNT();
   IPtr<IServicesWindowsServeursAdministres> LServices = TSingletonDictionnaireExtensions::Get<IServicesWindowsServeursAdministres>(true);
-  const bool LInstalle = LServices && LServices->ServiceNTEstInstalle(LIdentifiant);
+  const bool LInstalle = LServices && LServices->ServiceNTEstInstalle(LService);
   if (ADemanderConfirmation &&
       !Confirmer(LInstalle ? FParametres.MessageConfirmationSuppressionServeurAvecSWin
                            : FParametres.MessageConfirmationSuppressionServeurSansSWin))
     return;
   if (LInstalle)
-    LServices->SupprimerServiceWindows(LIdentifiant);
+    LServices->SupprimerServiceWindows(LService);
   if (FPersistance)
     (void)FPersistance->SupprimerServeur(LIdentifiant);
   Retirer(LServeur->GetIdentifiantUnique(), true);

@@ -23,6 +23,7 @@
 #include "Plateforme/Vcl/ActnList.h"
 #include "Plateforme/Vcl/Menus.h"
 #include "tests/AdminServeur/Application/ServeursAdministresEssai.h"
+#include "tests/AdminServeur/Serveurs/ParametresServiceEssai.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/Commun/AdministrateurEssai.h"
 
@@ -372,9 +373,21 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   const std::string LDossierAvant = TGestionnaireServices::Dossier();
   const std::filesystem::path LDossier = std::filesystem::temp_directory_path() / ("barre-services-" + std::to_string(getpid()));
   DefinirDossierGestionnaireServices(LDossier.string());
-  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
+  // The service is the one the server's description names (its version and settings file), not
+  // the name the servers' file recorded.
+  TEnregistrementFabriqueDescriptionsEssai LDescriptions;
+  LDescriptions.Fabrique->Sommes = {{"/opt/brevane/serveur.xcfg", 0x1A2B3C4D}};
   A->SetIdentifiantServiceWindows("ServiceBarreEssai");
+  A->SetCheminExecutable("/opt/brevane/serveur");
+  const std::string LService = A->GetParametresServiceNT()->GetIdentifiant();
+  EXPECT_EQ(0u, LService.rfind("ServeurKIRO", 0));
+  EXPECT_NE(std::string::npos, LService.find("Service1A2B3C4D"));
+  EXPECT_EQ(LService, A->GetIdentifiantServiceNT());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({"ServiceBarreEssai", "Service", "", "/bin/true", {}}));
   TControleServeurAdministrable* c = b->ControleServeur(A->GetIdentifiantUnique());
+  c->ActionSupprimer()->Update();
+  EXPECT_EQ(-1, c->ActionSupprimer()->GetImageIndex());
+  ASSERT_EQ(CServicesSucces, TGestionnaireServices::Creer({LService, "Service", "", "/bin/true", {}}));
   c->ActionSupprimer()->Update();
   EXPECT_EQ(0, c->ActionSupprimer()->GetImageIndex());
   // A remote server has no service of this machine.
@@ -382,6 +395,7 @@ TEST_F(BarreServeursAdministrables, ActionsDuMenuContextuel)
   b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->Update();
   EXPECT_EQ(-1, b->ControleServeur(R->GetIdentifiantUnique())->ActionSupprimer()->GetImageIndex());
   (void)TGestionnaireServices::Supprimer("ServiceBarreEssai");
+  (void)TGestionnaireServices::Supprimer(LService);
   DefinirDossierGestionnaireServices(LDossierAvant);
   std::filesystem::remove_all(LDossier);
 }

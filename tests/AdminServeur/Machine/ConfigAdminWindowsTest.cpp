@@ -140,24 +140,22 @@ TEST_F(ConfigAdminWindowsTest, AnInstallationWithoutProgramRaisesBeforeAnythingS
   EXPECT_EQ(Requete(1).ServiceWindows.Action, GASW_Aucune);
 }
 
-TEST_F(ConfigAdminWindowsTest, ANewLocalServersServiceIsInstalledAndStartedThroughTheRequest)
+TEST_F(ConfigAdminWindowsTest, ALocalServersServiceIsDescribedByTheRegisteredFactoryAndInstalledThroughTheRequest)
 {
   Administrateur.Definir(false);
-  const std::string LContexte = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
-  InstallerServiceServeur(ParametresServiceNouveauServeur("", LContexte, "Lycée Jean Moulin", "/opt/brevane/serveur"), "Lycée Jean Moulin",
+  // The module list of the test program registered it; the path's checksum is 1A2B3C4D.
+  IPtr<IFabriqueParametresServicesNT> LFabrique = TSingletonDictionnaireExtensions::Get<IFabriqueParametresServicesNT>(true);
+  ASSERT_TRUE(LFabrique);
+  const std::string LChemin = "/srv/brevane/kiro4-\u4E01\u28EB.xml";
+  InstallerServiceServeur(LFabrique->CreerParametresServiceServeur(TypeVersion{2024, 0}, LChemin, "/opt/brevane/serveur"), "Serveur KIRO",
                           false, true, 1);
-  InstallerServiceServeur(ParametresServiceNouveauServeur("ServeurKIRO20240Service1A2B3C4D", "", "Serveur KIRO", "/opt/brevane/serveur"),
-                          "Serveur KIRO", false, true, 1);
-  ASSERT_EQ(Lancements.size(), 2u);
+  ASSERT_EQ(Lancements.size(), 1u);
   const TypeParamGestionServiceWindows S = Requete(0).ServiceWindows;
   EXPECT_EQ(S.Action, GASW_CreationDemarrage);
-  EXPECT_EQ(S.Identifiant, "ServeurBrevaneService6F9619FF-8B86-D011-B42D-00C04FC964FF");
-  EXPECT_EQ(S.Titre, "Lycée Jean Moulin");
+  EXPECT_EQ(S.Identifiant, "ServeurKIRO20240Service1A2B3C4D");
   EXPECT_EQ(S.Description, "Service du Serveur BREVANE");
   EXPECT_EQ(S.Executable, "/opt/brevane/serveur");
-  EXPECT_EQ(S.LigneDeCommande, " -Contexte \"" + LContexte + "\"");
-  EXPECT_EQ(Requete(1).ServiceWindows.Identifiant, "ServeurKIRO20240Service1A2B3C4D");
-  EXPECT_EQ(Requete(1).ServiceWindows.LigneDeCommande, "");
+  EXPECT_EQ(S.LigneDeCommande, " -Serveur \"" + LChemin + "\"");
 }
 
 TEST_F(ConfigAdminWindowsTest, TheRegisteredServicesReachTheRequests)

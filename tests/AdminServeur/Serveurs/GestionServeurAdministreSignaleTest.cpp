@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -22,12 +23,14 @@
 #include "MessagesConsoleEnregistres.h"
 #include "Plateforme/Services/GestionnaireServices.h"
 #include "Plateforme/Services/GestionnaireServicesEssais.h"
+#include "Plateforme/Systeme/Format.h"
 #include "AdminServeur/Serveurs/TraitementsDifferesServeursAdministres.h"
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 #include "CommunProduits/Serialisation/ProxyGeneriqueServiceInvocable.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
 #include "ServeurEssai.h"
 #include "ServeurSignaleEssai.h"
+#include "tests/AdminServeur/Serveurs/ParametresServiceEssai.h"
 
 namespace
 {
@@ -1036,5 +1039,92 @@ TEST(FabriquesConnecteursServeursAdministres, UnServeurLocalParSonTubeUnServeurD
   LSockets->ReconfigurerConnecteur(LConnecteurTube);
   LConnecteurTube->Detacher();
   LConnecteurSocket->Detacher();
+}
+}  // namespace
+
+namespace
+{
+class ParametresServiceServeurTest : public GestionServeurAdministreSignaleTest
+{
+protected:
+  void SetUp() override
+  {
+    GestionServeurAdministreSignaleTest::SetUp();
+    char LModele[] = "/tmp/vn_parametres_serveurXXXXXX";
+    FDossier = mkdtemp(LModele);
+    DefinirDossierGestionnaireServices(FDossier);
+  }
+  void TearDown() override
+  {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueParametresServicesNT::IID);
+    DefinirDossierGestionnaireServices("");
+    std::filesystem::remove_all(FDossier);
+    GestionServeurAdministreSignaleTest::TearDown();
+  }
+  IPtr<TFabriqueDescriptionsEssai> Enregistrer()
+  {
+    IPtr<TFabriqueDescriptionsEssai> LFabrique(Creer<TFabriqueDescriptionsEssai>());
+    TSingletonDictionnaireExtensions::AjouterExtensions({IFabriqueParametresServicesNT::IID},
+                                                        IPtr<IInterface>(static_cast<IFabriqueParametresServicesNT*>(LFabrique.get())));
+    return LFabrique;
+  }
+  std::string FDossier;
+};
+
+TEST_F(ParametresServiceServeurTest, WithoutTheMachinesFactoryTheDescriptionIsRefusedAndTheRecordedNameServes)
+{
+  Construire(true);
+  FServeur->SetCheminExecutable("/opt/brevane/serveur");
+  FServeur->SetIdentifiantServiceWindows("ServiceEnregistre");
+  try {
+    (void)FServeur->GetParametresServiceNT();
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message,
+              "Les paramètres du service du serveur ne sont pas disponibles : la configuration de la machine n'est pas "
+              "chargée.");
+  }
+  EXPECT_EQ(FServeur->GetIdentifiantServiceNT(), "ServiceEnregistre");
+  ASSERT_EQ(TGestionnaireServices::Creer({"ServiceEnregistre", "S", "", "/bin/true", {}}), CServicesSucces);
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 2);
+}
+
+TEST_F(ParametresServiceServeurTest, TheServiceIsNamedFromTheServersVersionAndSettingsFileAndItsStateReadUnderThatName)
+{
+  IPtr<TFabriqueDescriptionsEssai> LFabrique = Enregistrer();
+  LFabrique->Sommes = {{"/opt/brevane/serveur.xcfg", 0x1A2B3C4D}, {"/srv/kiro.xml", 0x42}};
+  Construire(true);
+  FServeur->SetNom("Serveur");
+  FServeur->SetIdentifiantServiceWindows("ServiceEnregistre");
+  FServeur->MettreAJourInformationApplication({2024, 0}, win64, FRANCE);
+  FServeur->SetCheminExecutable("/opt/brevane/serveur");
+  // The settings file beside the executable, unless the server names its own.
+  EXPECT_EQ(FServeur->GetParametresServiceNT()->GetIdentifiant(), "ServeurKIRO20240Service1A2B3C4D");
+  EXPECT_EQ(LFabrique->FDemandes.back(), "2024.0 /opt/brevane/serveur.xcfg /opt/brevane/serveur");
+  FServeur->SetCheminParametres("/srv/kiro.xml");
+  EXPECT_EQ(FServeur->GetIdentifiantServiceNT(), "ServeurKIRO20240Service42");
+  FServeur->SetCheminParametres("");
+
+  // The recorded name is not the service's: only the described one counts.
+  ASSERT_EQ(TGestionnaireServices::Creer({"ServiceEnregistre", "S", "", "/bin/sleep", {"30"}}), CServicesSucces);
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 1);
+  ASSERT_EQ(TGestionnaireServices::Creer({"ServeurKIRO20240Service1A2B3C4D", "S", "", "/bin/sleep", {"30"}}), CServicesSucces);
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 2);
+  EXPECT_FALSE(FServeur->ServiceWindowsDemarre());
+  ASSERT_EQ(TGestionnaireServices::Demarrer("ServeurKIRO20240Service1A2B3C4D"), CServicesSucces);
+  EXPECT_TRUE(FServeur->ServiceWindowsDemarre());
+  EXPECT_EQ(FServeur->GetHint(), "Serveur\r\nService Windows associé : ServeurKIRO20240Service1A2B3C4D");
+  (void)TGestionnaireServices::Supprimer("ServeurKIRO20240Service1A2B3C4D");
+  (void)TGestionnaireServices::Supprimer("ServiceEnregistre");
+}
+
+TEST_F(ParametresServiceServeurTest, ARemoteServerKeepsItsRecordedNameAndHasNoServiceHere)
+{
+  Enregistrer();
+  Construire(false);
+  FServeur->SetCheminExecutable("/opt/brevane/serveur");
+  FServeur->SetIdentifiantServiceWindows("ServiceEnregistre");
+  EXPECT_EQ(FServeur->GetIdentifiantServiceNT(), "ServiceEnregistre");
+  EXPECT_EQ(FServeur->GetGenreServiceWindows(), 0);
 }
 }  // namespace

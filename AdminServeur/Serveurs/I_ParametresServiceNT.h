@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommunProduits/Chiffrement/Offuscation.h"
+#include "CommunProduits/Fondation/Version.h"
 #include "Plateforme/Systeme/Interface.h"
 
 // Told by a service description what became of its service (the console's configuration
@@ -33,4 +34,14 @@ struct IParametresServicesNT : IInterface
   virtual TypeMotDePasseOffusque GetMotDePasse() = 0;
   // Passed on to the owner given at construction; nothing without one.
   virtual void Notifier(const std::string& AIdentifiant, uint32_t AEtat, int32_t ACodeSortie) = 0;
+};
+
+// Describes the service of one product server of this machine. The machine-configuration
+// subsystem registers it in the extension registry; the managed servers ask it.
+struct IFabriqueParametresServicesNT : IInterface
+{
+  VN_IID(IFabriqueParametresServicesNT, "{5D2A7E91-0B4C-4F83-9E16-A3C85B2F07D4}");
+  // AVersion: the server application's; ACheminParametres: its settings file.
+  virtual IPtr<IParametresServicesNT> CreerParametresServiceServeur(const TypeVersion& AVersion, const std::string& ACheminParametres,
+                                                                    const std::string& AExecutable) = 0;
 };
