@@ -1265,11 +1265,7 @@ public:
     enum TGenre : uint8_t { miAucune, miDepot, miTaille, miDeplacement };
     TGenre Genre = miAucune;
     // The drop: the tinted destination, its line and the answer that chose the colour.
-    TRect Rect{};
-    TDropLinePosition Ligne = dlpNone;
-    bool Accepte = false;
-    TColor Couleur = clNone;
-    int32_t Marge = 0, Fleche = 0;
+    TGrilleGlisser::TMarqueDepot Depot;
     // Sizing: the gesture, the column sized and the position; move: the gesture, from and to.
     uint8_t Etat = 0;
     int32_t De = 0, Vers = 0;
@@ -1484,8 +1480,9 @@ protected:
   void TraiterDragOverDiffere();
 
 private:
-  // Over the shown image: the tinted destination, its drop line and arrows.
-  void DessinerDepot(const TDragControlVarne& ADrag, const TRect& ARect);
+  // The start's questions are TGrilleGlisser's, over the grid's answers (THoteGlisser, made for
+  // each start).
+  class THoteGlisser;
   TListCoord DestinationDrag(int X, int Y) const;
 
 public:
@@ -1665,7 +1662,6 @@ protected:
   void SurMinuterie(TObject* ASender);
   void DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
   void DessinerMarqueurDeplacementSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
-  void DessinerDepotSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
   // Keeps the mark and shows it at once (with the hover step's marks when FSurvolDiffere is set).
   void MontrerMarqueInteraction(const TMarqueInteraction& AMarque);
   // The kept mark over the canvas, when its interaction still lasts.

@@ -8,6 +8,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
 #include "CommunProduits/Affichage/Liste/Grille/DimensionsVarne.h"
+#include "CommunProduits/Affichage/Liste/Grille/FusionsGrille.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Dessin/Arrondi.h"
 
@@ -384,10 +385,8 @@ int32_t TVarneListe::ColSpanCellule(const TListCoord& ACoord)
     return 0;
   TypeInfoCumul LCumul;
   TypeInfosCell LInfo;
-  if (InfosCumulCellule(ACoord.X, ACoord.Y, LCumul, LInfo)) {
-    if (LCumul.FLevel != LCumul.FLevelMax || LCumul.DessinCumul == dcTitre)
-      return LInfo.ColSpan;
-  }
+  if (InfosCumulCellule(ACoord.X, ACoord.Y, LCumul, LInfo) && TFusionsGrille::SpanDuCumul(LCumul))
+    return LInfo.ColSpan;
   if (InfosCellule(ACoord.X, ACoord.Y, TRect{}, LInfo))
     return LInfo.ColSpan;
   return 0;
@@ -396,25 +395,16 @@ int32_t TVarneListe::ColSpanCellule(const TListCoord& ACoord)
 bool TVarneListe::PlageFusionnee(const TListCoord& ACoord, TPlageFusion& APlage, bool AChercherDebut)
 {
   APlage = TPlageFusion{};
-  if (!FInterfaceurListe || FCanvasExport || ACoord.X < 0)
+  if (!FInterfaceurListe || FCanvasExport)
     return false;
-  int32_t b = AChercherDebut ? (ACoord.X < FFixedCols ? 0 : FFixedCols) : ACoord.X;
-  while (b <= ACoord.X) {
-    const int32_t e = ColSpanCellule(TListCoord::Create(b, ACoord.Y));
-    if (e > 0 && b + e - 1 >= ACoord.X) {
-      int32_t LFin = std::min(b + e - 1, FColCount - 1);
-      if (b < FFixedCols)
-        LFin = std::min(LFin, FFixedCols - 1);
-      if (LFin >= ACoord.X) {
-        APlage.Debut = b;
-        APlage.Fin = LFin;
-        APlage.Rect = BoxRect(b, ACoord.Y, LFin, ACoord.Y);
-        return true;
-      }
-    }
-    b += std::max(1, e);
-  }
-  return false;
+  TFusionsGrille::TPlage p;
+  if (!TFusionsGrille::Plage(
+        ACoord, AChercherDebut, FColCount, FFixedCols, [this](const TListCoord& c) { return ColSpanCellule(c); }, p))
+    return false;
+  APlage.Debut = p.Debut;
+  APlage.Fin = p.Fin;
+  APlage.Rect = BoxRect(p.Debut, ACoord.Y, p.Fin, ACoord.Y);
+  return true;
 }
 
 TListCoord TVarneListe::DebutFusion(const TListCoord& ACoord)
@@ -439,59 +429,30 @@ bool TVarneListe::RectFusion(bool AEstFixe, TListCoord& ACoord, TRect& ARect)
 
 // ---- Split cells and content widths ------------------------------------------------------------
 
+namespace
+{
+// The grid's canvas font as the split cells measure their parts.
+class TMesureScissionCanvas final : public IMesureScissionGrille
+{
+public:
+  TMesureScissionCanvas(TCanvas& ACanvas, int32_t AMarge) : C(ACanvas), FMarge(AMarge) {}
+  TFontStyles Style() override { return C.Font().GetStyle(); }
+  void DefinirStyle(TFontStyles AStyle) override { C.Font().SetStyle(AStyle); }
+  TSize Mesure(const std::string& ATexte) override { return C.TextExtent(ATexte); }
+  int32_t MargeTexte() override { return FMarge; }
+
+private:
+  TCanvas& C;
+  const int32_t FMarge;
+};
+}  // namespace
+
 void TVarneListe::DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo)
 {
-  std::vector<TypeInfosCell>& LParties = AInfo.FSplittedCells;
-  const size_t n = LParties.size();
-  if (n == 0)
+  if (AInfo.FSplittedCells.empty())
     return;
-  const bool LHorizontal = AInfo.FSens == sHorizontal;
-  const int32_t LTaille = LHorizontal ? ARect.Width() : ARect.Height();
-  const int32_t LDebut = LHorizontal ? ARect.Left : ARect.Top;
-  const int32_t LFinCellule = LHorizontal ? ARect.Right : ARect.Bottom;
-  std::vector<int32_t> LTailles(n, 0);
-  bool LDerniereAuBord = true;
-  if (AInfo.FInfosSplit.size() == n) {
-    TFont& LPolice = GetCanvas().Font();
-    const TFontStyles LStyle = LPolice.GetStyle();
-    int32_t LEtiquettes = 0, LPourcents = 0;
-    for (size_t i = 0; i < n; ++i) {
-      const TypeInfoSplit& LSplit = AInfo.FInfosSplit[i];
-      if (LSplit.FChaineRef.empty()) {
-        LPourcents += LSplit.FRatioPerCent >= 1 ? LSplit.FRatioPerCent : 0;
-        continue;
-      }
-      LPolice.SetStyle(LParties[i].FFontStyle);
-      const TSize LMesure = GetCanvas().TextExtent(LSplit.FChaineRef);
-      LTailles[i] = (LHorizontal ? LMesure.cx : LMesure.cy) + 2 * MargeTexte();
-      LEtiquettes += LTailles[i];
-    }
-    LPolice.SetStyle(LStyle);
-    const int32_t LReste = std::max(0, LTaille - LEtiquettes);
-    for (size_t i = 0; i < n; ++i) {
-      const TypeInfoSplit& LSplit = AInfo.FInfosSplit[i];
-      if (!LSplit.FChaineRef.empty())
-        continue;
-      if (LSplit.FRatioPerCent >= 1)
-        LTailles[i] = static_cast<int32_t>(std::lround(LReste * LSplit.FRatioPerCent / 100.0));
-      else {
-        const TSize LMesure = GetCanvas().TextExtent(LParties[i].FTexte);
-        LTailles[i] = (LHorizontal ? LMesure.cx : LMesure.cy) + 2 * MargeTexte();
-      }
-    }
-    LDerniereAuBord = LPourcents >= 100;
-  } else
-    std::fill(LTailles.begin(), LTailles.end(), LTaille / static_cast<int32_t>(n));
-
-  int32_t p = LDebut;
-  for (size_t i = 0; i < n; ++i) {
-    const int32_t LFin = (i + 1 == n && LDerniereAuBord) ? LFinCellule : std::min(p + LTailles[i], LFinCellule);
-    const TRect LRect = LHorizontal ? TRect{p, ARect.Top, LFin, ARect.Bottom} : TRect{ARect.Left, p, ARect.Right, LFin};
-    LParties[i].DefaultsProps(LRect, AInfo.FCellPos);
-    if (!LParties[i].FSplittedCells.empty())
-      DisposerCellulesScindees(LRect, LParties[i]);
-    p = LFin;
-  }
+  TMesureScissionCanvas LMesure(GetCanvas(), MargeTexte());
+  TFusionsGrille::DisposerScindees(LMesure, ARect, AInfo);
 }
 
 int32_t TVarneListe::TailleStandardDrawControl(int32_t AClasse) const

@@ -4,9 +4,6 @@
 // card under the pointer, the grid tints the destination over its shown image and keeps that
 // mark over every paint until the drag leaves it or ends.
 
-#include <cmath>
-
-#include "CommunProduits/Affichage/Dessin/VnDraw6Etats.h"
 #include "CommunProduits/Affichage/DonneesListe/DragControlVarne.h"
 #include "CommunProduits/Affichage/Liste/Grille/GrilleGlisser.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
@@ -16,47 +13,51 @@
 namespace
 {
 bool CoordNonDefinie(const TListCoord& A) { return A.X == -1 || A.Y == -1; }
-
-// The colours of the destination: accepted green, refused red.
-constexpr TColor CouleurDepotAccepte = 0x008000, CouleurDepotRefuse = 0x0000FF;
 }  // namespace
 
 // ---- Start ----------------------------------------------------------------------------------------
+
+// The grid's answers to the start of a drag (TGrilleGlisser), made for each start.
+class TVarneListe::THoteGlisser final : public ISourceGlisserGrille
+{
+public:
+  explicit THoteGlisser(TVarneListe& AGrille) : G(AGrille) {}
+
+  bool InfosCumul(int32_t ARow, TypeInfoCumul& ACumul) override { return G.InfosCumulLigne(ARow, ACumul); }
+  bool SuppressionAdmise(const TListCoord& ACellule) override { return G.RequeteSuppression(ACellule); }
+  bool DeplacementAdmis(const TListCoord& ACellule) override { return G.RequeteDeplacement(ACellule); }
+  std::string TitrePanneau(const TListCoord& ACellule) override
+  {
+    return G.FPanneauGrille ? G.FPanneauGrille->GlisserTitre(ACellule.X, ACellule.Y) : std::string();
+  }
+  bool TexteCellule(const TListCoord& ACellule, std::string& ATexte) override
+  {
+    const TListCoord LDebut = G.DebutFusion(ACellule);
+    TypeInfosCell LInfo;
+    if (!G.InfosCellule(LDebut.X, LDebut.Y, G.CellRect(LDebut.X, LDebut.Y), LInfo))
+      return false;
+    ATexte = TexteInfosCell(LInfo, iceDefault);
+    return true;
+  }
+
+private:
+  TVarneListe& G;
+};
 
 bool TVarneListe::DemarrerGlisser(const TListCoord& APressee)
 {
   if (FDrag || APressee.X < 0 || APressee.Y < FFixedRows)
     return false;
-  const TListCoord LDebut = DebutFusion(APressee);
-  // A row with grouping information holds it initialised, as the paint's meta information does.
-  TypeInfoCumul LCumul;
-  if (InfosCumulLigne(APressee.Y, LCumul))
-    LCumul.Initialized = true;
-  else
-    LCumul = TypeInfoCumul{};
-  const bool LDernierNiveau = LCumul.FLevel == LCumul.FLevelMax;
-  const bool LSuppression = (!LCumul.Initialized || LDernierNiveau || LCumul.OptionsCumul.Contient(ocSupprimableParDrag)) &&
-    FKltOptions.Contient(AvecSuppression) && RequeteSuppression(APressee);
-  const bool LDeplacement = FEtatCreation == GlisserDeplacementArme && RequeteDeplacement(APressee);
-  if (!LSuppression && !LDeplacement)
+  THoteGlisser LHote(*this);
+  const TGrilleGlisser::TDemarrage LDemarrage =
+    TGrilleGlisser::Demarrage(LHote, APressee, FKltOptions.Contient(AvecSuppression), FEtatCreation == GlisserDeplacementArme);
+  if (!LDemarrage.Suppression && !LDemarrage.Deplacement)
     return false;
 
   FGlisserEnDemarrage = true;
   FGlisser.Demarrer(APressee);
-  auto LDrag = std::make_unique<TDragControlVarne>(this, LSuppression ? dlaSuppression : dlaAucun);
-
-  std::string LTitre = FPanneauGrille ? FPanneauGrille->GlisserTitre(APressee.X, APressee.Y) : std::string();
-  TypeInfosCell LInfo;
-  const bool LAvecInfo = InfosCellule(LDebut.X, LDebut.Y, CellRect(LDebut.X, LDebut.Y), LInfo);
-  if (LCumul.Initialized && !LDernierNiveau) {
-    // A grouping row: only a draggable one is dragged by the title of its own.
-    if (!LCumul.OptionsCumul.Contient(ocDraggable))
-      LTitre.clear();
-    else if (LTitre.empty())
-      LTitre = LAvecInfo ? TexteInfosCell(LInfo, iceDefault) : LCumul.Texte;
-  } else if (LTitre.empty() && LAvecInfo)
-    LTitre = TexteInfosCell(LInfo, iceDefault);
-  LDrag->Title = LTitre;
+  auto LDrag = std::make_unique<TDragControlVarne>(this, LDemarrage.Suppression ? dlaSuppression : dlaAucun);
+  LDrag->Title = TGrilleGlisser::Titre(LHote, APressee, LDemarrage);
 
   // Before DoStartDrag the object is still the grid's to free.
   auto LAbandonner = [this] {
@@ -157,13 +158,11 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
   if (!LDrag)
     return;
   TControl* LSource = LDrag->Control();
-  if (LSource != this) {
-    // Rows go from list to list only where both take them.
-    if (!FKltOptions.Contient(AvecDragDrop))
-      return;
-    if (auto* LListe = dynamic_cast<TVarneListe*>(LSource); LListe && !LListe->FKltOptions.Contient(AvecDragDrop))
-      return;
-  }
+  // Rows go from list to list only where both take them.
+  const auto* LListeSource = dynamic_cast<const TVarneListe*>(LSource);
+  if (!TGrilleGlisser::SourceAdmise(LSource == this, FKltOptions.Contient(AvecDragDrop),
+                                    LListeSource && !LListeSource->FKltOptions.Contient(AvecDragDrop)))
+    return;
   if (AState == dsDragLeave && LDrag->Cancelling()) {
     AAccept = LDrag->AcceptDrag();
     FMarqueInteraction = TMarqueInteraction{};
@@ -185,7 +184,6 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
   LDrag->SetAcceptDrag(false);
 
   // The origin is the source grid's when the row comes from another list.
-  const auto* LListeSource = dynamic_cast<const TVarneListe*>(LSource);
   const TListCoord LOrigine = LListeSource ? LListeSource->GetOrigineDrag() : TListCoord::Create(-1, -1);
   if (FPanneauGrille)
     FPanneauGrille->GlisserInfos(LDrag, AState, LOrigine, LDestination);
@@ -194,70 +192,17 @@ void TVarneListe::DragOver(TObject* ASource, int X, int Y, TDragState AState, bo
   // The former mark goes with the image presented again; a drag leaving keeps none.
   FMarqueInteraction = TMarqueInteraction{};
   PresenterImage();
-  const TDragAction LAction = LDrag->LookDragAction();
-  if (AState != dsDragLeave && (LAction == dlaChangerPosition || (AAccept && (LAction == dlaDeplacement || LAction == dlaInsererDedans)))) {
-    TRect LRect = LDrag->OverlayRect;
-    if (LRect.IsEmpty()) {
-      if (LAction == dlaDeplacement)
-        LRect = GetClientRect();
-      else if (!CoordNonDefinie(LDestination)) {
-        LRect = CellRect(LDestination.X, LDestination.Y);
-        if (!FOptions.Contient(goCellSelect)) {
-          LRect.Left = 0;
-          LRect.Right = ClientWidth();
-        }
-      }
-    }
-    if (!LRect.IsEmpty())
-      DessinerDepot(*LDrag, LRect);
+  const TRect LZone =
+    TGrilleGlisser::ZoneDepot(AState, LDrag->LookDragAction(), AAccept, LDrag->OverlayRect, LDestination, FOptions.Contient(goCellSelect),
+                              GetClientRect(), ClientWidth(), [this](const TListCoord& c) { return CellRect(c.X, c.Y); });
+  if (!LZone.IsEmpty()) {
+    // Kept by value: the drag object is the protocol's, and the grid repaints long after this call.
+    TMarqueInteraction m;
+    m.Genre = TMarqueInteraction::miDepot;
+    m.Depot = TGrilleGlisser::MarqueDepot(LZone, LDrag->OverlayLine, LDrag->AcceptDrag(), FRatioZoomY);
+    MontrerMarqueInteraction(m);
   }
   LDrag->RecreateImgDrag(this, AState);
-}
-
-void TVarneListe::DessinerDepot(const TDragControlVarne& ADrag, const TRect& ARect)
-{
-  // Kept by value: the drag object is the protocol's, and the grid repaints long after this call.
-  TMarqueInteraction m;
-  m.Genre = TMarqueInteraction::miDepot;
-  m.Rect = ARect;
-  m.Ligne = ADrag.OverlayLine;
-  m.Accepte = ADrag.AcceptDrag();
-  m.Couleur = m.Accepte ? CouleurDepotAccepte : CouleurDepotRefuse;
-  m.Marge = static_cast<int32_t>(std::lround(3 * FRatioZoomY));
-  m.Fleche = static_cast<int32_t>(std::lround(7 * FRatioZoomY));
-  if (m.Fleche % 2 == 0)
-    ++m.Fleche;
-  MontrerMarqueInteraction(m);
-}
-
-void TVarneListe::DessinerDepotSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque)
-{
-  const TRect& r = AMarque.Rect;
-  const TColor LCouleur = AMarque.Couleur;
-  const int32_t LMarge = AMarque.Marge, LFleche = AMarque.Fleche;
-  ACanvas.Brush().SetColor(LCouleur);
-  DessinerOverlay(ACanvas, r, AMarque.Accepte ? 1 : 0);
-  switch (AMarque.Ligne) {
-    case dlpInside: {
-      int32_t LTaille = r.Height() - 2 * LMarge;
-      if (LTaille % 2 == 0)
-        --LTaille;
-      if (LTaille > 0)
-        (void)DessinerFleche(ACanvas, r.Left, r.Top + LMarge, LTaille, 1, LCouleur, LCouleur);
-      break;
-    }
-    case dlpTop:
-    case dlpBottom: {
-      const int32_t LHaut = AMarque.Ligne == dlpTop ? r.Top : r.Bottom - 2;
-      ACanvas.Brush().SetColor(LCouleur);
-      ACanvas.FillRect(TRect{r.Left, LHaut, r.Right, LHaut + 2});
-      const int32_t LTop = LHaut + 1 - TailleFleche(LFleche, 1).cy / 2;
-      (void)DessinerFleche(ACanvas, r.Left, LTop, LFleche, 1, LCouleur, LCouleur);
-      (void)DessinerFleche(ACanvas, r.Right - TailleFleche(LFleche, 0).cx, LTop, LFleche, 0, LCouleur, LCouleur);
-      break;
-    }
-    case dlpNone: break;
-  }
 }
 
 // ---- Drop and end -----------------------------------------------------------------------------------
@@ -266,7 +211,7 @@ void TVarneListe::DragDrop(TObject* ASource, int X, int Y)
 {
   TCustomControl::DragDrop(ASource, X, Y);
   auto* LDrag = dynamic_cast<TDragControlVarne*>(ASource);
-  if (LDrag && LDrag->Dropped() && LDrag->AcceptDrag() && LDrag->Control() != this && LDrag->LookDragAction() != dlaSuppression)
+  if (LDrag && TGrilleGlisser::DepotRecu(LDrag->Dropped(), LDrag->AcceptDrag(), LDrag->Control() == this, LDrag->LookDragAction()))
     RequeteDepot(LDrag, dtiReceiveDrop);
 }
 
@@ -295,19 +240,21 @@ void TVarneListe::DoEndDrag(TObject* ATarget, int X, int Y)
   if (!FDrag)
     return;
   // Released outside the grid, a deletion drag deletes. Nothing took it there, so that the
-  // protocol does not call it dropped: the release and the pointer's place decide. A drag the
-  // user cancelled (Escape) deletes nothing, wherever the pointer stands.
-  if (FDrag->LookDragAction() == dlaSuppression && FDrag->Released() && !GetClientRect().Contains(ScreenToClient(FDrag->DragPos()))) {
-    SurSuppression();
-    return;
+  // protocol does not call it dropped: the release and the pointer's place decide.
+  TGrilleGlisser::TFin f;
+  f.Action = FDrag->LookDragAction();
+  f.Relache = FDrag->Released();
+  f.PointeurDansGrille = GetClientRect().Contains(ScreenToClient(FDrag->DragPos()));
+  f.Depose = FDrag->Dropped();
+  f.Accepte = FDrag->AcceptDrag();
+  f.AvecCible = LCible != nullptr;
+  f.CibleEstLaGrille = LCible == this;
+  switch (TGrilleGlisser::Issue(f)) {
+    case TGrilleGlisser::TIssue::Suppression: SurSuppression(); break;
+    case TGrilleGlisser::TIssue::EchangePosition: RequeteDepot(FDrag, dtiExchangePos); break;
+    case TGrilleGlisser::TIssue::DepotExterieur: RequeteDepot(FDrag, dtiOuterDrop); break;
+    case TGrilleGlisser::TIssue::Aucune: break;
   }
-  if (!FDrag->Dropped() || !FDrag->AcceptDrag() || !LCible)
-    return;
-  if (LCible == this) {
-    if (FDrag->LookDragAction() == dlaChangerPosition || FDrag->LookDragAction() == dlaInsererDedans)
-      RequeteDepot(FDrag, dtiExchangePos);
-  } else
-    RequeteDepot(FDrag, dtiOuterDrop);
 }
 
 void TVarneListe::RequeteDepot(TDragControlVarne* ADrag, TDropTargetInfo AGenre)

@@ -157,7 +157,7 @@ void TVarneListe::DessinerMarqueInteraction(TCanvas& ACanvas)
 {
   const TMarqueInteraction& m = FMarqueInteraction;
   switch (m.Genre) {
-    case TMarqueInteraction::miDepot: DessinerDepotSur(ACanvas, m); break;
+    case TMarqueInteraction::miDepot: TGrilleGlisser::DessinerDepot(ACanvas, m.Depot); break;
     // A gesture the grid left some other way than by its release shows nothing more.
     case TMarqueInteraction::miTaille:
       if (FEtatSouris == m.Etat)
