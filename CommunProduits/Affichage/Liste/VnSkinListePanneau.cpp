@@ -2,6 +2,7 @@
 // the grid tells it. The layout and the sizes are in VnSkinListePanneauDisposition.cpp.
 
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "Plateforme/Threads/Thread.h"
 
 #include <set>
 #include <algorithm>
@@ -103,7 +104,13 @@ std::atomic<bool> GBoutonsCSVMasques{false};
 bool AvecBoutonsCSVMasques() { return GBoutonsCSVMasques; }
 void SetAvecBoutonsCSVMasques(bool AValeur) { GBoutonsCSVMasques = AValeur; }
 
-TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(AOwner) { LierEmetteur(this, this); }
+TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(AOwner)
+{
+  LierEmetteur(this, this);
+  LierHoteRecherche(this, this);
+  LierHoteBoutons(this, AvecBoutonsCSVMasques());
+  LierHoteVisuTableAff(this, this);
+}
 
 void TVnCustomSkinListe::AfterConstruction()
 {
@@ -138,9 +145,8 @@ void TVnCustomSkinListe::AfterConstruction()
 
   SetColor(CouleurFondPanneau());
   SetShowHint(true);
-  FBoutonsCSVMasques = AvecBoutonsCSVMasques();
-  SetAvecBoutonExportCSV(!FBoutonsCSVMasques);
-  FVisuTableAffModale = true;
+  SetAvecBoutonExportCSV(!BoutonsCSVMasques());
+  SetVisuTableAffModale(true);
 
   FListe->SetCouleurCreation(ModeSombreActif() ? TColor(0) : TColor(0xFFFFFF));
   SetBounds(GetLeft(), GetTop(), FListe->GetWidth(), FListe->GetHeight());
@@ -154,6 +160,7 @@ void TVnCustomSkinListe::AfterConstruction()
 TVnCustomSkinListe::~TVnCustomSkinListe()
 {
   FEnDestruction = true;
+  ArreterRecherche();
   FFicheStatistiques = nullptr;
   FermerVisuTableAff();
   FSourceStatistiques = nullptr;
@@ -164,6 +171,7 @@ void TVnCustomSkinListe::BeforeDestruction()
 {
   // The owned components go in the inherited step: the grid and what stands on it go first.
   FEnDestruction = true;
+  ArreterRecherche();
   FermerStatistiques();
   FermerVisuTableAff();
   FSourceStatistiques = nullptr;
@@ -366,25 +374,6 @@ TVnSkinListeBoutonImage* TVnCustomSkinListe::AjouterBouton(bool AVertical, int32
 
 TVnSkinListeBoutonImage* TVnCustomSkinListe::GetBoutonInterne(TypeBoutonInterne AIndex) { return FAscenseurV->BoutonInterne(AIndex); }
 
-bool TVnCustomSkinListe::GetAvecBouton(TypeBoutonInterne AIndex) const
-{
-  return FAscenseurV && FAscenseurV->ExisteBoutonInterne(AIndex) && FAscenseurV->BoutonInterne(AIndex)->GetVisible();
-}
-
-void TVnCustomSkinListe::SetAvecBouton(TypeBoutonInterne AIndex, bool AValeur)
-{
-  if (AValeur && FBoutonsCSVMasques && (AIndex == bExport || AIndex == bImport))
-    return;
-  if (!AValeur && !FAscenseurV->ExisteBoutonInterne(AIndex))
-    return;
-  FAscenseurV->BoutonInterne(AIndex)->SetVisible(AValeur);
-  // Both arrows go together.
-  if (AIndex == bFlecheHaut)
-    FAscenseurV->BoutonInterne(bFlecheBas)->SetVisible(AValeur);
-  FAscenseurV->MettreAJourVisibilite();
-  MettreAJourEtatBoutons();
-}
-
 void TVnCustomSkinListe::SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A)
 {
   FGestionExportCSVMultiListes = A;
@@ -409,7 +398,7 @@ void TVnCustomSkinListe::SetScrollBars(TScrollStyle A)
   Reorganiser();
 }
 
-bool TVnCustomSkinListe::RechercheAffichee() const { return FPanneauRecherche && FPanneauRecherche->GetVisible(); }
+void TVnCustomSkinListe::DebutCollecteTextes() { SetDebutFiltrage(TickMonotoneMs()); }
 
 // ---- Fixed bottom rows and right columns ----------------------------------------------------------
 
@@ -767,7 +756,10 @@ void TVnCustomSkinListe::ReappliquerCurseursTri()
       LCurseur->SetNumeroColonne(LCurseur->GetNumeroColonne());
 }
 
-bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees) { return FFiltre.Masque(ALigneDonnees + FListe->FixedRows() - 1); }
+bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
+{
+  return FiltreRecherche().Masque(ALigneDonnees + FListe->FixedRows() - 1);
+}
 
 bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }
 
@@ -867,7 +859,7 @@ void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
 void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
 {
   DoKeyDown(AKey, AShift);
-  ToucheRecherche(AKey, AShift);
+  ToucheRecherche(AKey);
 }
 
 std::string TVnCustomSkinListe::NomColonneTri()

@@ -25,9 +25,11 @@
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
-#include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
+#include "CommunProduits/Affichage/Liste/Panneau/BoutonsInternesListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/RechercheLignesListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/RelaisEvenementsListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/VisuTableAffListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Vcl/StdCtrls.h"
@@ -70,7 +72,15 @@ struct TypeNomsColonnesChoix
 bool AvecBoutonsCSVMasques();
 void SetAvecBoutonsCSVMasques(bool AValeur);
 
-class TVnCustomSkinListe : public TVnCustomSkinPanel, public TRelaisEvenementsListe, public TAccesGrilleListe
+class TVnCustomSkinListe : public TVnCustomSkinPanel,
+                           public TRelaisEvenementsListe,
+                           public TAccesGrilleListe,
+                           public TRechercheLignesListe,
+                           public TBoutonsInternesListe,
+                           public TVisuTableAffListe,
+                           public IHoteRechercheListe,
+                           public IHoteBoutonsListe,
+                           public IHoteVisuTableAffListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
@@ -186,11 +196,6 @@ public:
   int32_t GetNiveauCourant() const { return FNiveauCourant; }
   // Kept only within 0..NombreNiveaux, 0 only with the no-grouping button; nothing repainted.
   void SetNiveauCourant(int32_t A);
-  bool GetAvecBouton(TypeBoutonInterne AIndex) const;
-  void SetAvecBouton(TypeBoutonInterne AIndex, bool AValeur);
-  bool GetAvecBoutonsFleches() const { return GetAvecBouton(bFlecheHaut); }
-  bool GetAvecBoutonExportCSV() const { return GetAvecBouton(bExport); }
-  void SetAvecBoutonExportCSV(bool A) { SetAvecBouton(bExport, A); }
   // From the inner scroll bars of the two bar panels; writing shows or hides them and lays out
   // again (a bar panel stays while it shows a button or a caption).
   TScrollStyle GetScrollBars() const;
@@ -203,7 +208,6 @@ public:
   void SetCalculHauteursTitreDesactive(bool A) { FCalculHauteursTitreDesactive = A; }
   const IPtr<IGestionExportCSVMultiListes>& GetGestionExportCSVMultiListes() const { return FGestionExportCSVMultiListes; }
   void SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A);
-  bool GetVisuTableAffModale() const { return FVisuTableAffModale; }
   bool EstModeTableur() const { return FModeTableur; }
   // The read-only sheet: cells selected like a spreadsheet, the list's own options put back on leaving.
   void ActiverModeTableur();
@@ -224,15 +228,6 @@ public:
   void DebutMajStatistiques();
   const IPtr<IInterface>& FicheStatistiques() const { return FFicheStatistiques; }
   const IPtr<IInterface>& SourceStatistiques() const { return FSourceStatistiques; }
-  // ---- The developer viewer of the display table (VnSkinListeVisuTableAff.cpp)
-  // Opens the viewer beside the list through the list services, or brings the open one forward.
-  void OuvrirVisuTableAff();
-  // The viewer closes: it is told no more and let go (the list's destruction runs it too).
-  void FermerVisuTableAff();
-  const IPtr<IInterface>& FicheVisuTableAff() const { return FFicheVisuTableAff; }
-  // The viewer picked an article: it becomes the only selected row, brought into view; false
-  // when the list does not show it.
-  bool SelectionnerArticleVisuTableAff(uint32_t ANumeroArticle);
   void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override;
   void DebutSelectionPlageClavier() override { DebutMajStatistiques(); }
   // ---- The sheet's headers (VnSkinListeTableur.cpp) and sorting by the cursors (VnSkinListeTri.cpp)
@@ -261,55 +256,9 @@ public:
   int32_t ColonneMenuTri() const { return FMenuTri.Colonne(); }
   // An item of the sort menu; choosing the other cursor's column exchanges the two columns.
   void ClicMenuTri(TObject* ASender);
-  bool RechercheAffichee() const;
-  // ---- Row search: the candidates, the filter, the selection put back at the close
-  struct TypeCandidatRecherche
-  {
-    std::string Texte;  // the row's cells joined by a space
-    int32_t Ligne = 0;  // its grid row
-  };
-  // The candidates of the search, one per data row (grouping rows expanded first); empty when
-  // the list has no data row or no text.
-  std::vector<TypeCandidatRecherche> CandidatsRecherche();
-  // The search edit's results (each object a grid row, see ObjetLigneRecherche): the matching
-  // rows and every parent above them stay, the other rows get a height of 0; an empty text
-  // shows every row. The selection is emptied: it could hold rows the filter hides.
-  void FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults);
-  // The candidates carry their grid row as their object, shifted by one: the edit's nil means
-  // that nothing is chosen, never row 0.
-  static TObject* ObjetLigneRecherche(int32_t ALigne) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(ALigne) + 1); }
-  static int32_t LigneObjetRecherche(TObject* AObjet) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(AObjet) - 1); }
-  // Keeps the selected data rows to give them back when the search closes.
-  void MemoriserSelectionAvantRecherche();
-  // At the close: a list left without selection gets back the rows kept at the opening; a
-  // selection made meanwhile stays and is scrolled into view.
-  void RestaurerSelectionApresRecherche();
-  const TypeEnsemble<int32_t>& LignesFiltrees() const { return FFiltre.Lignes(); }
-  // Progress of a long row-text collection started at DebutFiltrage (monotonic ms): the countdown
-  // shows only after half a second, centred on the grid; nothing before.
-  void AfficherSablier(double AMin, double AMax, double APosition);
-  void MasquerSablier();
-  void SetDebutFiltrage(int64_t ADebutMs) { FDebutFiltrage = ADebutMs; }
-  THourglass* Sablier() const { return FSablier; }
-  static constexpr int64_t DelaiSablierMs = 500;
   // ---- Row search edit: opening, closing, rebuilding; column chooser
-  // True while the search box is shown.
-  bool EstRechercheActive() const { return RechercheAffichee(); }
-  // Loads the candidates into the edit (created on first use) and sizes its box; false when
-  // there is nothing to search.
-  bool PreparerRecherche();
-  // Ctrl+F and the search button: the box over the top right corner, the bar's buttons frozen.
-  void OuvrirRecherche();
-  // ARestaurer: the selection from before the search comes back when none was made meanwhile.
-  void FermerRecherche(bool ARestaurer);
-  // After a re-sort: the same text searched again over the rows in their new order.
-  void RelancerRecherche();
-  // Top edge 0, right edge on the vertical bar's.
-  void PlacerRecherche();
   // The press on a cell while the search text is empty closes the search (and goes no further).
-  bool FermerRechercheVide() override;
-  IListeSmartSearch* EditRecherche() const { return FRecherche; }
-  TVnSkinPanel* PanneauRecherche() const { return FPanneauRecherche; }
+  bool FermerRechercheVide() override { return FermerSiTexteVide(); }
   // The chooser "Personnalisation de la liste" through the list services; true when validated.
   bool ChoisirColonnes(const TypeNomsColonnesChoix& ANoms, int32_t& ARetour, int32_t AValeur, bool AOption, bool AAvecDefaut);
   // The key button without a handler: the fixed part's columns may not be hidden.
@@ -319,14 +268,6 @@ public:
   TEvenementActionPersoColonne OnActionPersoColonne;
 
 private:
-  void SurRechercheChoisie(TObject* ASender);
-  void SurBoutonRecherche(TObject* ASender);
-  void SurToucheRecherche(TObject* ASender, char16_t& AKey);
-  void SurSortieRecherche(TObject* ASender);
-  // Escape after the screen's OnKeyDown.
-  void ToucheRecherche(WPARAM& AKey, TShiftState AShift);
-  IListeSmartSearch* FRecherche = nullptr;  // owned by the box
-
 public:
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
@@ -349,28 +290,6 @@ public:
   // 0..9, else ignored: the level buttons follow, 0 also drops the no-grouping button, and the
   // current level becomes 0 or 1.
   void SetNombreNiveaux(int32_t A);
-  bool GetAvecBoutonSansCumul() const { return FAscenseurV && FAscenseurV->AvecBoutonSansCumul(); }
-  void SetAvecBoutonSansCumul(bool A) { FAscenseurV->AfficherBoutonSansCumul(A); }
-  // The built-in buttons by their published names (AvecBoutonsFleches sets both arrows).
-  bool GetAvecBoutonRecherche() const { return GetAvecBouton(bRecherche); }
-  void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
-  bool GetAvecBoutonCle() const { return GetAvecBouton(bCle); }
-  void SetAvecBoutonCle(bool A) { SetAvecBouton(bCle, A); }
-  bool GetAvecBoutonCrayon() const { return GetAvecBouton(bCrayon); }
-  void SetAvecBoutonCrayon(bool A) { SetAvecBouton(bCrayon, A); }
-  bool GetAvecBoutonPlus() const { return GetAvecBouton(bPlus); }
-  void SetAvecBoutonPlus(bool A) { SetAvecBouton(bPlus, A); }
-  bool GetAvecBoutonPoubelle() const { return GetAvecBouton(bPoubelle); }
-  void SetAvecBoutonPoubelle(bool A) { SetAvecBouton(bPoubelle, A); }
-  bool GetAvecBoutonDeploiement() const { return GetAvecBouton(bDeploiement); }
-  void SetAvecBoutonDeploiement(bool A) { SetAvecBouton(bDeploiement, A); }
-  bool GetAvecBoutonStat() const { return GetAvecBouton(bStat); }
-  void SetAvecBoutonStat(bool A) { SetAvecBouton(bStat, A); }
-  bool GetAvecBoutonFamilles() const { return GetAvecBouton(bCumulEnListe); }
-  void SetAvecBoutonFamilles(bool A) { SetAvecBouton(bCumulEnListe, A); }
-  bool GetAvecBoutonImportCSV() const { return GetAvecBouton(bImport); }
-  void SetAvecBoutonImportCSV(bool A) { SetAvecBouton(bImport, A); }
-  void SetAvecBoutonsFleches(bool A) { SetAvecBouton(bFlecheHaut, A); }
 
   // ---- Public operations of the screens (each forwards to the grid unless said). Column numbers
   // are creation numbers; positions are 1-based places among the shown or the ordered columns.
@@ -683,8 +602,6 @@ protected:
   void MettreAJourAscenseursDepuisAxes();
 
 private:
-  // The rows the search shows changed: the bars, the layout and the grid follow.
-  void ReafficherApresFiltre();
   // ---- Export
   TVarneListe::TParametresExport ParametresCopie();
   void CopierTexteGestionnaire();
@@ -699,22 +616,12 @@ private:
   void CreerSourceStatistiques();
   void SurFermetureFicheStatistiques(TObject* ASender, TCloseAction& AAction);
   void LibellerItemModeTableur();
-  void SurFermetureVisuTableAff(TObject* ASender, TCloseAction& AAction);
-  // The viewer follows the first selected row or cell.
-  void SignalerSelectionVisuTableAff();
-  IPtr<IInterface> FHandlerVisuTableAff;  // the viewer's way back, cut when the viewer closes
-  bool FSynchroVisuTableAff = false;  // the viewer's pick is being applied: not told back
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.
   int32_t FLargeurAscenseurV = 0;
   int32_t FHauteurAscenseurH = 0;
   int32_t FHauteurZoneLibre = 0;
-  TVnSkinPanel* FPanneauRecherche = nullptr;  // owned by the panel as component, nil until first use
-  THourglass* FSablier = nullptr;  // owned by the panel as component, nil until first needed
-  int64_t FDebutFiltrage = 0;  // monotonic ms
-  bool FConstructionRechercheEnCours = false;
-  TFiltreLignesRecherche FFiltre;  // the rows the row search hides, the selection kept at its opening
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
   std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
@@ -740,7 +647,6 @@ private:
   bool FShowHintTitre = false;
   TControl* FListeParametrable = nullptr;  // weak: the box that owns this list
   IPtr<IInterface> FFicheStatistiques;
-  IPtr<IInterface> FFicheVisuTableAff;
   bool FModeTableur = false;
   TListOptions FOptionsAvantTableur;
   TKltOptions FKltOptionsAvantTableur;
@@ -749,11 +655,7 @@ private:
   void ChargerTris(IPersistanceColonnes& APersistance);
   std::vector<int32_t> FLargeursNaturelles;
   TRect FRectFichierSurvole;
-  bool FVisuTableAffModale = false;
-  // AvecBoutonsCSVMasques when the list was made.
-  bool FBoutonsCSVMasques = false;
   // Beyond the system's fields: what the layout last decided and the panel's own state.
-  std::array<bool, NombreBoutonsInternes> FAvecBoutons{};
   bool FVDroite = false;
   int32_t FLargeurEnTeteLignes = 0;
   int32_t FHauteurEnTeteColonnes = 0;

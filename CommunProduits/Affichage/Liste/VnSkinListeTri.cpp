@@ -85,13 +85,13 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
 
   // Read before the interface is told: it may sort at once, and rows would then name other
   // articles.
-  const bool LRecherche = FFiltre.Actif();
+  const bool LRecherche = FiltreRecherche().Actif();
   TFiltreLignesRecherche::TypeMemoireTri LMasques;
   THauteursParArticle LHauteurs;
   const int32_t LFixes = FListe->FixedRows();
   if (LOrdre) {
     if (LRecherche)
-      LMasques = FFiltre.MemoriserParArticles(LFixes, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
+      LMasques = FiltreRecherche().MemoriserParArticles(LFixes, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
     if (LOrdre->Nombre() == FListe->RowCount() - LFixes)
       LHauteurs.Memoriser(FListe->RowHeights(), FListe->RowCount(), LFixes,
                           [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
@@ -129,7 +129,7 @@ void TVnCustomSkinListe::TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroC
     if (LMemoireCopiee && FListe->Selection() == LSelectionAvant)
       FListe->RestaurerSelection(std::span<const uint32_t>(LArticlesSelection));
     if (LRecherche)
-      FFiltre.RestaurerParArticles(LMasques, LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); });
+      FiltreRecherche().RestaurerParArticles(LMasques, LFixes, [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); });
     if (!LHauteurs.Vide() && LOrdre->Nombre() == FListe->RowCount() - LFixes) {
       FListe->DebutMiseAJourGrille();
       try {

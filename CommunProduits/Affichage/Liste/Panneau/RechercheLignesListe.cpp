@@ -1,8 +1,7 @@
-// The row search of the list panel: the candidate texts taken from what the grid would export,
-// the filter that hides the rows the search edit did not find (their parents stay, so that a
-// found row keeps its place in the tree), and the selection given back at the close.
+#include "CommunProduits/Affichage/Liste/Panneau/RechercheLignesListe.h"
 
-#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Dessin/CouleursSkin.h"
 #include "CommunProduits/Affichage/Fiches/I_SmartSearch.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
@@ -11,21 +10,22 @@
 #include "CommunProduits/Affichage/Fiches/VnGaugeInfinie.h"
 #include "Plateforme/Threads/Thread.h"
 
-std::vector<TVnCustomSkinListe::TypeCandidatRecherche> TVnCustomSkinListe::CandidatsRecherche()
+std::vector<TRechercheLignesListe::TypeCandidatRecherche> TRechercheLignesListe::CandidatsRecherche()
 {
   std::vector<TypeCandidatRecherche> r;
-  const int32_t LFixes = FListe->FixedRows();
-  if (FListe->RowCount() == 0 || FListe->RowCount() == LFixes)
+  const int32_t LFixes = GrilleHote()->FixedRows();
+  if (GrilleHote()->RowCount() == 0 || GrilleHote()->RowCount() == LFixes)
     return r;
   // A collapsed group has no text for its rows: every row must be reachable by the search.
-  if (const IPtr<IInterfaceurListe>& LInterfaceur = FListe->GetInterfaceurListe(); LInterfaceur && LInterfaceur->GetAffichageHierarchique())
-    FListe->DeployerTout(true);
+  if (const IPtr<IInterfaceurListe>& LInterfaceur = GrilleHote()->GetInterfaceurListe();
+      LInterfaceur && LInterfaceur->GetAffichageHierarchique())
+    GrilleHote()->DeployerTout(true);
   std::vector<std::string> LTextes;
   FConstructionRechercheEnCours = true;
   try {
     TVarneListe::TParametresExport LParametres;
     LParametres.Delimiteur = u' ';
-    LTextes = FListe->ExporterTexteDelimite(LParametres);
+    LTextes = GrilleHote()->ExporterTexteDelimite(LParametres);
   } catch (...) {
     FConstructionRechercheEnCours = false;
     throw;
@@ -34,7 +34,7 @@ std::vector<TVnCustomSkinListe::TypeCandidatRecherche> TVnCustomSkinListe::Candi
   // The texts follow the grid rows, but a creation row exports no line: the texts after the
   // titles are then one place ahead of their rows.
   int32_t LPremier = LFixes, LDecalage = 0;
-  if (LFixes > 0 && FListe->GetKltOptions().Contient(AvecCreation)) {
+  if (LFixes > 0 && GrilleHote()->GetKltOptions().Contient(AvecCreation)) {
     LPremier = LFixes - 1;
     LDecalage = 1;
   }
@@ -43,71 +43,72 @@ std::vector<TVnCustomSkinListe::TypeCandidatRecherche> TVnCustomSkinListe::Candi
   return r;
 }
 
-void TVnCustomSkinListe::FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults)
+void TRechercheLignesListe::FiltrerLignes(TObject* ASender, const std::string& AText, const TSearchResults& AResults)
 {
   // The edit's late search of the text cleared at the opening: nothing is filtered, and the
   // selection the user had stays.
   if (AText.empty() && !FFiltre.Actif())
     return;
   FFiltre.Vider();
-  if (FListe->NombreLignesSelectionnees() > 0) {
-    FListe->ViderSelection();
-    NotifierSelection();
+  if (GrilleHote()->NombreLignesSelectionnees() > 0) {
+    GrilleHote()->ViderSelection();
+    FHote->NotifierSelection();
   }
   if (!AText.empty()) {
-    const IPtr<IInterfaceurListe>& LInterfaceur = FListe->GetInterfaceurListe();
+    const IPtr<IInterfaceurListe>& LInterfaceur = GrilleHote()->GetInterfaceurListe();
     TIndexComparaison_* LOrdre = LInterfaceur ? LInterfaceur->GetClassementTri() : nullptr;
     std::vector<int32_t> LTrouvees;
     for (const TResultInfo& LResultat : AResults)
       LTrouvees.push_back(LigneObjetRecherche(LResultat.FObject));
-    FFiltre.Filtrer(FListe->RowCount(), LTrouvees, [&](int32_t ALigne) {
+    FFiltre.Filtrer(GrilleHote()->RowCount(), LTrouvees, [&](int32_t ALigne) {
       std::vector<int32_t> LParentes;
       uint32_t LArticle = 0;
-      if (!LOrdre || !FListe->ArticleDeLigne(ALigne, LArticle, false))
+      if (!LOrdre || !GrilleHote()->ArticleDeLigne(ALigne, LArticle, false))
         return LParentes;
       // A cycle in a faulty table must not hang the search: a tree is never deeper than its rows.
-      int32_t LGarde = FListe->RowCount();
+      int32_t LGarde = GrilleHote()->RowCount();
       for (uint32_t p = LInterfaceur->GetNumeroPere(LArticle); p != 0 && LGarde-- > 0; p = LInterfaceur->GetNumeroPere(p))
         if (const int32_t LRang = LOrdre->RangDeNumero(p); LRang > 0)
-          LParentes.push_back(LRang + FListe->FixedRows() - 1);
+          LParentes.push_back(LRang + GrilleHote()->FixedRows() - 1);
       return LParentes;
     });
   }
   ReafficherApresFiltre();
 }
 
-void TVnCustomSkinListe::MemoriserSelectionAvantRecherche()
+void TRechercheLignesListe::MemoriserSelectionAvantRecherche()
 {
   std::vector<int32_t> LLignes;
-  for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-    LLignes.push_back(static_cast<int32_t>(FListe->LigneSelectionnee(i)));
+  for (int32_t i = 1; i <= GrilleHote()->NombreLignesSelectionnees(); ++i)
+    LLignes.push_back(static_cast<int32_t>(GrilleHote()->LigneSelectionnee(i)));
   FFiltre.MemoriserSelection(LLignes);
 }
 
-void TVnCustomSkinListe::RestaurerSelectionApresRecherche()
+void TRechercheLignesListe::RestaurerSelectionApresRecherche()
 {
-  if (FListe->NombreLignesSelectionnees() == 0) {
+  if (GrilleHote()->NombreLignesSelectionnees() == 0) {
     const TypeListe<int32_t>& LAvant = FFiltre.SelectionAvantRecherche();
     for (int32_t i = 0; i < LAvant.Count(); ++i)
-      (void)FListe->SelectionnerLigne(static_cast<uint32_t>(LAvant[i]));
-    NotifierSelection();
+      (void)GrilleHote()->SelectionnerLigne(static_cast<uint32_t>(LAvant[i]));
+    FHote->NotifierSelection();
   } else
-    FListe->AfficherSelection();
+    GrilleHote()->AfficherSelection();
 }
 
-void TVnCustomSkinListe::AfficherSablier(double AMin, double AMax, double APosition)
+void TRechercheLignesListe::AfficherSablier(double AMin, double AMax, double APosition)
 {
   // A short collection ends before the countdown would mean anything.
   if (TickMonotoneMs() - FDebutFiltrage <= DelaiSablierMs)
     return;
   if (!FSablier) {
-    FSablier = Creer<THourglass>(this);
+    FSablier = Creer<THourglass>(FConteneur);
     FSablier->SetVisible(false);
-    FSablier->SetParent(this);
+    FSablier->SetParent(FConteneur);
   }
   if (!FSablier->GetVisible()) {
-    const TRect r = FListe->BoundsRect();
-    const int32_t LDemi = std::min(std::min(r.Width(), r.Height()) / 4, static_cast<int32_t>(::AdapterAuDPI(60, FListe->GetCurrentPPI())));
+    const TRect r = GrilleHote()->BoundsRect();
+    const int32_t LDemi =
+      std::min(std::min(r.Width(), r.Height()) / 4, static_cast<int32_t>(::AdapterAuDPI(60, GrilleHote()->GetCurrentPPI())));
     const TPoint c{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
     FSablier->SetBounds(c.X - LDemi, c.Y - LDemi, 2 * LDemi, 2 * LDemi);
     FSablier->SetVisible(true);
@@ -116,7 +117,7 @@ void TVnCustomSkinListe::AfficherSablier(double AMin, double AMax, double APosit
   FSablier->SetTemps(FDebutFiltrage, AMin, AMax, APosition);
 }
 
-void TVnCustomSkinListe::MasquerSablier()
+void TRechercheLignesListe::MasquerSablier()
 {
   if (!FSablier)
     return;
@@ -126,7 +127,9 @@ void TVnCustomSkinListe::MasquerSablier()
 
 // ---- The search edit: its box, its opening and its closing -------------------------------------
 
-bool TVnCustomSkinListe::PreparerRecherche()
+bool TRechercheLignesListe::RechercheAffichee() const { return FPanneauRecherche && FPanneauRecherche->GetVisible(); }
+
+bool TRechercheLignesListe::PreparerRecherche()
 {
   std::vector<TypeCandidatRecherche> LCandidats = CandidatsRecherche();
   if (LCandidats.empty())
@@ -136,9 +139,9 @@ bool TVnCustomSkinListe::PreparerRecherche()
     const IPtr<IInstanciateurListeSmartSearch> LFabrique = TServiceInscrit<IInstanciateurListeSmartSearch>::Courant();
     if (!LFabrique)
       return false;
-    FPanneauRecherche = Creer<TVnSkinPanel>(this);
+    FPanneauRecherche = Creer<TVnSkinPanel>(FConteneur);
     FPanneauRecherche->SetVisible(false);
-    FPanneauRecherche->SetParent(this);
+    FPanneauRecherche->SetParent(FConteneur);
     FPanneauRecherche->SetColor(CouleurCadreSaisie());
     FRecherche = LFabrique->CreerListeSmartSearch(FPanneauRecherche);
     TWinControl* LEdit = FRecherche->Controle();
@@ -150,27 +153,27 @@ bool TVnCustomSkinListe::PreparerRecherche()
     FRecherche->SetAlwaysShowButton(true);
     LEdit->SetParent(FPanneauRecherche);
     LEdit->SetAlign(alClient);
-    FRecherche->SetOnItemSelected(TNotifyEvent(this, &TVnCustomSkinListe::SurRechercheChoisie));
-    FRecherche->SetOnButtonUp(TNotifyEvent(this, &TVnCustomSkinListe::SurBoutonRecherche));
-    FRecherche->SetOnKeyPress(TKeyPressEvent(this, &TVnCustomSkinListe::SurToucheRecherche));
-    FRecherche->SetOnKillFocus(TNotifyEvent(this, &TVnCustomSkinListe::SurSortieRecherche));
+    FRecherche->SetOnItemSelected(TNotifyEvent(this, &TRechercheLignesListe::SurRechercheChoisie));
+    FRecherche->SetOnButtonUp(TNotifyEvent(this, &TRechercheLignesListe::SurBoutonRecherche));
+    FRecherche->SetOnKeyPress(TKeyPressEvent(this, &TRechercheLignesListe::SurToucheRecherche));
+    FRecherche->SetOnKillFocus(TNotifyEvent(this, &TRechercheLignesListe::SurSortieRecherche));
   }
   FFiltre.Vider();
   TWinControl* LEdit = FRecherche->Controle();
   TFont LPolice = LEdit->GetFont();
-  LPolice.SetSize(FListe->GetCanvas().Font().GetSize());
+  LPolice.SetSize(GrilleHote()->GetCanvas().Font().GetSize());
   LEdit->SetFont(LPolice);
 
   // Wide enough for the grey hint and the button, never wider than the list.
   const int32_t LHauteurEdit = LEdit->GetHeight();
-  const int32_t LLargeurTexte = FListe->GetCanvas().TextWidth(VnSkinListe_RS_HintRechercher.Texte());
-  const int32_t LLargeur = std::min(GetWidth() - LHauteurEdit, LLargeurTexte + 2 * FRecherche->MargeTexte() + 3 * LHauteurEdit);
+  const int32_t LLargeurTexte = GrilleHote()->GetCanvas().TextWidth(VnSkinListe_RS_HintRechercher.Texte());
+  const int32_t LLargeur = std::min(FConteneur->GetWidth() - LHauteurEdit, LLargeurTexte + 2 * FRecherche->MargeTexte() + 3 * LHauteurEdit);
   FPanneauRecherche->SetWidth(std::max(0, LLargeur));
   // The edit fills the box: its width with its margins is the box's.
   TSizeConstraints LLimites = FPanneauRecherche->GetConstraints();
   LLimites.MaxWidth = std::max(0, LLargeur);
   FPanneauRecherche->SetConstraints(LLimites);
-  FRecherche->SetMaxResults(FListe->RowCount());
+  FRecherche->SetMaxResults(GrilleHote()->RowCount());
   PlacerRecherche();
 
   MemoriserSelectionAvantRecherche();
@@ -183,22 +186,22 @@ bool TVnCustomSkinListe::PreparerRecherche()
   for (const TypeCandidatRecherche& c : LCandidats)
     FRecherche->AjouterElement(c.Texte, ObjetLigneRecherche(c.Ligne));
   FRecherche->FinMiseAJour();
-  FRecherche->SetOnSearchDone(TRechercheTermineeEvent(this, &TVnCustomSkinListe::FiltrerLignes));
+  FRecherche->SetOnSearchDone(TRechercheTermineeEvent(this, &TRechercheLignesListe::FiltrerLignes));
   return true;
 }
 
-void TVnCustomSkinListe::PlacerRecherche()
+void TRechercheLignesListe::PlacerRecherche()
 {
-  if (!FPanneauRecherche || !FAscenseurV)
+  if (!FPanneauRecherche || !FHote->AscenseurV())
     return;
   TWinControl* LEdit = FRecherche->Controle();
-  const int32_t LDroite = FAscenseurV->BoundsRect().Right;
+  const int32_t LDroite = FHote->AscenseurV()->BoundsRect().Right;
   const int32_t LGauche = std::max(0, LDroite - FPanneauRecherche->GetConstraints().MaxWidth);
   const int32_t LHauteur = LEdit->GetHeight() + LEdit->Margins().GetTop() + LEdit->Margins().GetBottom();
   FPanneauRecherche->SetBounds(LGauche, 0, LDroite - LGauche, LHauteur);
 }
 
-void TVnCustomSkinListe::OuvrirRecherche()
+void TRechercheLignesListe::OuvrirRecherche()
 {
   if (!PreparerRecherche())
     return;
@@ -206,16 +209,16 @@ void TVnCustomSkinListe::OuvrirRecherche()
   PlacerRecherche();
   FPanneauRecherche->BringToFront();
   // The bar's commands would act on rows the filter may hide.
-  if (FAscenseurV)
-    FAscenseurV->SauverEtDesactiverBoutons();
-  FListe->Invalidate();
+  if (FHote->AscenseurV())
+    FHote->AscenseurV()->SauverEtDesactiverBoutons();
+  GrilleHote()->Invalidate();
   (void)DonnerFocusSiPossible(FRecherche->Controle());
 }
 
-void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
+void TRechercheLignesListe::FermerRecherche(bool ARestaurer)
 {
   // The edit loses the focus while the list goes: nothing is left to give back.
-  if (!EstRechercheActive() || FEnDestruction)
+  if (!EstRechercheActive() || FArretee)
     return;
   // Hidden first: the edit losing the focus meanwhile finds the search closed.
   FPanneauRecherche->SetVisible(false);
@@ -224,20 +227,20 @@ void TVnCustomSkinListe::FermerRecherche(bool ARestaurer)
   FFiltre.Vider();
   if (ARestaurer)
     RestaurerSelectionApresRecherche();
-  if (FAscenseurV)
-    FAscenseurV->RestaurerBoutons();
-  (void)DonnerFocusSiPossible(FListe);
-  MettreAJourEtatBoutons();
+  if (FHote->AscenseurV())
+    FHote->AscenseurV()->RestaurerBoutons();
+  (void)DonnerFocusSiPossible(GrilleHote());
+  FHote->MettreAJourEtatBoutons();
   ReafficherApresFiltre();
 }
 
-void TVnCustomSkinListe::RelancerRecherche()
+void TRechercheLignesListe::RelancerRecherche()
 {
   if (!EstRechercheActive())
     return;
   const std::string LTexte = FRecherche->GetTexte();
   const int LCurseur = FRecherche->GetCurseur();
-  const bool LOuvert = DebutMiseAJour();
+  const bool LOuvert = FHote->DebutMiseAJour();
   FFiltre.Vider();
   (void)PreparerRecherche();
   // Writing the text back runs the search over the new candidates.
@@ -245,10 +248,10 @@ void TVnCustomSkinListe::RelancerRecherche()
   FRecherche->SetCurseur(LCurseur);
   // A bracket the caller opened stays the caller's to close.
   if (LOuvert)
-    FinMiseAJour();
+    FHote->FinMiseAJour();
 }
 
-bool TVnCustomSkinListe::FermerRechercheVide()
+bool TRechercheLignesListe::FermerSiTexteVide()
 {
   if (!EstRechercheActive() || !FRecherche->GetTexte().empty())
     return false;
@@ -256,48 +259,45 @@ bool TVnCustomSkinListe::FermerRechercheVide()
   return true;
 }
 
-void TVnCustomSkinListe::ToucheRecherche(WPARAM& AKey, TShiftState AShift)
+void TRechercheLignesListe::ToucheRecherche(WPARAM AKey)
 {
   if (AKey == VK_ESCAPE)
     FermerRecherche(true);
 }
 
-void TVnCustomSkinListe::DebutCollecteTextes() { FDebutFiltrage = TickMonotoneMs(); }
-
-void TVnCustomSkinListe::SurRechercheChoisie(TObject*)
+void TRechercheLignesListe::SurRechercheChoisie(TObject*)
 {
   TObject* LObjet = FRecherche ? FRecherche->GetSelectedObject() : nullptr;
   if (!LObjet)
     return;
   const int32_t LLigne = LigneObjetRecherche(LObjet);
-  if (LLigne < FListe->FixedRows() || LLigne >= FListe->RowCount())
+  if (LLigne < GrilleHote()->FixedRows() || LLigne >= GrilleHote()->RowCount())
     return;
-  FListe->SetTopRow(LLigne);
+  GrilleHote()->SetTopRow(LLigne);
   // Refused rows (requests, grouping rows) are only scrolled to.
-  FListe->SelectionnerLigneSeule(TListCoord::Create(std::min(1, FListe->ColCount() - 1), LLigne));
+  GrilleHote()->SelectionnerLigneSeule(TListCoord::Create(std::min(1, GrilleHote()->ColCount() - 1), LLigne));
 }
 
-void TVnCustomSkinListe::SurBoutonRecherche(TObject*) { FermerRecherche(true); }
+void TRechercheLignesListe::SurBoutonRecherche(TObject*) { FermerRecherche(true); }
 
-void TVnCustomSkinListe::SurToucheRecherche(TObject*, char16_t& AKey)
+void TRechercheLignesListe::SurToucheRecherche(TObject*, char16_t& AKey)
 {
   if (AKey == u'\x1B')
     FermerRecherche(true);
 }
 
-void TVnCustomSkinListe::SurSortieRecherche(TObject*)
+void TRechercheLignesListe::SurSortieRecherche(TObject*)
 {
-  if (EstRechercheActive() && FRecherche->GetTexte().empty() && !FListe->Focused())
+  if (EstRechercheActive() && FRecherche->GetTexte().empty() && !GrilleHote()->Focused())
     FermerRecherche(true);
 }
 
-// The rows shown changed: the bars' buttons, the layout and the grid follow.
-void TVnCustomSkinListe::ReafficherApresFiltre()
+void TRechercheLignesListe::ReafficherApresFiltre()
 {
-  if (FAscenseurV)
-    FAscenseurV->MettreAJourVisibilite();
-  if (FAscenseurH)
-    FAscenseurH->MettreAJourVisibilite();
-  Reorganiser();
-  FListe->Invalidate();
+  if (FHote->AscenseurV())
+    FHote->AscenseurV()->MettreAJourVisibilite();
+  if (FHote->AscenseurH())
+    FHote->AscenseurH()->MettreAJourVisibilite();
+  FHote->Reorganiser();
+  GrilleHote()->Invalidate();
 }

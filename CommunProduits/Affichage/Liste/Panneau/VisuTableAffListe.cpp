@@ -1,5 +1,4 @@
-// The developer viewer of the display table behind a list: opened beside the list through the
-// list services, kept in step with the list's selection both ways, closed with the list.
+#include "CommunProduits/Affichage/Liste/Panneau/VisuTableAffListe.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +7,7 @@
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Fondation/ObjetInterfacable.h"
 #include "CommunProduits/Xi/XiIndex.h"
 
@@ -20,17 +19,17 @@ class THandlerEventFicheVisuTableAff : public TObjetInterfacable, public IHandle
 {
   VN_CLASSE(THandlerEventFicheVisuTableAff, TObjetInterfacable, IHandlerEventFicheVisuTableAff)
 public:
-  explicit THandlerEventFicheVisuTableAff(TVnCustomSkinListe* AListe) : FListe(AListe) {}
+  explicit THandlerEventFicheVisuTableAff(TVisuTableAffListe* AListe) : FListe(AListe) {}
   bool ArticleSelectionne(uint32_t ANumeroArticle) { return FListe && FListe->SelectionnerArticleVisuTableAff(ANumeroArticle); }
   bool TrouverArticle(uint32_t ANumero) override { return ArticleSelectionne(ANumero); }
   void Delier() { FListe = nullptr; }
 
 private:
-  TVnCustomSkinListe* FListe;  // weak
+  TVisuTableAffListe* FListe;  // weak
 };
 }  // namespace
 
-void TVnCustomSkinListe::OuvrirVisuTableAff()
+void TVisuTableAffListe::OuvrirVisuTableAff()
 {
   if (FFicheVisuTableAff) {
     if (IPtr<IWindowForm> LFenetre = Interroger<IWindowForm>(FFicheVisuTableAff))
@@ -41,12 +40,14 @@ void TVnCustomSkinListe::OuvrirVisuTableAff()
   IPtr<IInstanciateurVisuTableAff> LFabrique = LServices ? LServices->GetInstanciateurVisuTableAff() : nullptr;
   if (!LFabrique)
     return;
-  const int32_t LX = std::max(FListe->GetWidth(), FAscenseurV ? FAscenseurV->GetLeft() + FAscenseurV->GetWidth() : 0);
-  const TPoint LCoin = ClientToScreen(TPoint{LX, 0});
+  const int32_t LX =
+    std::max(FHote->Grille()->GetWidth(), FHote->AscenseurV() ? FHote->AscenseurV()->GetLeft() + FHote->AscenseurV()->GetWidth() : 0);
+  const TPoint LCoin = FControle->ClientToScreen(TPoint{LX, 0});
   auto* LHandler = Creer<THandlerEventFicheVisuTableAff>(this);
   IPtr<IHandlerEventFicheVisuTableAff> LGarde(LHandler);
-  IPtr<IFicheVisuTableAff> LFiche = LFabrique->CreerVisualisateur(
-    this, TRect{LCoin.X, LCoin.Y, LCoin.X, LCoin.Y}, FListe->GetInterfaceurListe(), LGarde, GetVnSkinData(), FVisuTableAffModale);
+  IPtr<IFicheVisuTableAff> LFiche =
+    LFabrique->CreerVisualisateur(FControle, TRect{LCoin.X, LCoin.Y, LCoin.X, LCoin.Y}, FHote->Grille()->GetInterfaceurListe(), LGarde,
+                                  FControle->GetVnSkinData(), FVisuTableAffModale);
   if (!LFiche) {
     LHandler->Delier();
     return;
@@ -54,12 +55,12 @@ void TVnCustomSkinListe::OuvrirVisuTableAff()
   FFicheVisuTableAff = LFiche;
   FHandlerVisuTableAff = LGarde;
   if (IPtr<IWindowForm> LFenetre = Interroger<IWindowForm>(LFiche))
-    LFenetre->SetOnCloseFiche(TCloseEvent(this, &TVnCustomSkinListe::SurFermetureVisuTableAff));
+    LFenetre->SetOnCloseFiche(TCloseEvent(this, &TVisuTableAffListe::SurFermetureVisuTableAff));
 }
 
-void TVnCustomSkinListe::SurFermetureVisuTableAff(TObject*, TCloseAction&) { FermerVisuTableAff(); }
+void TVisuTableAffListe::SurFermetureVisuTableAff(TObject*, TCloseAction&) { FermerVisuTableAff(); }
 
-void TVnCustomSkinListe::FermerVisuTableAff()
+void TVisuTableAffListe::FermerVisuTableAff()
 {
   if (IPtr<IInterface> LHandler = std::exchange(FHandlerVisuTableAff, nullptr))
     if (auto* LObjet = dynamic_cast<THandlerEventFicheVisuTableAff*>(LHandler.get()))
@@ -74,19 +75,20 @@ void TVnCustomSkinListe::FermerVisuTableAff()
   }
 }
 
-bool TVnCustomSkinListe::SelectionnerArticleVisuTableAff(uint32_t ANumeroArticle)
+bool TVisuTableAffListe::SelectionnerArticleVisuTableAff(uint32_t ANumeroArticle)
 {
-  const IPtr<IInterfaceurListe>& LInterfaceur = FListe->GetInterfaceurListe();
+  const IPtr<IInterfaceurListe>& LInterfaceur = FHote->Grille()->GetInterfaceurListe();
   TIndexComparaison_* LOrdre = LInterfaceur ? LInterfaceur->GetClassementTri() : nullptr;
   const int32_t d = LOrdre ? LOrdre->RangDeNumero(ANumeroArticle) : 0;
   if (d <= 0)
     return false;
   const bool LAncien = std::exchange(FSynchroVisuTableAff, true);
   try {
-    FListe->ViderSelection();
-    MettreAJourEtatBoutons();
-    FListe->SelectionnerLigneSeule(TListCoord::Create(std::max(FListe->FixedCols(), FListe->GetCurrent().X), d + FListe->FixedRows() - 1));
-    FListe->AfficherSelection();
+    FHote->Grille()->ViderSelection();
+    FHote->MettreAJourEtatBoutons();
+    FHote->Grille()->SelectionnerLigneSeule(
+      TListCoord::Create(std::max(FHote->Grille()->FixedCols(), FHote->Grille()->GetCurrent().X), d + FHote->Grille()->FixedRows() - 1));
+    FHote->Grille()->AfficherSelection();
   } catch (...) {
     FSynchroVisuTableAff = LAncien;
     throw;
@@ -95,7 +97,7 @@ bool TVnCustomSkinListe::SelectionnerArticleVisuTableAff(uint32_t ANumeroArticle
   return true;
 }
 
-void TVnCustomSkinListe::SignalerSelectionVisuTableAff()
+void TVisuTableAffListe::SignalerSelectionVisuTableAff()
 {
   if (!FFicheVisuTableAff || FSynchroVisuTableAff)
     return;
@@ -103,11 +105,11 @@ void TVnCustomSkinListe::SignalerSelectionVisuTableAff()
   if (!LFiche)
     return;
   int32_t LLigne = -1;
-  if (const uint32_t d = FListe->LigneSelectionnee(1); d > 0)
-    LLigne = static_cast<int32_t>(d) + FListe->FixedRows() - 1;
-  else if (!FListe->CellsSelection().empty())
-    LLigne = FListe->CellsSelection().front().Y;
+  if (const uint32_t d = FHote->Grille()->LigneSelectionnee(1); d > 0)
+    LLigne = static_cast<int32_t>(d) + FHote->Grille()->FixedRows() - 1;
+  else if (!FHote->Grille()->CellsSelection().empty())
+    LLigne = FHote->Grille()->CellsSelection().front().Y;
   uint32_t LArticle = 0;
-  if (LLigne >= FListe->FixedRows() && FListe->ArticleDeLigne(LLigne, LArticle, false))
+  if (LLigne >= FHote->Grille()->FixedRows() && FHote->Grille()->ArticleDeLigne(LLigne, LArticle, false))
     LFiche->SelectionnerNumero(LArticle);
 }
