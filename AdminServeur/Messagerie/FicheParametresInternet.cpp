@@ -19,6 +19,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/HauteurAuContenu.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
@@ -401,18 +402,7 @@ void TFicheParametresInternet::AjusterHauteurs()
 {
   // Inner containers first: each takes the height of what it shows.
   for (TWinControl* c : std::initializer_list<TWinControl*>{pnlIdentite, pnlInformationsExpediteur, pnlChoixParametres, GroupBoxSmtp}) {
-    // shown again, a control would come back where it was hidden: the order of creation holds
-    std::vector<TControl*> LEnHaut;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (c->Controls(i)->GetAlign() == alTop)
-        LEnHaut.push_back(c->Controls(i));
-    (void)OrdonnerControlesAlignes(LEnHaut);
-    c->Realign();
-    int LBas = 0;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (TControl* e = c->Controls(i); e->GetVisible())
-        LBas = std::max(LBas, e->BoundsRect().Bottom + e->Margins().GetBottom());
-    c->SetHeight(LBas + c->Padding().GetBottom());
+    AjusterHauteurAuContenu(c);
   }
   Realign();
   SetClientSize(ClientWidth(), GroupBoxSmtp->BoundsRect().Bottom + ::AdapterAuDPI(Marge, GetCurrentPPI()) + pnlBoutons->GetHeight());

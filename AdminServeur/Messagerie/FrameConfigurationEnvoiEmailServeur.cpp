@@ -16,6 +16,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/HauteurAuContenu.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
@@ -522,17 +523,7 @@ void TFrameConfigurationEnvoiEmailServeur::MettreAJourIndicateurs()
 void TFrameConfigurationEnvoiEmailServeur::AjusterHauteur()
 {
   for (TWinControl* c : std::initializer_list<TWinControl*>{grpConfigSMTP, grpArchivage, grpPrecedent}) {
-    std::vector<TControl*> LEnHaut;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (c->Controls(i)->GetAlign() == alTop)
-        LEnHaut.push_back(c->Controls(i));
-    (void)OrdonnerControlesAlignes(LEnHaut);
-    c->Realign();
-    int LBas = 0;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (TControl* e = c->Controls(i); e->GetVisible() && e->GetAlign() == alTop)
-        LBas = std::max(LBas, e->BoundsRect().Bottom + e->Margins().GetBottom());
-    c->SetHeight(LBas + c->Padding().GetBottom());
+    AjusterHauteurAuContenu(c, true);
   }
   const int LBas = OrdonnerControlesAlignes({VnPanelTitre1, grpConfigSMTP, grpArchivage, grpPrecedent});
   Realign();

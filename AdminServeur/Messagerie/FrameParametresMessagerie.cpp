@@ -16,6 +16,7 @@
 #include "CommunProduits/Affichage/Fiches/VnFlatBoutonImage.h"
 #include "CommunProduits/Affichage/Fiches/VnGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
+#include "CommunProduits/Affichage/Fiches/HauteurAuContenu.h"
 #include "CommunProduits/Affichage/Fiches/VnOutilsFiches.h"
 #include "CommunProduits/Affichage/Fiches/VnPopupMenu.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
@@ -440,18 +441,7 @@ void TFrameParametresMessagerie::AjusterHauteur()
   // Inner containers first: each takes the height of what it shows.
   for (TWinControl* c : std::initializer_list<TWinControl*>{FLignePort, FLigneTimeout, pnChiffrement, FLigneLogin, FLigneMotDePasse,
                                                             pnMotDePasse, pnOAuth, pnAuthentification, gbServeurSmtp, gbConfig}) {
-    // shown again, a panel would come back where it was hidden: the order of creation holds
-    std::vector<TControl*> LEnHaut;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (c->Controls(i)->GetAlign() == alTop)
-        LEnHaut.push_back(c->Controls(i));
-    (void)OrdonnerControlesAlignes(LEnHaut);
-    c->Realign();
-    int LBas = 0;
-    for (int i = 0; i < c->ControlCount(); ++i)
-      if (TControl* e = c->Controls(i); e->GetVisible())
-        LBas = std::max(LBas, e->BoundsRect().Bottom + e->Margins().GetBottom());
-    c->SetHeight(LBas + c->Padding().GetBottom());
+    AjusterHauteurAuContenu(c);
   }
   (void)OrdonnerControlesAlignes({gbServeurSmtp, gbConfig});
   Realign();
