@@ -2,8 +2,9 @@
 """The architecture map and the folder READMEs against the tree.
 
 docs/ARCHITECTURE.md names every folder of the layer table (the vn_ajouter_bibliotheque lines of
-the root CMakeLists.txt, with the programs' and the peers' folders) with its README.md, each of
-those READMEs exists, and every path of the tree that the map, the root README and the folder
+the root CMakeLists.txt, with the programs' and the peers' folders) with its README.md and draws
+every library of the table in its layer drawing (its first code block), each of those READMEs
+exists, and every path of the tree that the map, the root README and the folder
 READMEs name exists. A path is a backquoted name or a link target that starts with a top folder of
 the checkout; a module named without its extension counts when its header or source exists.
 Run with no argument from anywhere: the root is two folders above this file.
@@ -11,22 +12,24 @@ Run with no argument from anywhere: the root is two folders above this file.
 import glob
 import os
 import re
-import sys
 import unittest
 
 RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CARTE = "docs/ARCHITECTURE.md"
 # Names that look like paths but stand for a pattern or a place outside the checkout.
-MARQUES_GABARIT = ("<", ">", "…", "...", "$", "{", "}", "%", "://", "build/", "X.cpp", "X/")
+MARQUES_GABARIT = ("<", ">", "…", "...", "$", "{", "}", "%", "://", "build/")
+# The placeholder names of the text ("bench/X.cpp becomes bench_X").
+COMPOSANTS_GABARIT = ("X", "X.cpp", "Y.cpp")
 EXTENSIONS_MODULE = (".h", ".cpp", ".services", ".py", ".sh", ".cmake")
 BIBLIOTHEQUE = re.compile(r"^\s*vn_ajouter_bibliotheque\((\S+)\s+([^\s)]+)")
 CODE = re.compile(r"`([^`\n]+)`")
 LIEN = re.compile(r"\]\(([^)\s]+)\)")
 
 
-def dossiers_couches(racine):
-    """The folders of the layer table, in its order, and those of the programs and the peers."""
-    dossiers = []
+def couches(racine):
+    """The (library, folder) pairs of the layer table, in its order, with those of the programs and
+    the peers."""
+    paires = []
     chemins = [os.path.join(racine, "CMakeLists.txt")]
     chemins += sorted(glob.glob(os.path.join(racine, "*", "CMakeLists.txt")))
     chemins += sorted(glob.glob(os.path.join(racine, "*", "*", "CMakeLists.txt")))
@@ -36,9 +39,19 @@ def dossiers_couches(racine):
         with open(chemin, encoding="utf-8") as f:
             for ligne in f:
                 m = BIBLIOTHEQUE.match(ligne)
-                if m and m.group(2) not in dossiers and not m.group(2).startswith("${"):
-                    dossiers.append(m.group(2))
-    return dossiers
+                if m and not m.group(2).startswith("${") and (m.group(1), m.group(2)) not in paires:
+                    paires.append((m.group(1), m.group(2)))
+    return paires
+
+
+def dossiers_couches(racine):
+    return [dossier for _, dossier in couches(racine)]
+
+
+def dessin(carte):
+    """The first fenced block of the map: the layer drawing."""
+    m = re.search(r"^```[^\n]*\n(.*?)^```", carte, re.M | re.S)
+    return m.group(1) if m else ""
 
 
 def dossiers_premiers(racine):
@@ -53,6 +66,8 @@ def chemins_nommes(texte, premiers):
         for c in candidats:
             c = c.strip().split(" ")[0].split("(")[0].split("#")[0].rstrip(".,;:")
             if "/" not in c or any(m in c for m in MARQUES_GABARIT):
+                continue
+            if any(p in COMPOSANTS_GABARIT for p in c.split("/")):
                 continue
             if c.split("/", 1)[0] not in premiers:
                 continue
@@ -99,6 +114,10 @@ def fautes_carte(racine):
     with open(os.path.join(racine, CARTE), encoding="utf-8") as f:
         carte = f.read()
     nommes = {c for _, c in chemins_nommes(carte, premiers)}
+    noms_dessin = set(re.findall(r"\bvn_[a-z_]+", dessin(carte)))
+    for bibliotheque, dossier in couches(racine):
+        if bibliotheque not in noms_dessin:
+            fautes.append(f"{CARTE}: the layer drawing does not show {bibliotheque} ({dossier})")
     readmes = []
     for dossier in dossiers_couches(racine):
         readme = f"{dossier}/README.md"
@@ -148,17 +167,20 @@ class TestVerificateurSurUnPetitArbre(unittest.TestCase):
         self.ecrire("docs/ARCHITECTURE.md", carte)
 
     def test_cas(self):
+        dessin = "```\nvn_b ─▶ vn_a\n```\n"
         cas = [
-            ("everything in order", "`A/README.md` `A/B/README.md` `build/asan/x` `tests/<folder>/x`", "# B\n", []),
-            ("a folder the map forgets", "`A/README.md`", "# B\n",
+            ("everything in order", dessin + "`A/README.md` `A/B/README.md` `build/asan/x` `tests/<folder>/x`", "# B\n", []),
+            ("a library the drawing forgets", "```\nvn_b\n```\n`A/README.md` `A/B/README.md` `vn_a`", "# B\n",
+             ["docs/ARCHITECTURE.md: the layer drawing does not show vn_a (A)"]),
+            ("a folder the map forgets", dessin + "`A/README.md`", "# B\n",
              ["docs/ARCHITECTURE.md: the layer table's folder A/B is not named with its A/B/README.md"]),
-            ("a README missing", "`A/README.md` `A/B/README.md`", None,
+            ("a README missing", dessin + "`A/README.md` `A/B/README.md`", None,
              ["A/B: the folder of the layer table has no README.md",
-              "docs/ARCHITECTURE.md:1: A/B/README.md does not exist",
+              "docs/ARCHITECTURE.md:4: A/B/README.md does not exist",
               "A/README.md:3: the link B/README.md leads nowhere"]),
-            ("a path of the map gone", "`A/README.md` `A/B/README.md` `A/Ancien.cpp`", "# B\n",
-             ["docs/ARCHITECTURE.md:1: A/Ancien.cpp does not exist"]),
-            ("a folder README's dead link", "`A/README.md` `A/B/README.md`", "# B\n\n[up](../Parti.md)\n",
+            ("a path of the map gone", dessin + "`A/README.md` `A/B/README.md` `A/Ancien.cpp`", "# B\n",
+             ["docs/ARCHITECTURE.md:4: A/Ancien.cpp does not exist"]),
+            ("a folder README's dead link", dessin + "`A/README.md` `A/B/README.md`", "# B\n\n[up](../Parti.md)\n",
              ["A/B/README.md:3: the link ../Parti.md leads nowhere"]),
         ]
         for nom, carte, readme_b, attendu in cas:
