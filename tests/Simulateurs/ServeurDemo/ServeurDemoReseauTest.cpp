@@ -14,6 +14,7 @@
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "CommunProduits/Communication/FormatsCommunicationEssais.h"
 #include "CommunProduits/Chiffrement/Offuscation.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
@@ -444,4 +445,69 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
   EXPECT_FALSE(LParametres.ErreurActivationTCP.empty());
   EXPECT_EQ(LParametres.ErreurActivationTCP, LRaison);
   close(LOccupant);
+}
+
+namespace
+{
+// The test's hand on the server's start: at an idle step, once a call waits for the services,
+// it counts the calls held and has the services registered.
+class TEnregistrementServicesEssai : public TServiceVarneNonReentrant
+{
+  VN_CLASSE(TEnregistrementServicesEssai, TServiceVarneNonReentrant)
+public:
+  explicit TEnregistrementServicesEssai(TEcouteServeurDemo* AEcoute) : TServiceVarneNonReentrant(true), Ecoute(AEcoute) {}
+  bool Executer() override
+  {
+    if (Ecoute && !Ecoute->ServicesServis() && Ecoute->AppelsRetenus() > 0) {
+      Retenus = Ecoute->AppelsRetenus();
+      Ecoute->ServirServices();
+    }
+    return true;
+  }
+  TEcouteServeurDemo* Ecoute;  // weak
+  size_t Retenus = 0;
+};
+}  // namespace
+
+// The end points listen before the services are registered: a console's connection is taken and
+// the server declared on it at once; its first call waits, then is answered as usual once the
+// services are there, and the calls after it go straight through. Over TCP and the local socket.
+TEST(ServeurDemoEcoute, UnAppelVenuAvantLesServicesEstReponduUneFoisCeuxCiEnregistres)
+{
+  PreparerConsoleEssai();
+  for (bool LTcp : {true, false}) {
+    SCOPED_TRACE(LTcp ? "TCP" : "socket locale");
+    TDossierEssai LDossier;
+    const uint16_t LPort = TServeurDemoLance::PortLibre(SOCK_STREAM);
+    const std::string LTube = "Essais/ServicesDifferes-" + std::to_string(getpid()) + (LTcp ? "-tcp" : "-locale");
+    TServeurDemo LServeur(LDossier.Chemin, [&](TEtatServeurDemo& AEtat) {
+      AEtat.Communication.PortTCP = LPort;
+      AEtat.TubeLocal = LTube;
+      return true;
+    });
+    TEcouteServeurDemo LEcoute(LServeur, AttenteConsoleDeTestInterface());
+    LEcoute.Demarrer();
+    ASSERT_TRUE(LEcoute.TcpActif()) << LServeur.ErreurEcouteTCP;
+    ASSERT_FALSE(LEcoute.ServicesServis());
+
+    TConsoleDistante LDistante(LTcp, LTube, LPort);
+    ASSERT_TRUE(LDistante.Console) << "la connexion n'est pas prise avant l'enregistrement des services";
+    EXPECT_EQ(LEcoute.AppelsRetenus(), 0u);
+    IPtr<TEnregistrementServicesEssai> LMain(Creer<TEnregistrementServicesEssai>(&LEcoute));
+    TServicesApplication::Ajouter(IPtr<IServiceVarne>(LMain.get()), dsiIdle, psiIndifferent, true);
+    // A fresh server: the password-less login, whose first call comes before the services.
+    TypeReponseAuthentificationASUtilisateur LReponse;
+    EXPECT_TRUE(LDistante.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+    TServicesApplication::Enlever(IPtr<IServiceVarne>(LMain.get()));
+    EXPECT_EQ(LMain->Retenus, 1u);
+    EXPECT_TRUE(LEcoute.ServicesServis());
+    EXPECT_EQ(LEcoute.AppelsRetenus(), 0u);
+    EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
+    TypeParametresConfCommunication LParametres;
+    TypeEtatActivationCommunication LEtat;
+    LDistante.Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);
+    EXPECT_TRUE(LEtat.ActifTcp);
+    EXPECT_EQ(LParametres.PortTCP, LPort);
+    LEcoute.Arreter();
+  }
 }
