@@ -193,12 +193,26 @@ class TEcouteServeurDemo::TInterlocuteurServeurDemo : public TInterlocuteurServi
   VN_CLASSE(TEcouteServeurDemo::TInterlocuteurServeurDemo, TInterlocuteurServiceCommunication)
 public:
   TInterlocuteurServeurDemo(TServeurDemo* AServeur, bool ASocketLocale, const IPtr<IConnecteurServiceCommunication>& AConnecteur,
-                            const IPtr<IRefJsonObject>& AInfoProtection)
-      : TInterlocuteurServiceCommunication(RolesServeurDonnees, AConnecteur, AInfoProtection, false, nullptr,
-                                           TypeClasseFormatSerialisation{}),
+                            std::string AVersion)
+      : TInterlocuteurServiceCommunication(RolesServeurDonnees, AConnecteur, nullptr, false, nullptr, TypeClasseFormatSerialisation{}),
         FServeur(AServeur),
-        FSocketLocale(ASocketLocale)
+        FSocketLocale(ASocketLocale),
+        FVersion(std::move(AVersion))
   {}
+
+  // Who the server says it is, made when the first peer is told: the product's identity is the
+  // first use of its names, which takes longer than opening the end point.
+  IPtr<IRefJsonObject> GetInfoProtection() override
+  {
+    if (!FDescripteur) {
+      // The end point's own pairs (type, identifier, roles) over the product's.
+      auto* LDescripteur = new TJsonObject(DescripteurServeurDemo(FVersion)->GetJsonObject());
+      for (const auto& [LCle, LValeur] : TInterlocuteurServiceCommunication::GetInfoProtection()->GetJsonObject().items())
+        (*LDescripteur)[LCle] = LValeur;
+      FDescripteur = CreerRefJsonObject(LDescripteur, true);
+    }
+    return FDescripteur;
+  }
 
   void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                           int32_t AAutorisations, const TBytes& AContenu) override
@@ -343,6 +357,8 @@ private:
   // before, in their order.
   bool FServi = false;
   std::deque<TAppelDiffere> FRetenus;
+  std::string FVersion;
+  IPtr<IRefJsonObject> FDescripteur;
 };
 
 // The idle step of the delayed calls of both end points.
@@ -375,9 +391,8 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
                                   TypeTransportServeurDemo ATransport)
 {
   ACote.Connecteur = AConnecteur;
-  ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(&FServeur, ATransport == TSD_SocketLocale,
-                                                                                         IPtr<IConnecteurServiceCommunication>(AConnecteur),
-                                                                                         DescripteurServeurDemo(FServeur.Etat().Version)));
+  ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(
+    &FServeur, ATransport == TSD_SocketLocale, IPtr<IConnecteurServiceCommunication>(AConnecteur), FServeur.Etat().Version));
   ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur, ATransport == TSD_Tcp));
   ACote.Suivi->Connecteur = AConnecteur.get();
   ACote.Suivi->Interlocuteur = ACote.Interlocuteur.get();

@@ -87,10 +87,11 @@ int main(int argc, char** argv)
     const std::string LErreurUdp = LServeur.ErreurEcouteUDP;
     std::signal(SIGINT, SurSignal);
     std::signal(SIGTERM, SurSignal);
-    // The state document and the start's line of the journal are on disk once the program says
-    // it is ready, as a reader of the folder expects.
+    // The state document, the start's line of the journal and the folders without the leftovers
+    // of a crash are on disk once the program says it is ready, as a reader of the folder expects.
     LServeur.FinirEcrituresDemarrage();
     LServeur.NoterDemarrage();
+    TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
     // Ready once it listens: the calls are answered in their order once the services are
     // registered, which comes next, before the loop turns.
     std::cout << "Serveur de démonstration « " << LServeur.Etat().NomServeur << " » (" << LServeur.Dossier() << ")";
@@ -106,7 +107,6 @@ int main(int argc, char** argv)
     TracerDemarrage("serveur prêt");
     LEcoute.ServirServices();
     TracerDemarrage("services enregistrés");
-    TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(VersionExecutableCourant()) : LOptions.Signalement, LAttente, 2000);
     // A change of the listening or discovery settings moves them, then the loop goes on.

@@ -302,6 +302,34 @@ TEST_P(ServeurDemoReseau, BaseEnAttentePuisPreteEtModeHebergement)
   EXPECT_EQ(LClients, 5);
 }
 
+// The TCP listening moves (a port changed from a console): the consoles of the old end point lose
+// their channel, and their sessions leave the connected users with it; a console of the local
+// socket keeps its own.
+TEST(ServeurDemoEcoute, LesSessionsDUneEcouteTcpDeplaceeSeTerminent)
+{
+  PreparerConsoleEssai();
+  TServeurDemoLance LServeur;
+  TConsoleDistante LTcp(true, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LTcp.Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LTcp.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  LTcp.Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+    "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+  TypeJetonLogin LJetonTcp, LJetonLocal;
+  LTcp.Console->SeLoguer("admin", "secret42x", &LJetonTcp);
+  TConsoleDistante LLocale(false, LServeur, 0);
+  ASSERT_TRUE(LLocale.Console);
+  LLocale.Console->SeLoguer("admin", "secret42x", &LJetonLocal);
+  ASSERT_TRUE(Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonTcp)));
+
+  LTcp.Console->Service<IServiceASConfCommunication>()->SetPortTCP(TServeurDemoLance::PortLibre(SOCK_STREAM),
+                                                                   TypeContexteDepublication(MDA_ArretFonctionServeur, false, false));
+  EXPECT_TRUE(PomperServeurDemo([&] { return !LTcp.Connectee(); }, 10000));
+  EXPECT_TRUE(PomperServeurDemo([&] { return !Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonTcp)); }, 10000))
+    << "la session de la console TCP reste listée";
+  EXPECT_TRUE(Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonLocal)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurDemoReseau, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Tcp" : "SocketLocale"; });
 
