@@ -6,6 +6,23 @@
 // the counter "rapport" (server / listener, median of the pairs) holds them under the same load;
 // the server runs with VN_TRACE_DEMARRAGE=1, and the trace of its median start is printed at the
 // end.
+//
+// What it gave when the server came to listen before its services are registered (release build,
+// this shared machine at a load of 18 to 20; 5 runs of 30 pairs, the previous program and this
+// one run in turn, copied in place; median of the 5 medians, min-max):
+//
+//   | exec -> first TCP connection taken | before            | after            |
+//   | server, seen by the benchmark      | 23.0 (21.8-24.0)  | 9.6 (6.9-10.6)   |
+//   | EcouteMinimale in the same pairs   | 1.70 (1.65-1.78)  | 1.62 (1.28-1.97) |
+//   | ratio (rapport)                    | 13.1 (12.7-13.6)  | 5.3 (5.2-5.7)    |
+//   | a second set, other builds running | 24.5 (22.3-25.4)  | 11.8 (9.9-12.0)  |
+//   |   its EcouteMinimale, its ratio    | 4.78 / 5.7        | 4.79 / 2.7 (2.4-3.2) |
+//
+// The trace of a start now: the loader and the static initialisers 2.5-4 ms, the 60 module starts
+// 1.5-2.5 ms (none above 0.2), the state 0.1-0.4 ms, the TCP listening 0.3-0.8 ms after it; the
+// registration of the services (2-3 ms, the first use of their call tables), the first writings
+// of a new folder and the local socket come after the connection is taken. What is left between
+// this and three times the bare listener is the program's start before main and its modules.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>

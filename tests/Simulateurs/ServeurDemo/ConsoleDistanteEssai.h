@@ -35,8 +35,8 @@ public:
                                        LFabrique, ProtocoleCommunication));
     else
       FConnecteur = IPtr<TConnecteurServiceCommunication>(
-        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(ATube), LFabrique,
-                                          ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
+        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(ATube), LFabrique, ProtocoleCommunication,
+                                          AccesTubeClient, ModeTubeClientFlux));
     FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
       1024u, IPtr<IConnecteurServiceCommunication>(FConnecteur), nullptr, false, nullptr, nullptr));
     FInterlocuteur->SetConnecteurActif(true);
