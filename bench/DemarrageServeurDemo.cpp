@@ -8,15 +8,14 @@
 // end.
 //
 // What it gave when the server came to listen before its services are registered (release build,
-// this shared machine at a load of 18 to 20; 5 runs of 30 pairs, the previous program and this
-// one run in turn, copied in place; median of the 5 medians, min-max):
+// this shared machine; each set 5 runs of 30 pairs, the previous program and this one run in turn,
+// copied in place; median of the 5 medians, min-max; server / EcouteMinimale in the same pairs /
+// rapport):
 //
-//   | exec -> first TCP connection taken | before            | after            |
-//   | server, seen by the benchmark      | 23.0 (21.8-24.0)  | 9.6 (6.9-10.6)   |
-//   | EcouteMinimale in the same pairs   | 1.70 (1.65-1.78)  | 1.62 (1.28-1.97) |
-//   | ratio (rapport)                    | 13.1 (12.7-13.6)  | 5.3 (5.2-5.7)    |
-//   | a second set, other builds running | 24.5 (22.3-25.4)  | 11.8 (9.9-12.0)  |
-//   |   its EcouteMinimale, its ratio    | 4.78 / 5.7        | 4.79 / 2.7 (2.4-3.2) |
+//   | set (load)              | before                                     | after                                  |
+//   | 1 (18)                  | 23.0 (21.8-24.0) / 1.70 / 13.1 (12.7-13.6) | 9.6 (6.9-10.6) / 1.62 / 5.3 (5.2-5.7) |
+//   | 2 (20, builds running)  | 24.5 (22.3-25.4) / 4.78 / 5.7 (5.2-7.0)    | 11.8 (9.9-12.0) / 4.79 / 2.7 (2.4-3.2) |
+//   | 3 (14)                  | 17.7 (16.1-23.8) / 1.51 / 11.6 (11.2-13.4) | 6.9 (6.1-8.6) / 1.50 / 4.7 (4.3-4.9)  |
 //
 // The trace of a start now: the loader and the static initialisers 2.5-4 ms, the 60 module starts
 // 1.5-2.5 ms (none above 0.2), the state 0.1-0.4 ms, the TCP listening 0.3-0.8 ms after it; the
