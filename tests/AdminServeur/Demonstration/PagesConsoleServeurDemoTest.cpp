@@ -177,7 +177,10 @@ std::vector<TRect> PartiesPage(const std::vector<const char*>& ANoms)
   auto* LPage = dynamic_cast<TWinControl*>(f->FramePage());
   for (const char* LNom : ANoms)
     for (TControl* c = LPage ? ControleNomme(LPage, LNom) : nullptr; c; c = nullptr) {
-      if (!Accessible(c))
+      bool LVisible = true;
+      for (TControl* p = c; p; p = p->GetParent())
+        LVisible = LVisible && p->GetVisible();
+      if (!LVisible)
         continue;
       if (auto* LListe = dynamic_cast<TVnSkinListe*>(c))
         PartiesJournal(f, LListe, L);
