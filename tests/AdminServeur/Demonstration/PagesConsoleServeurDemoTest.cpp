@@ -305,6 +305,71 @@ TEST_P(PagesConsoleServeurDemo, LaPageLitLeServeurEtLuiEnvoieLeReglageChange)
   }
 }
 
+// The connected users: the user selects a session of the server's list with the mouse, deletes it
+// with the keyboard and confirms; the server ends it, and the list no longer shows it.
+int32_t RangDe(const std::string& AIdentite)
+{
+  auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(TUtilisateur::Fenetre()->FramePage());
+  if (!LPage)
+    return 0;
+  for (int32_t r = 1; const TypeAffUtilisateurConnecte* L = LPage->FrameListe()->LigneAuRang(r); ++r)
+    if (L->StrIdentite == AIdentite)
+      return r;
+  return 0;
+}
+
+void JouerUtilisateursConnectes()
+{
+  const std::string CDurand = "Durand Paul";
+  ASSERT_NO_FATAL_FAILURE(CreerPremierSuperAdministrateur());
+  ASSERT_NO_FATAL_FAILURE(Agrandir(1200, 800));
+  ASSERT_NO_FATAL_FAILURE(AttendreUtilisateursConnectes());
+  const std::filesystem::path LEtat = std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "ServeurDemo.json";
+  ASSERT_NE(ContenuFichier(LEtat).find(CDurand), std::string::npos);
+  ASSERT_TRUE(TUtilisateur::Attendre([&] { return RangDe(CDurand) > 0; }, 10000)) << TUtilisateur::Etat();
+  TUtilisateur::Cliquer([&]() -> TControl* {
+    auto* LPage = dynamic_cast<TFrameUtilisateursConnectesAS*>(TUtilisateur::Fenetre()->FramePage());
+    TVnSkinListe* LListe = LPage->FrameListe()->ListeConnections();
+    const TRect R = LListe->CellRect(1, RangDe(CDurand));
+    const TPoint P = LListe->ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+    InjecterSouris(WM_LBUTTONDOWN, P, MK_LBUTTON);
+    InjecterSouris(WM_LBUTTONUP, P);
+    return nullptr;
+  });
+  LaisserVenirLesPairs(300);
+  TUtilisateur::Touche(VK_DELETE);
+  ASSERT_TRUE(TUtilisateur::Attendre([] { return TUtilisateur::SeuleFiche() == nullptr; }, 10000))
+    << "pas de question avant la déconnexion ; " << TUtilisateur::Etat();
+  for (int i = 0; i < 5 && !TUtilisateur::SeuleFiche(); ++i) {
+    TUtilisateur::Attendre([] { return TUtilisateur::PretePourSaisie(Screen->GetActiveForm()); }, 2000);
+    TUtilisateur::Touche(VK_RETURN);
+    TUtilisateur::Attendre([] { return TUtilisateur::SeuleFiche() != nullptr; }, 2000);
+  }
+  EXPECT_TRUE(TUtilisateur::Attendre([&] { return ContenuFichier(LEtat).find(CDurand) == std::string::npos; }, 10000))
+    << "le serveur garde la session de " << CDurand;
+  // The other sessions stay.
+  for (const char* LAutre : {"Martin Claire", "Petit Léa"})
+    EXPECT_NE(ContenuFichier(LEtat).find(LAutre), std::string::npos) << LAutre;
+  EXPECT_TRUE(TUtilisateur::Attendre([&] { return RangDe(CDurand) == 0; }, 15000)) << "la liste montre encore " << CDurand;
+  // The page made again, its columns laid out for the rows that remain.
+  ASSERT_TRUE(OuvrirOngletPage("Journal des opérations", [](TControl* c) { return c != nullptr; }));
+  ASSERT_TRUE(OuvrirOnglet<TFrameUtilisateursConnectesAS>("Utilisateurs connectés"));
+  ASSERT_NO_FATAL_FAILURE(AttendreUtilisateursConnectes());
+  EXPECT_EQ(RangDe(CDurand), 0);
+  ComparerFenetre("Demonstration/PageUtilisateursConnectes");
+}
+
+TEST(PagesConsoleServeurDemo, UtilisateursConnectesUneSessionFermeeParLUtilisateur)
+{
+  if (!std::getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  TConsoleDemoEssai LEssai;
+  VN_DANS_UN_ENFANT(bfSDL, [] {
+    EXPECT_EQ(ExecuterConsole(TConsoleDemoEssai::Port(), JouerUtilisateursConnectes), 0);
+    std::fflush(stdout);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PagesConsoleServeurDemo,
                          ::testing::Values(TCasPage{"Journal",
                                                     "Journal des opérations",
@@ -362,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesConsoleServeurDemo,
                                                     TGeste::Cocher,
                                                     "",
                                                     "MiseAJour.xml",
-                                                    "",
+                                                    "MajAutomatique=\"0\"",
                                                     "Les paramètres de mise à jour ont été modifiés.",
                                                     "Utilisateurs connectés",
                                                     "Demonstration/PageMiseAJour",
