@@ -370,6 +370,50 @@ TEST(PagesConsoleServeurDemo, UtilisateursConnectesUneSessionFermeeParLUtilisate
   });
 }
 
+// The delegated authentication: the page lists the protocols the server offers, one row each,
+// with no configuration yet on a fresh server.
+std::vector<std::string> LignesDelegation(TFrameDelegationAuthentificationHlv* APage)
+{
+  std::vector<std::string> L;
+  TTableAffParametreDelegation* T = APage->Table();
+  for (int32_t i = 1; T && i <= T->GetNombreLignes(); ++i) {
+    TypeAffParametreDelegation R;
+    (void)T->Lire(T->GetNumeroArticleAuRang(i), R);
+    L.push_back((R.EstProtocole() ? "protocole " : "") + R.FNom);
+  }
+  return L;
+}
+
+TFrameDelegationAuthentificationHlv* PageDelegation()
+{
+  return dynamic_cast<TFrameDelegationAuthentificationHlv*>(TUtilisateur::Fenetre()->FramePage());
+}
+
+TEST(PagesConsoleServeurDemo, DelegationLesProtocolesDuServeur)
+{
+  if (!std::getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  TConsoleDemoEssai LEssai;
+  VN_DANS_UN_ENFANT(bfSDL, [] {
+    EXPECT_EQ(ExecuterConsole(
+                TConsoleDemoEssai::Port(),
+                [] {
+                  ASSERT_NO_FATAL_FAILURE(CreerPremierSuperAdministrateur());
+                  ASSERT_NO_FATAL_FAILURE(Agrandir(1200, 800));
+                  ASSERT_NE(OuvrirOnglet<TFrameDelegationAuthentificationHlv>("Déléguer l'authentification"), nullptr);
+                  std::vector<std::string> LLignes;
+                  ASSERT_TRUE(TUtilisateur::Attendre([&] { return (LLignes = LignesDelegation(PageDelegation())).size() >= 2; }, 10000))
+                    << TUtilisateur::Etat();
+                  for (const std::string& L : LLignes)
+                    EXPECT_EQ(L.rfind("protocole ", 0), 0u) << L;
+                  LaisserVenirLesPairs(500);
+                  ComparerFenetre("Demonstration/PageDelegation");
+                }),
+              0);
+    std::fflush(stdout);
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PagesConsoleServeurDemo,
                          ::testing::Values(TCasPage{"Journal",
                                                     "Journal des opérations",
