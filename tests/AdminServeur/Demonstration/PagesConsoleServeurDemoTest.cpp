@@ -280,7 +280,7 @@ void JouerPage(const TCasPage& ACas)
       << ::testing::PrintToString(EvenementsJournal());
   }
   // The page made again shows what the server now holds.
-  ASSERT_TRUE(OuvrirOngletPage(ACas.Ailleurs, [](TControl* c) { return c != nullptr; }));
+  ASSERT_TRUE(OuvrirAutreOnglet(ACas.Ailleurs));
   ASSERT_TRUE(OuvrirOngletPage(ACas.Onglet, ACas.EstLaPage));
   EXPECT_TRUE(TUtilisateur::Attendre([&] { return EtatControle(ControleDeLaPage(ACas.Controle)) == LApres; }, 10000))
     << "la page refaite montre « " << EtatControle(ControleDeLaPage(ACas.Controle)) << " » au lieu de « " << LApres << " »";
@@ -352,7 +352,7 @@ void JouerUtilisateursConnectes()
     EXPECT_NE(ContenuFichier(LEtat).find(LAutre), std::string::npos) << LAutre;
   EXPECT_TRUE(TUtilisateur::Attendre([&] { return RangDe(CDurand) == 0; }, 15000)) << "la liste montre encore " << CDurand;
   // The page made again, its columns laid out for the rows that remain.
-  ASSERT_TRUE(OuvrirOngletPage("Journal des opérations", [](TControl* c) { return c != nullptr; }));
+  ASSERT_TRUE(OuvrirAutreOnglet("Journal des opérations"));
   ASSERT_TRUE(OuvrirOnglet<TFrameUtilisateursConnectesAS>("Utilisateurs connectés"));
   ASSERT_NO_FATAL_FAILURE(AttendreUtilisateursConnectes());
   EXPECT_EQ(RangDe(CDurand), 0);
