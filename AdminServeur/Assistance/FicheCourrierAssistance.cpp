@@ -1,5 +1,6 @@
 #include "AdminServeur/Assistance/FicheCourrierAssistance.h"
 
+#include "AdminServeur/Assistance/FicheCourrierAssistance_Etape2.h"
 #include "AdminServeur/Assistance/FicheCourrierParamAvances.h"
 #include "AdminServeur/Assistance/VerificationCourrierAssistance.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
@@ -472,8 +473,22 @@ bool TEtapesCourrierAssistanceFiches::PremiereEtape(TCourrierAssistanceUtile& AC
   return LOk;
 }
 
-TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile&, TypeOptionBaseJointe,
-                                                                const IPtr<IInformationApplication>&)
+TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile& ACourrier, TypeOptionBaseJointe AOptionBaseJointe,
+                                                                const IPtr<IInformationApplication>& AInformationApplication)
 {
-  throw Exception(Chaine_EnvoiCourrierAssistance_RS_AssistantIndisponible.Texte());
+  // The step offers the database ticked; without the sender's consent it does not go.
+  ACourrier.SetAvecBase(true);
+  TypeReponseEtape2 LReponse;
+  auto* f = Creer<TFicheEnvoiCourrierAssistance_Etape2>(nullptr);
+  try {
+    f->Initialiser(&ACourrier, AOptionBaseJointe, AInformationApplication);
+    LReponse.Valide = f->ShowModal() == mrOk;
+    LReponse.Consentement = LReponse.Valide && f->Consentement();
+    LReponse.NbJours = LReponse.Valide ? f->GetNbJours() : 0;
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+  return LReponse;
 }

@@ -132,7 +132,7 @@ class TEtapesCourrierAssistanceFiches : public IEtapesCourrierAssistance
 {
 public:
   bool PremiereEtape(TCourrierAssistanceUtile& ACourrier, bool AEtapeSuivante) override;
-  // The consent step is not offered by this console yet: it raises.
+  // The consent step; the database is offered ticked.
   TypeReponseEtape2 SecondeEtape(TCourrierAssistanceUtile& ACourrier, TypeOptionBaseJointe AOptionBaseJointe,
                                  const IPtr<IInformationApplication>& AInformationApplication) override;
 };
