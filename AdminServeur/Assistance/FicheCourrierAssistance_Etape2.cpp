@@ -69,8 +69,7 @@ TFicheEnvoiCourrierAssistance_Etape2::TFicheEnvoiCourrierAssistance_Etape2(TComp
         // The desktop's browser; a failure is no failure of the request.
         (void)LancerViaShell(AAdresse, {}, "", "open", false, SW_SHOWNORMAL, false);
       })
-{
-}
+{}
 
 void TFicheEnvoiCourrierAssistance_Etape2::ConstruireFiche()
 {
@@ -82,8 +81,9 @@ void TFicheEnvoiCourrierAssistance_Etape2::ConstruireFiche()
   ConstruireConsentement();
   ConstruireBase();
   (void)OrdonnerControlesAlignes({FLabelRGPD, FPanelConsentement, FPanelEnvoiBase, FPanelAutorisation});
-  SetClientSize(D(LargeurClient), D(HauteurTexte) + D(Marge) + FPanelConsentement->GetHeight() + FPanelEnvoiBase->GetHeight() +
-                                    FPanelAutorisation->GetHeight() + D(HauteurBande));
+  SetClientSize(D(LargeurClient),
+                D(HauteurTexte) + D(Marge) + FPanelConsentement->GetHeight() + FPanelEnvoiBase->GetHeight() +
+                  FPanelAutorisation->GetHeight() + D(HauteurBande));
 }
 
 void TFicheEnvoiCourrierAssistance_Etape2::ConstruireConsentement()
@@ -193,10 +193,9 @@ void TFicheEnvoiCourrierAssistance_Etape2::Initialiser(TCourrierAssistance* ACou
 {
   FCourrier = ACourrier;
   FOptionBaseJointe = AOptionBaseJointe;
-  const std::string LLien =
-    AInformationApplication
-      ? LienDocumentationApplication(AInformationApplication, FicheCourrierAssistance_Etape2_C_Ident_Description.Texte(), "fr", "")
-      : std::string();
+  const std::string LLien = AInformationApplication
+    ? LienDocumentationApplication(AInformationApplication, FicheCourrierAssistance_Etape2_C_Ident_Description.Texte(), "fr", "")
+    : std::string();
   FTexteConsentement = Format(FicheCourrierAssistance_Etape2_RS_Description.Texte(), {EchapperXml(LLien, true)});
   (void)FLabelRGPD->ChargerHTML(FTexteConsentement);
   FBtnParametresAvances->SetVisible(FCourrier && FCourrier->StrategieMethodeEnvoi() == SME_PermettreChoix);
@@ -232,10 +231,7 @@ void TFicheEnvoiCourrierAssistance_Etape2::DoShow()
 
 bool TFicheEnvoiCourrierAssistance_Etape2::Consentement() const { return FRBAutoriser->GetChecked(); }
 
-int32_t TFicheEnvoiCourrierAssistance_Etape2::GetNbJours() const
-{
-  return static_cast<int32_t>(std::trunc(FEditNbJours->GetValue()));
-}
+int32_t TFicheEnvoiCourrierAssistance_Etape2::GetNbJours() const { return static_cast<int32_t>(std::trunc(FEditNbJours->GetValue())); }
 
 void TFicheEnvoiCourrierAssistance_Etape2::AppliquerConsentement()
 {
@@ -358,8 +354,8 @@ bool TFicheEnvoiCourrierAssistance_Etape2::CloseQuery()
   FCourrier->SetAvecBase(c && FPanelEnvoiBase->GetVisible() && FCBAvecBase->GetEnabled() && FCBAvecBase->GetChecked());
   if (FCourrier->AvecBase() && !DepuisMemoire() && !TCourrierAssistance::VerificationExistenceBase(FCourrier->NomBase()) &&
       FOptionBaseJointe == objBaseJointeAChoisir) {
-    const auto& LMessage = FCourrier->NomBase().empty() ? FicheCourrierAssistance_Etape2_RS_RenseignerBase
-                                                        : FicheCourrierAssistance_Etape2_RS_BaseAbsente;
+    const auto& LMessage =
+      FCourrier->NomBase().empty() ? FicheCourrierAssistance_Etape2_RS_RenseignerBase : FicheCourrierAssistance_Etape2_RS_BaseAbsente;
     (void)AfficherAvertissementAvecTitre(LMessage.Texte(), CourrierAssistance_RS_EnvoiImpossible.Texte());
     Focaliser(FEditNomFichier);
     return false;

@@ -49,8 +49,7 @@ VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_Obligatoire, "Les champs mar
 VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_VerifierBase, "Vérifier le nom et le chemin d'accès de la base.");
 VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_BaseInexistante, "Base de données inexistante !");
 VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_RenseignerBase, "Vous devez renseigner le nom de la base de données.");
-VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_BaseAbsente,
-                  "La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
+VN_RESOURCESTRING(FicheCourrierAssistance_Etape2_RS_BaseAbsente, "La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
 
 class TFicheEnvoiCourrierAssistance_Etape2 : public TVnSkinForm
 {

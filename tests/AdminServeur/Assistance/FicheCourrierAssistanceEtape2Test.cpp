@@ -251,9 +251,20 @@ TEST_F(FicheCourrierAssistanceEtape2, OKVerifieLaConnexionPuisLaBase)
   const std::string LSansConfig = std::to_string(gmInformation) + "|" + DialogueTestAccesInternet_RS_SessionsSansConfig.Texte();
   const TCas LCas[] = {
     {"connexion impossible", false, true, "*", {LSansConfig}, "", true},
-    {"base absente", true, true, "/nulle/part.vnb", {Avertissement + "La base de données n'existe pas ou le chemin d'accès n'est pas correct."},
-     "EditNomFichier", true},
-    {"base non renseignée", true, true, "", {Avertissement + "Vous devez renseigner le nom de la base de données."}, "EditNomFichier", true},
+    {"base absente",
+     true,
+     true,
+     "/nulle/part.vnb",
+     {Avertissement + "La base de données n'existe pas ou le chemin d'accès n'est pas correct."},
+     "EditNomFichier",
+     true},
+    {"base non renseignée",
+     true,
+     true,
+     "",
+     {Avertissement + "Vous devez renseigner le nom de la base de données."},
+     "EditNomFichier",
+     true},
     {"base absente sans consentement", true, false, "/nulle/part.vnb", {}, "", false},
     {"consentement", true, true, "*", {}, "", true},
   };

@@ -336,8 +336,8 @@ TEST(FenetresSDLDeathTest, UneFenetreXDisparueNArreteRien)
     if (!LX11)
       _exit(3);
     auto LOuvrir = reinterpret_cast<Display* (*)(const char*)>(dlsym(LX11, "XOpenDisplay"));
-    auto LTraduire = reinterpret_cast<Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*)>(
-      dlsym(LX11, "XTranslateCoordinates"));
+    auto LTraduire =
+      reinterpret_cast<Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*)>(dlsym(LX11, "XTranslateCoordinates"));
     auto LSynchroniser = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(LX11, "XSync"));
     auto LRacine = reinterpret_cast<Window (*)(Display*, int)>(dlsym(LX11, "XRootWindow"));
     Display* LAffichage = LOuvrir ? LOuvrir(nullptr) : nullptr;
