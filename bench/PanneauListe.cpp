@@ -118,7 +118,7 @@ class TGrilleCairoPango
 {
 public:
   TGrilleCairoPango(const TListeBanc& AListe, int32_t ALargeur, int32_t AHauteur, int32_t AHauteurLigne)
-    : Liste(AListe), Image(ALargeur, AHauteur), HauteurLigne(AHauteurLigne), Visibles(AHauteur / (AHauteurLigne + 1))
+      : Liste(AListe), Image(ALargeur, AHauteur), HauteurLigne(AHauteurLigne), Visibles(AHauteur / (AHauteurLigne + 1))
   {
     Cairo = cairo_create(Image.Surface());
     Layout = pango_layout_new(ContextePango());

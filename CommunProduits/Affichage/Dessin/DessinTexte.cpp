@@ -39,7 +39,10 @@ size_t OctetsDesCaracteres(std::string_view ATexte, size_t ANombre)
 int HauteurLigne(TCanvas& ACanvas) { return ACanvas.GetTextMetrics().tmHeight; }
 
 // The height of each single drawing: one line with odtUneLigne, else the rectangle's (0).
-int HauteurUneLigne(TCanvas& ACanvas, TypeOptionsDessinTexte AOptions) { return AOptions.Contient(odtUneLigne) ? HauteurLigne(ACanvas) : 0; }
+int HauteurUneLigne(TCanvas& ACanvas, TypeOptionsDessinTexte AOptions)
+{
+  return AOptions.Contient(odtUneLigne) ? HauteurLigne(ACanvas) : 0;
+}
 
 // The heights are measured before the drawings, so that the canvas lays the text out once for
 // its measure and all its drawings.
