@@ -1,17 +1,23 @@
 // The list panel over 100,000 rows of 10 columns (texts, numbers, glyphs) bound to a display
 // table, in a 1920 x 1080 form: one frame of scrolling by a page through the vertical bar, then
 // the repaint of the grid's image, against filling and writing the same visible cells' texts
-// and glyphs on a canvas directly, in the same run.
+// and glyphs on a canvas directly, and against a hand-written grid drawing the same cells with
+// Cairo and Pango alone (one layout reused), whose time each frame also takes: the counter
+// "rapport" is the panel's frame over that grid's, in the same run.
 #include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "CommunProduits/Affichage/Dessin/DessinTexte.h"
+#include "CommunProduits/Affichage/Dessin/VnGlyvoFontCodes.h"
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontDessin.h"
 #include "CommunProduits/Affichage/DonneesListe/XiTableAffListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListeAscenseurs.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "Plateforme/Dessin/Polices.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "bench/MainBanc.h"
@@ -106,6 +112,95 @@ struct TListeBanc
   IPtr<IAvecConteneur> GardeTable;
 };
 
+// The visible cells drawn as a hand-written grid would: white fills, the grid's lines, the texts
+// and the glyphs through one Pango layout, each font description made once.
+class TGrilleCairoPango
+{
+public:
+  TGrilleCairoPango(const TListeBanc& AListe, int32_t ALargeur, int32_t AHauteur, int32_t AHauteurLigne)
+      : Liste(AListe), Image(ALargeur, AHauteur), HauteurLigne(AHauteurLigne), Visibles(AHauteur / (AHauteurLigne + 1))
+  {
+    Cairo = cairo_create(Image.Surface());
+    Layout = pango_layout_new(ContextePango());
+    pango_layout_set_single_paragraph_mode(Layout, TRUE);
+    Texte = pango_font_description_from_string("Arial 9");
+    Glyphe = pango_font_description_from_string((std::string(NomPoliceGlyvo) + " 14").c_str());
+    char LUtf8[8] = {};
+    EtoileUtf8.assign(LUtf8, static_cast<size_t>(g_unichar_to_utf8(Etoile, LUtf8)));
+  }
+  ~TGrilleCairoPango()
+  {
+    pango_font_description_free(Glyphe);
+    pango_font_description_free(Texte);
+    g_object_unref(Layout);
+    cairo_destroy(Cairo);
+  }
+  TGrilleCairoPango(const TGrilleCairoPango&) = delete;
+  TGrilleCairoPango& operator=(const TGrilleCairoPango&) = delete;
+
+  // The page whose first row is APremiere (a rank of the display order).
+  void Peindre(int32_t APremiere)
+  {
+    cairo_set_source_rgb(Cairo, 1, 1, 1);
+    for (int32_t r = 0; r < Visibles; ++r)
+      for (int32_t c = 0; c < Colonnes; ++c)
+        cairo_rectangle(Cairo, c * (Largeur + 1), (r + 1) * (HauteurLigne + 1), Largeur, HauteurLigne);
+    cairo_fill(Cairo);
+    cairo_set_source_rgb(Cairo, 0.75, 0.75, 0.75);
+    cairo_set_line_width(Cairo, 1);
+    for (int32_t r = 0; r <= Visibles; ++r) {
+      cairo_move_to(Cairo, 0, (r + 1) * (HauteurLigne + 1) - 0.5);
+      cairo_rel_line_to(Cairo, Colonnes * (Largeur + 1), 0);
+    }
+    for (int32_t c = 1; c <= Colonnes; ++c) {
+      cairo_move_to(Cairo, c * (Largeur + 1) - 0.5, HauteurLigne + 1);
+      cairo_rel_line_to(Cairo, 0, Visibles * (HauteurLigne + 1));
+    }
+    cairo_stroke(Cairo);
+    const PangoFontDescription* LCourante = nullptr;
+    for (int32_t r = 0; r < Visibles; ++r) {
+      TypeLigneListeBanc LLigne;
+      (void)Liste.Table->Lire(Liste.Table->GetClassementTri()->NumeroAuRang(APremiere + r), LLigne);
+      const int32_t Y = (r + 1) * (HauteurLigne + 1);
+      for (int32_t c = 0; c < Colonnes; ++c) {
+        const int32_t LGenre = (c + 1) % 3;
+        const PangoFontDescription* LPolice = LGenre == 0 ? Glyphe : Texte;
+        if (LPolice != LCourante)
+          pango_layout_set_font_description(Layout, LCourante = LPolice);
+        const std::string LNombre = LGenre == 2 ? NombreLigne(LLigne.Rang, c + 1) : std::string();
+        const std::string& LTexte = LGenre == 0 ? EtoileUtf8 : LGenre == 1 ? LLigne.Nom : LNombre;
+        pango_layout_set_text(Layout, LTexte.data(), static_cast<int>(LTexte.size()));
+        int LL = 0, LH = 0;
+        pango_layout_get_pixel_size(Layout, &LL, &LH);
+        const int32_t X = c * (Largeur + 1) + (LGenre == 0 ? (Largeur - LL) / 2 : LGenre == 1 ? 4 : Largeur - 4 - LL);
+        if (LGenre == 0)
+          cairo_set_source_rgb(Cairo, 1, 0.5, 0);
+        else
+          cairo_set_source_rgb(Cairo, 0, 0, 0);
+        cairo_move_to(Cairo, X, Y + (HauteurLigne - LH) / 2);
+        pango_cairo_show_layout(Cairo, Layout);
+      }
+    }
+    cairo_surface_flush(Image.Surface());
+  }
+  int32_t Page(int32_t APremiere) const { return APremiere + Visibles > Lignes - Visibles ? 1 : APremiere + Visibles; }
+  uint32_t Pixel() { return static_cast<uint32_t>(Image.CouleurPixel(10, 30)); }
+
+  const TListeBanc& Liste;
+  TBitmap Image;
+  const int32_t HauteurLigne, Visibles;
+
+private:
+  cairo_t* Cairo = nullptr;
+  PangoLayout* Layout = nullptr;
+  PangoFontDescription* Texte = nullptr;
+  PangoFontDescription* Glyphe = nullptr;
+  std::string EtoileUtf8;
+};
+
+using THorloge = std::chrono::steady_clock;
+double Secondes(THorloge::time_point ADebut) { return std::chrono::duration<double>(THorloge::now() - ADebut).count(); }
+
 // One page down through the bar; back to the top, untimed, before the end, so that every frame
 // scrolls by a full page.
 void PageSuivante(benchmark::State& AEtat, TVarneListe* AGrille, TVnScrollBar* ABarre)
@@ -118,17 +213,32 @@ void PageSuivante(benchmark::State& AEtat, TVarneListe* AGrille, TVnScrollBar* A
   ABarre->Scroll(scPageDown);
 }
 
+// Each frame is followed, untimed, by a frame of the hand-written grid over the same number of
+// rows: "rapport" holds the two totals, taken under the same load.
 void PageSuivanteParLaBarreEtRepeinte(benchmark::State& AEtat)
 {
   TListeBanc B;
   TVarneListe* G = B.Liste->Grille();
   TVnScrollBar* LBarre = B.Liste->AscenseurV()->ScrollBar();
+  TGrilleCairoPango LReference(B, G->GetWidth(), G->GetHeight(), G->DefaultRowHeight());
+  double LPanneau = 0, LGrille = 0;
+  int32_t LPremiere = 1;
   for (auto _ : AEtat) {
+    const THorloge::time_point LDebut = THorloge::now();
     PageSuivante(AEtat, G, LBarre);
     G->PeindreImage();
     benchmark::DoNotOptimize(G->ImageHorsEcran().CouleurPixel(10, 30));
+    LPanneau += Secondes(LDebut);
+    AEtat.PauseTiming();
+    const THorloge::time_point LDebutGrille = THorloge::now();
+    LReference.Peindre(LPremiere = LReference.Page(LPremiere));
+    benchmark::DoNotOptimize(LReference.Pixel());
+    LGrille += Secondes(LDebutGrille);
+    AEtat.ResumeTiming();
   }
   AEtat.counters["premiere_ligne"] = G->TopRow();
+  AEtat.counters["CairoPango_ms"] = LGrille * 1000 / static_cast<double>(AEtat.iterations());
+  AEtat.counters["rapport"] = LGrille > 0 ? LPanneau / LGrille : 0;
 }
 
 // The scroll and the layout it brings, without the repaint: what the frame spends before painting.
@@ -181,9 +291,24 @@ void MemesCellulesSurLeCanvas(benchmark::State& AEtat)
   }
   AEtat.counters["lignes_visibles"] = LVisibles;
 }
+
+// The same visible cells drawn with Cairo and Pango directly, one layout reused.
+void MemesCellulesCairoPango(benchmark::State& AEtat)
+{
+  TListeBanc B;
+  TVarneListe* G = B.Liste->Grille();
+  TGrilleCairoPango LGrille(B, G->GetWidth(), G->GetHeight(), G->DefaultRowHeight());
+  int32_t LPremiere = 1;
+  for (auto _ : AEtat) {
+    LGrille.Peindre(LPremiere = LGrille.Page(LPremiere));
+    benchmark::DoNotOptimize(LGrille.Pixel());
+  }
+  AEtat.counters["lignes_visibles"] = LGrille.Visibles;
+}
 }  // namespace
 
 BENCHMARK(PageSuivanteParLaBarreEtRepeinte)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageSuivanteSansRepeindre)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemesCellulesSurLeCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemesCellulesCairoPango)->Unit(benchmark::kMillisecond);
 VN_BANC_MAIN();

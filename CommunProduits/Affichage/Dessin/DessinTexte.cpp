@@ -12,9 +12,8 @@ namespace
 {
 constexpr uint32_t GFlagsAlignement[] = {DT_LEFT, DT_RIGHT, DT_CENTER, DT_RIGHT};
 
-// The line height of the measurements, and the height of one line of a one-line drawing.
+// The text whose extent gives a line's size.
 constexpr std::string_view TexteHauteurLigne = "M";
-constexpr std::string_view TexteHauteurUneLigne = "0";
 
 // Neighbours of a halo or an outline, in the order they are drawn.
 constexpr TPoint GVoisins[] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
@@ -34,10 +33,15 @@ size_t OctetsDesCaracteres(std::string_view ATexte, size_t ANombre)
   return ATexte.size();
 }
 
-// The height of each single drawing: one "0" with odtUneLigne, else the rectangle's (0).
+// A line's height is the font's, whatever its text: taken from the metrics, it does not lay out
+// a text of its own between the measure and the drawings of the caller's text, which the canvas
+// lays out once for all of them.
+int HauteurLigne(TCanvas& ACanvas) { return ACanvas.GetTextMetrics().tmHeight; }
+
+// The height of each single drawing: one line with odtUneLigne, else the rectangle's (0).
 int HauteurUneLigne(TCanvas& ACanvas, TypeOptionsDessinTexte AOptions)
 {
-  return AOptions.Contient(odtUneLigne) ? ACanvas.TextHeight(TexteHauteurUneLigne) : 0;
+  return AOptions.Contient(odtUneLigne) ? HauteurLigne(ACanvas) : 0;
 }
 
 // The heights are measured before the drawings, so that the canvas lays the text out once for
@@ -104,7 +108,7 @@ TRect CalculerRectTexte(TCanvas& ACanvas, int X, int Y, int ALargeur, std::strin
       LTexte += ' ';  // room for the slant of the last glyph
     ALargeur = ACanvas.TextWidth(LTexte);
   }
-  TRect LRes = Rect(X, Y, X + ALargeur, Y + ACanvas.TextHeight(TexteHauteurLigne));
+  TRect LRes = Rect(X, Y, X + ALargeur, Y + HauteurLigne(ACanvas));
   ACanvas.DrawText(LTexte, LRes, FlagsDrawText(AAlignement, AOptions) | DT_CALCRECT);
   if (AOptions.Contient(odtHalo))
     LRes.Inflate(1, 1);
@@ -127,7 +131,7 @@ TRect DessinerTexte(TCanvas& ACanvas, int X, int Y, int ALargeurMax, int AHauteu
   std::string LTexte = CouperTexte(ATexte, AOptions);
   ACanvas.Font().SetStyle(AStyle);
   int LHauteurUneLigne = HauteurUneLigne(ACanvas, AOptions);
-  int LHauteurLigne = ACanvas.TextHeight(TexteHauteurLigne);
+  int LHauteurLigne = HauteurLigne(ACanvas);
   TRect LTexteRect = CalculerRectTexte(ACanvas, X, Y, ALargeurMax, LTexte, AAlignement, AStyle, AOptions);
   int LLargeurTexte = LTexteRect.Width();
   int LHauteur = AHauteurMax != 0 && AHauteurMax < LTexteRect.Height() ? AHauteurMax : LTexteRect.Height();
@@ -286,7 +290,7 @@ void CentrerVerticalementTexteMultiligne(TCanvas& ACanvas, TRect& ARect, std::st
   ACanvas.DrawText(ATexte, LMesure, AFlags | DT_CALCRECT);
   int LHauteurTexte = LMesure.Height();
   if (ARect.Height() < LHauteurTexte - 2 * AMarge) {
-    int LHauteurLigne = ACanvas.TextHeight(TexteHauteurLigne);
+    int LHauteurLigne = HauteurLigne(ACanvas);
     if (ARect.Height() < LHauteurLigne || LHauteurLigne <= 0)
       return;
     LHauteurTexte = (ARect.Height() - 2 * AMarge) / LHauteurLigne * LHauteurLigne;
