@@ -196,6 +196,8 @@ void TFrameJournalDesEvenements::ConstruireFrame()
   FBtnRafraichir->SetParent(FPanelBas);
   FBtnAssistance = Creer<TVnFlatBoutonImage>(this);
   FBtnAssistance->SetName("BtnAssistance");
+  // A single icon, not a strip of six states: cut in six it would show a blank sliver.
+  FBtnAssistance->SetButtonStates(bs1Etat);
   FBtnAssistance->AffecterImageRessource("EnvoyerJournalSav");
   FBtnAssistance->SetBounds(4 + 77 + 6, (HauteurPanneaux - 18) / 2, 20, 18);
   FBtnAssistance->SetHint(FrameJournalEvenements_RS_HintAssistance.Texte());

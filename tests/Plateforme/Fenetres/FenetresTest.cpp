@@ -623,3 +623,52 @@ TEST(FenetresSDLDeathTest, LeClicQuiDonneLeFocusArrive)
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
+
+TEST(FenetresSDLDeathTest, UneFrappeRapideArriveEntiere)
+{
+  if (Sortie("command -v xdotool").find("xdotool") == std::string::npos || Sortie("command -v Xvfb").find("Xvfb") == std::string::npos)
+    GTEST_SKIP() << "xdotool et Xvfb sont nécessaires";
+  // In a child, on a display of its own (see LeClicQuiDonneLeFocusArrive): text typed faster
+  // than the loop turns reaches the focused window whole and in order, one WM_CHAR a character.
+  static std::string GTexte;
+  auto LEnfant = [] {
+    if (!AffichagePropre())
+      _exit(6);
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    TCreationFenetre c;
+    c.Titre = "Frappe";
+    c.Limites = Bounds(40, 40, 200, 80);
+    c.Cadre = true;
+    c.Procedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+      if (m == WM_CHAR && w >= 0x20)
+        GTexte += static_cast<char>(w);
+      return DefWindowProc(h, m, w, l);
+    };
+    HWND h = CreerFenetre(c);
+    ShowWindow(h, SW_SHOW);
+    const unsigned long x = IdentifiantX(FenetreSDLTitree("Frappe"));
+    if (!x)
+      _exit(3);
+    auto LPomper = [](int AFois) {
+      TMsg m;
+      for (int i = 0; i < AFois; ++i) {
+        (void)AttendreMessage(10);
+        while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
+          DispatchMessage(m);
+      }
+    };
+    LPomper(20);
+    if (system(("xdotool windowfocus --sync " + std::to_string(x)).c_str()) != 0)
+      _exit(4);
+    LPomper(20);
+    SetFocus(h);
+    const std::string LPhrase = "le journal des operations";
+    if (system(("xdotool type --delay 5 '" + LPhrase + "'").c_str()) != 0)
+      _exit(5);
+    (void)AttendreQue([&] { return GTexte.size() >= LPhrase.size(); }, 20000, [&] { LPomper(1); });
+    LPomper(20);
+    _exit(GTexte == LPhrase ? 0 : 1);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
+}

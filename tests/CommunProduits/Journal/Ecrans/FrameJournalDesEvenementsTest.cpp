@@ -3,6 +3,7 @@
 // the selection across rebuilds, the calendars' limits, the support button, the dialog and the
 // modal form.
 #include <gtest/gtest.h>
+#include <cairo.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -96,6 +97,25 @@ protected:
     FFrame->SetParent(FFiche);
     FFrame->Initialiser(IPtr<ISourceJournalEvenements>(FSource.get()), ACategories, TypeDescripteurArticle{}, nullptr, nullptr, nullptr);
     return *FFrame;
+  }
+  // The green pixels of the control as its form's window shows them (the support icon's arrow).
+  int PixelsVerts(TControl* AControle)
+  {
+    cairo_surface_t* LTampon = TamponFenetre(FFiche->Handle());
+    if (!LTampon)
+      return -1;
+    cairo_surface_flush(LTampon);
+    const unsigned char* LDonnees = cairo_image_surface_get_data(LTampon);
+    const int LPas = cairo_image_surface_get_stride(LTampon);
+    const TPoint o = FFiche->ScreenToClient(AControle->ClientToScreen({0, 0}));
+    int n = 0;
+    for (int y = 0; y < AControle->GetHeight(); ++y)
+      for (int x = 0; x < AControle->GetWidth(); ++x) {
+        const uint32_t p = *reinterpret_cast<const uint32_t*>(LDonnees + (o.Y + y) * LPas + (o.X + x) * 4);
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        n += g > r + 40 && g > b + 40;
+      }
+    return n;
   }
   bool ColonneVisible(const char* ANom) { return FFrame->ListeEvenements()->Grille()->EstColonneVisibleParNom(ANom); }
   bool ColonneExiste(const char* ANom) { return FFrame->ListeEvenements()->Grille()->NumeroColonne(ANom) >= 0; }
@@ -261,6 +281,12 @@ TEST_F(FrameJournal, LeBoutonAssistanceAppelleLeLanceurAvecLaSourceEtLesServices
   TFrameJournalDesEvenements& F = Frame({});
   EXPECT_TRUE(F.BtnAssistance()->GetVisible());
   EXPECT_EQ(F.BtnAssistance()->NomRessource(), "EnvoyerJournalSav");
+
+  // Its icon shows at the first paint, whole: the picture is one icon, not a strip of states.
+  FFiche->Show();
+  Application->ProcessMessages();
+  EXPECT_GT(PixelsVerts(F.BtnAssistance()), 10);
+
   F.BtnAssistance()->Click();
   EXPECT_EQ(LLanceur->Appels, 1);
   EXPECT_EQ(LLanceur->Source, static_cast<ISourceJournalEvenements*>(FSource.get()));

@@ -3,6 +3,7 @@
 // what the correction dialog asks of the edit. A checker double stands for the platform one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "CommunProduits/Affichage/Saisies/I_SpellRichEditDialog.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "tests/Commun/HorlogeEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/CorrecteurRichEditEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/Champs/FicheSaisieEssai.h"
 
@@ -639,4 +641,33 @@ TEST_F(VnSpellRichEditOrthographeTest, LeCorrecteurAvanceRendSonTexteALaSaisie)
   EXPECT_EQ(FEdit->GetTexte(), "Un texte corrigé");
   EXPECT_TRUE(FEdit->OnEndEdit == LCompteur.Evenement());
   EXPECT_EQ(LCompteur.N, 0);
+}
+
+TEST_F(VnSpellRichEditOrthographeTest, UneRafaleDeFrappesNePerdAucuneLettrePendantLesVerifications)
+{
+  // Keys queued faster than the loop turns (each key down, its character and its key up), the
+  // check marking between the bursts: every letter lands in order and the caret stays at the end.
+  THorlogeEssai LHorloge;
+  FEdit->SetFocus();
+  Application->ProcessMessages();
+  const std::string LPhrase = "le journal des bonjur";
+  for (size_t i = 0; i < LPhrase.size(); ++i) {
+    const WPARAM LCode = LPhrase[i] == ' ' ? VK_SPACE : static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(LPhrase[i])));
+    InjecterTouche(WM_KEYDOWN, LCode);
+    InjecterTexte(std::string(1, LPhrase[i]));
+    InjecterTouche(WM_KEYUP, LCode);
+    if (i % 4 == 3) {
+      // The burst is read, then the check falls due and marks what was typed so far.
+      PomperUneFois();
+      LHorloge.Avancer(DelaiVerificationOrthographe + 1);
+      PomperUneFois();
+    }
+  }
+  PomperUneFois();
+  LHorloge.Avancer(DelaiVerificationOrthographe + 1);
+  PomperUneFois();
+  EXPECT_EQ(FEdit->GetText(), LPhrase);
+  EXPECT_EQ(FEdit->GetSelStart(), static_cast<int>(LPhrase.size()));
+  EXPECT_GT(FCorrecteur->Verifications, 1);
+  EXPECT_EQ(Marque(static_cast<int>(LPhrase.find("bonjur"))), tmVague);
 }
