@@ -1,0 +1,3 @@
+// The managed-server doubles of the servers' tests, for the support actions of a server page.
+#include "tests/AdminServeur/Serveurs/DoublesServeursAdministres.cpp"
+#include "tests/AdminServeur/Serveurs/ServeurEssai.cpp"
