@@ -63,7 +63,16 @@ public:
   std::string GetEmail() override { return "h.durand@lycee.exemple"; }
 };
 
-class ActionsAssistance : public CourrierAssistanceEssai
+// A product server of the family whose log-in the test grants.
+class TServeurFamilleEssai : public TGestionServeurAdministreServeurBrevane
+{
+  VN_CLASSE(TServeurFamilleEssai, TGestionServeurAdministreServeurBrevane)
+public:
+  using TGestionServeurAdministreServeurBrevane::TGestionServeurAdministreServeurBrevane;
+  bool Deverrouiller() override { return true; }
+};
+
+class ActionsAssistanceServeur : public CourrierAssistanceEssai
 {
 protected:
   void SetUp() override
@@ -111,7 +120,7 @@ protected:
   TypeDonneesActionAssistanceCP FDonnees;
 };
 
-TEST_F(ActionsAssistance, CaptionsGlyphsAndLooks)
+TEST_F(ActionsAssistanceServeur, CaptionsGlyphsAndLooks)
 {
   const struct
   {
@@ -136,7 +145,7 @@ TEST_F(ActionsAssistance, CaptionsGlyphsAndLooks)
             "Nous vous répondrons par mail ou par téléphone selon la nature de votre demande et la disponibilité de nos techniciens");
 }
 
-TEST_F(ActionsAssistance, TheForumShowsOnlyWithTheOptionOnAndTheServerConnected)
+TEST_F(ActionsAssistanceServeur, TheForumShowsOnlyWithTheOptionOnAndTheServerConnected)
 {
   const struct
   {
@@ -164,7 +173,7 @@ TEST_F(ActionsAssistance, TheForumShowsOnlyWithTheOptionOnAndTheServerConnected)
   EXPECT_EQ(TAAS_ContacterParMailAdminServeur(FDonnees, {}).Visibilite(), GVAA_Invisible);
 }
 
-TEST_F(ActionsAssistance, TheCustomerAreaShowsInFranceItalyAndSwitzerlandOnly)
+TEST_F(ActionsAssistanceServeur, TheCustomerAreaShowsInFranceItalyAndSwitzerlandOnly)
 {
   FDonnees.AccesseurSessionUtilisateur = IPtr<IAccesseurLectureSessionCourante>(Creer<TGestionSessionCourante>(nullptr));
   for (TypePaysDistribution P : {FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA}) {
@@ -182,7 +191,7 @@ TEST_F(ActionsAssistance, TheCustomerAreaShowsInFranceItalyAndSwitzerlandOnly)
   EXPECT_EQ(TAAS_AccesEspaceClientCP(LSansUtilisateur, true).Visibilite(), GVAA_Invisible);
 }
 
-TEST_F(ActionsAssistance, TheCustomerAreaTellsTheUserReadWhenTheActionIsMade)
+TEST_F(ActionsAssistanceServeur, TheCustomerAreaTellsTheUserReadWhenTheActionIsMade)
 {
   IPtr<TGestionSessionCourante> LAccesseur(Creer<TGestionSessionCourante>(nullptr));
   LAccesseur->SetSessionCourante(IPtr<ISessionUtilisateur>(Creer<TSessionUtilisateur>(
@@ -215,7 +224,7 @@ TEST_F(ActionsAssistance, TheCustomerAreaTellsTheUserReadWhenTheActionIsMade)
   EXPECT_EQ(LInterdit.GetNom() + LInterdit.GetEmail(), "");
 }
 
-TEST_F(ActionsAssistance, TheKnowledgeBaseAndTheDownloadOpenTheRedirectPages)
+TEST_F(ActionsAssistanceServeur, TheKnowledgeBaseAndTheDownloadOpenTheRedirectPages)
 {
   // No endpoint on this machine: said, nothing opened.
   EXPECT_THROW(TAAS_AccederAideEnLigne(FDonnees).Execute(), Exception);
@@ -235,7 +244,7 @@ TEST_F(ActionsAssistance, TheKnowledgeBaseAndTheDownloadOpenTheRedirectPages)
   EXPECT_NE(FAdresses[1].find("page=TelechMAJ"), std::string::npos);
 }
 
-TEST_F(ActionsAssistance, AFailedLogInDoesNothingMore)
+TEST_F(ActionsAssistanceServeur, AFailedLogInDoesNothingMore)
 {
   GOptionsCommunProduits.DemandeAccesForum.actif = true;
   FServeur->FConnecte = true;
@@ -256,9 +265,9 @@ TEST_F(ActionsAssistance, AFailedLogInDoesNothingMore)
   EXPECT_EQ(FDemandes[0].NumeroClient + " " + FDemandes[0].Pays, "004242 FR");
 }
 
-TEST_F(ActionsAssistance, TheRequestTellsTheDatabaseOnlyForAFamilyServerAndNeverSendsItUnasked)
+TEST_F(ActionsAssistanceServeur, TheRequestTellsTheDatabaseOnlyForAFamilyServerAndNeverSendsItUnasked)
 {
-  IPtr<TGestionServeurAdministreServeurBrevane> LFamille = ServeurDeLaFamille();
+  IPtr<TServeurFamilleEssai> LFamille = ServeurDeLaFamille();
   const TypeDonneesActionAssistanceAdminServeur LDeLaFamille{LFamille.get()};
   TAAS_ContacterParMailAdminServeurHlvAvecBase(FDonnees, LDeLaFamille).Execute();
   TAAS_ContacterParMailAdminServeurHlvAvecBase(FDonnees, Serveur()).Execute();

@@ -136,12 +136,16 @@ TEST_F(FournisseursActionsAssistance, EachCallMakesFreshActionsWithTheServerAsIt
   // The account the server told when it connected reaches the actions made after.
   FServeur->SetNumeroClient("16335");
   EXPECT_EQ(LFournisseur->DonneesCP().NumeroClient, "16335");
-  // Without a console session to read, the customer area is not offered.
-  FServeur->FConnecte = true;
-  TObjetPossede<TActionService> LEspace = LFournisseur->GetActionEspaceClient();
-  ASSERT_NE(dynamic_cast<TAAS_AccesEspaceClientCP*>(LEspace.get()), nullptr);
-  EXPECT_TRUE(static_cast<TAAS_AccesEspaceClientCP*>(LEspace.get())->GetAvecInfosNominatives());
-  EXPECT_EQ(LEspace->Visibilite(), GVAA_Invisible);
+  // The customer area reads the console's session of a connected server only.
+  ASSERT_NE(FServeur->GetGestionSessions(), nullptr);
+  for (bool LConnecte : {false, true}) {
+    FServeur->FConnecte = LConnecte;
+    EXPECT_EQ(LFournisseur->DonneesCP().AccesseurSessionUtilisateur != nullptr, LConnecte);
+    TObjetPossede<TActionService> LEspace = LFournisseur->GetActionEspaceClient();
+    ASSERT_NE(dynamic_cast<TAAS_AccesEspaceClientCP*>(LEspace.get()), nullptr);
+    EXPECT_TRUE(static_cast<TAAS_AccesEspaceClientCP*>(LEspace.get())->GetAvecInfosNominatives());
+    EXPECT_EQ(LEspace->Visibilite(), LConnecte ? GVAA_Visible : GVAA_Invisible);
+  }
 }
 
 TEST(ModulesAssistanceFournisseurs, TheProductServersBannerGetsItsProviderAndOnlyThatMemberChanges)
