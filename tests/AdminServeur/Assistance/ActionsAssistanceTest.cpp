@@ -98,11 +98,11 @@ protected:
     CourrierAssistanceEssai::TearDown();
   }
   TypeDonneesActionAssistanceAdminServeur Serveur() { return {FServeur.get()}; }
-  IPtr<TGestionServeurAdministreServeurBrevane> ServeurDeLaFamille()
+  IPtr<TServeurFamilleEssai> ServeurDeLaFamille()
   {
-    return IPtr<TGestionServeurAdministreServeurBrevane>(Creer<TGestionServeurAdministreServeurBrevane>(
-      nullptr, "", nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()), ApplicationAdministrationEssai(), nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr));
+    return IPtr<TServeurFamilleEssai>(Creer<TServeurFamilleEssai>(nullptr, "", nullptr, IPtr<IGestionTraitementDiffere>(FTraitements.get()),
+                                                                  ApplicationAdministrationEssai(), nullptr, nullptr, nullptr, nullptr,
+                                                                  nullptr, nullptr));
   }
   static void EcrireAdresseDocumentation(const std::string& AAdresse)
   {

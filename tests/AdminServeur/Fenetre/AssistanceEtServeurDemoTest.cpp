@@ -1,14 +1,14 @@
 // The assistance window from the main window over the demonstration server, in a process of its
 // own: the product banner hands out its provider, the "Assistance" button shows on the server's
-// page and opens the window with its bands; the contact button runs the support request, whose
-// wizard (the test's steps) fills it and whose request reaches the stand-in assistance service
-// with the account the server told at its connection.
+// page and opens the window with its bands (the forum on: two answers, one service); the contact
+// button runs the support request, whose wizard (the test's steps) fills it and whose request
+// reaches the stand-in assistance service with the account the server told at its connection.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "AdminServeur/Application/BoutonAssistance.h"
+#include "AdminServeur/Assistance/BoutonAssistance.h"
 #include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/Assistance/FicheAssistance.h"
 #include "AdminServeur/Assistance/FournisseursActionsAssistance.h"
@@ -112,6 +112,7 @@ void TScenarioAssistanceServeurDemo::Jouer()
   ASSERT_EQ(LClef.EcrireChaine(NomCleApiServiceAssistance, LService.Cle()), ERROR_SUCCESS);
   ::setenv(VariableUrlAssistance, LService.Url().c_str(), 1);
   FabriqueEtapesCourrierAssistance() = [] { return std::make_unique<TEtapesDemo>(); };
+  GOptionsCommunProduits.DemandeAccesForum.actif = true;
 
   // The console's product banner, which hands out the provider of the support subsystem.
   TypeServicesBandeauServeurBrevane LServices;
@@ -144,8 +145,9 @@ void TScenarioAssistanceServeurDemo::Jouer()
     LOuverte = true;
     EXPECT_FALSE(f->FlowQuestions()->GetVisible());
     std::vector<TFlatBoutonAssistance*> LReponses = f->BoutonsBande(f->FlowReponses());
-    ASSERT_EQ(LReponses.size(), 1u) << "the forum option is off";
+    ASSERT_EQ(LReponses.size(), 2u);
     EXPECT_EQ(LReponses[0]->GetCaption(), "Base de connaissances");
+    EXPECT_EQ(LReponses[1]->GetCaption(), "Forum de discussion");
     std::vector<TFlatBoutonAssistance*> LServicesVus = f->BoutonsBande(f->FlowService());
     ASSERT_EQ(LServicesVus.size(), 1u);
     EXPECT_EQ(LServicesVus[0]->GetCaption(), "Contacter le service d'assistance technique");
