@@ -25,6 +25,7 @@
 #include "tests/AdminServeur/Fenetre/ScenarioServeurDemoEssai.h"
 #include "tests/Commun/DialogueModalEssai.h"
 #include "tests/CommunProduits/Securite/PkiTests.h"
+#include "tests/AdminServeur/Messagerie/StockageParametresInternetEssai.h"
 #include "tests/LancementServiceAssistanceDemo.h"
 
 namespace
@@ -83,7 +84,8 @@ private:
 };
 
 // This process's own machine and user folders, the stand-in trusted and named, the HTTP sessions
-// and the wait the providers take from the registry.
+// and the wait the providers take from the registry, and the station's mail settings the request
+// reads.
 void TScenarioAssistanceServeurDemo::PreparerMachine()
 {
   char LModele[] = "/tmp/vn_assistance_demo_XXXXXX";
@@ -97,6 +99,9 @@ void TScenarioAssistanceServeurDemo::PreparerMachine()
     {ISessionsClientsHttp::IID},
     IPtr<IInterface>(static_cast<ISessionsClientsHttp*>(
       Creer<TSessionsClientsHttp>(FDossier + "/http/", "Test/1.0", nullptr, FDossier + "/http/ia.bin", FDossier + "/http/cle.bin"))));
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+    {IStockageParametresInternet::IID},
+    IPtr<IInterface>(static_cast<IStockageParametresInternet*>(Creer<TStockageParametresInternetEssai>())));
   TSingletonDictionnaireExtensions::AjouterExtensions({IAttente::IID},
                                                       IPtr<IInterface>(static_cast<IAttente*>(Creer<TAttenteBloquante>())));
 }
