@@ -2,7 +2,7 @@
 // own: the product banner hands out its provider, the "Assistance" button shows on the server's
 // page and opens the window with its bands (the forum on: two answers, one service); the contact
 // button runs the support request, whose wizard (the test's steps) fills it and whose request
-// reaches the stand-in assistance service with the account the server told at its connection.
+// reaches the stand-in assistance service. The server tells its account when it connects.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -161,11 +161,13 @@ void TScenarioAssistanceServeurDemo::Jouer()
   Fenetre->BoutonAssistance()->Click();
   EXPECT_TRUE(LOuverte);
 
-  // The request reached the assistance service, told the server's account.
+  // The request reached the assistance service, with the sender's answers and the user's files
+  // (none added); a server outside the product family tells no database, nor its account.
   ASSERT_EQ(LService.Courriers().size(), 1u);
   const nlohmann::ordered_json LRecu = LService.Courriers()[0];
-  EXPECT_EQ(LRecu["ClientId"], CNumeroClientDemo);
   EXPECT_EQ(LRecu["AdresseExpediteur"], "martin@lycee.fr");
+  EXPECT_EQ(LRecu["ClientId"], "");
+  EXPECT_FALSE(LRecu.contains("PiecesJointes") && !LRecu["PiecesJointes"].empty());
 
   FabriqueEtapesCourrierAssistance() = {};
   DefinirServicesBandeauServeurBrevane({});
