@@ -4,6 +4,7 @@
 #include "AdminServeur/Application/DialoguesCertificats.h"
 #include "AdminServeur/Application/FicheSaisieLibellesServeurAdministre.h"
 #include "AdminServeur/Application/GestionMenuConfiguration.h"
+#include "AdminServeur/Assistance/FournisseursActionsAssistance.h"
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 #include "AdminServeur/Bases/ModulesBases.h"
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
@@ -67,12 +68,29 @@ void RetirerActionMiseAJourBandeau()
   DefinirServicesBandeauListeServeursADistance(LServices);
 }
 
+// The assistance window of the remote-servers page, whose banner sits above the support library.
+void InscrireFournisseurAssistanceListeServeurs()
+{
+  TypeServicesBandeauListeServeursADistance LServices = ServicesBandeauListeServeursADistance();
+  LServices.CreerFournisseurAssistance = &CreerFournisseurAssistanceListeServeursADistance;
+  DefinirServicesBandeauListeServeursADistance(LServices);
+}
+
+void RetirerFournisseurAssistanceListeServeurs()
+{
+  TypeServicesBandeauListeServeursADistance LServices = ServicesBandeauListeServeursADistance();
+  LServices.CreerFournisseurAssistance = nullptr;
+  DefinirServicesBandeauListeServeursADistance(LServices);
+}
+
 const TModule GModulesFenetres[] = {
   {"LanguesMenuConfiguration", &InstallerLanguesMenuConfiguration, &RetirerLanguesMenuConfiguration},
   {"InstanciateurLabelLienPolitiqueMdP", &InscrireInstanciateurLienPolitique, &RetirerInstanciateurLienPolitique},
   {"SaisieLibellesServeurAdministre", &InscrireSaisieLibellesServeurAdministre, &RetirerSaisieLibellesServeurAdministre},
   {"DialoguesCertificats", &InscrireDialoguesCertificats, &RetirerDialoguesCertificats},
   {"ActionMiseAJourBandeau", &InscrireActionMiseAJourBandeau, &RetirerActionMiseAJourBandeau},
+  {"FournisseurActionsAssistanceListeServeursADistance", &InscrireFournisseurAssistanceListeServeurs,
+   &RetirerFournisseurAssistanceListeServeurs},
   // The Configuration menu's mail-profile command opens the dialog of the mail screens' library.
   {"GestionnaireProfilsMessagerie", &InscrireGestionnaireProfilsMessagerie, &RetirerGestionnaireProfilsMessagerie},
   // The print preview's mail command asks the mail screens' check of this station's settings.

@@ -26,14 +26,16 @@ TActionQuestion::TActionQuestion(const std::string& ACaption, TypeCodeChar AImg,
     : TActionAssistance(ACaption, AImg, ALookBouton), FUrl(AUrl)
 {}
 
-void TActionQuestion::Execute()
+void OuvrirAdresseAssistance(const std::string& AUrl, int AAffichage)
 {
   if (LanceurEssai()) {
-    LanceurEssai()(FUrl);
+    LanceurEssai()(AUrl);
     return;
   }
-  (void)LancerViaShell(FUrl, {}, "", "open", false, SW_SHOWMAXIMIZED, true);
+  (void)LancerViaShell(AUrl, {}, "", "open", false, AAffichage, true);
 }
+
+void TActionQuestion::Execute() { OuvrirAdresseAssistance(FUrl, SW_SHOWMAXIMIZED); }
 
 TActionFooter::TActionFooter(const std::string& ACaption, TypeCodeChar AImg, TypeLookBouton ALookBouton, TypeCtrlFooter ACtrlFooter)
     : TActionAssistance(ACaption, AImg, ALookBouton), FCtrlFooter(ACtrlFooter)

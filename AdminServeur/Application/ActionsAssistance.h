@@ -98,6 +98,11 @@ private:
   TypeCtrlFooter FCtrlFooter = cfFlat;
 };
 
+// Opens an address of an action with the desktop (AAffichage: the show command of the window);
+// a failure to start the browser raises the launcher's message. Tests hear the address instead
+// (ActionsAssistanceEssais.h).
+void OuvrirAdresseAssistance(const std::string& AUrl, int AAffichage);
+
 using TypeActionsQuestion = std::vector<TObjetPossede<TActionQuestion>>;
 using TypeActionsReponse = std::vector<TObjetPossede<TActionReponse>>;
 using TypeActionsService = std::vector<TObjetPossede<TActionService>>;

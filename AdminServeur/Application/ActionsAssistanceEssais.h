@@ -1,5 +1,5 @@
 #pragma once
-// For tests only: the addresses that the questions open, told to the test instead of the
+// For tests only: the addresses that the actions open, told to the test instead of the
 // desktop's browser.
 #include <functional>
 #include <string>

@@ -1,6 +1,8 @@
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 
+#include "AdminServeur/Application/FrameBandeauServeurBrevane.h"
 #include "AdminServeur/Application/GestionRapportErreur.h"
+#include "AdminServeur/Assistance/FournisseursActionsAssistance.h"
 #include "AdminServeur/Assistance/FicheCourrierAssistance.h"
 #include "AdminServeur/Assistance/LanceurCourrierAssistance.h"
 #include "AdminServeur/Assistance/ServiceRapportErreur.h"
@@ -36,10 +38,28 @@ void RetirerCourrierAssistance()
   FabriqueEtapesCourrierAssistance() = {};
 }
 
+// The product server's pages offer the assistance window: only that member of the banner's
+// services is ours.
+void InscrireFournisseurAssistanceServeurBrevane()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.CreerFournisseurAssistance = &CreerFournisseurAssistanceServeurBrevane;
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
+void RetirerFournisseurAssistanceServeurBrevane()
+{
+  TypeServicesBandeauServeurBrevane LServices = ServicesBandeauServeurBrevane();
+  LServices.CreerFournisseurAssistance = nullptr;
+  DefinirServicesBandeauServeurBrevane(LServices);
+}
+
 const TModule CModulesAssistance[] = {
   {"ServiceRapportErreur", &InstallerRapportErreur, &RetirerRapportErreur},
   {"StrategieMethodeEnvoiCA", nullptr, &OublierCalculateurStrategie},
   {"Utilitaire_EnvoiCourrierAssistance", &InstallerCourrierAssistance, &RetirerCourrierAssistance},
+  {"FournisseurActionsAssistanceAdminServeurHlvAvecBase", &InscrireFournisseurAssistanceServeurBrevane,
+   &RetirerFournisseurAssistanceServeurBrevane},
 };
 }  // namespace
 

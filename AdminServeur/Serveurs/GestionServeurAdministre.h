@@ -111,6 +111,10 @@ public:
   const TypeLoginOffusque& GetDernierLoginSaisi() const { return FDernierLoginSaisi; }
   void SetDernierLoginSaisi(const TypeLoginOffusque& A) { FDernierLoginSaisi = A; }
   TAction* GetActionServeur() const { return FActionServeur; }
+  // The customer's account number, as the server tells it when it connects; empty when it
+  // tells none.
+  const std::string& GetNumeroClient() const { return FNumeroClient; }
+  void SetNumeroClient(const std::string& ANumero) { FNumeroClient = ANumero; }
 
   IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnes() override { return FAbonnesServeur; }
   IPtr<TObjInvocateurMultipleInterface> GetInvocateurAbonnesLogin() const { return FAbonnesLogin; }
@@ -233,6 +237,7 @@ private:
   IPtr<IInformationApplication> FApplicationServeurAttendue;
   TypeLoginOffusque FDernierLoginSaisi;
   IPtr<TObjInvocateurMultipleInterface> FAbonnesLogin;
+  std::string FNumeroClient;
 };
 
 // Keeps the tabs of the shown server in step with its pages at every refresh pass.

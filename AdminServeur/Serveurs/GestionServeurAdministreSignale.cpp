@@ -622,6 +622,7 @@ void TGestionServeurAdministreSignale::TraiterConnexion(const IPtr<IInterlocuteu
       throw EAbort(GestionServeurAdministre_RS_ServeurIncompatible.Texte());
     }
     AffecterInformationApplication(LIdentite);
+    SetNumeroClient(TUtilitaireInfoProtection::LireNumeroClient(LDescripteur ? &LDescripteur->GetJsonObject() : nullptr));
   }
   if (LRoles & CRoleServeurAdministre) {
     DonnerContexteSessions(LPair);

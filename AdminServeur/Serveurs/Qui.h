@@ -39,6 +39,16 @@ public:
   virtual uint32_t GetValeurComplementaire() { return 0; }
 };
 
+// What a who may tell of the person behind it: names and e-mail address, for the maker's
+// customer area. A who that does not implement it tells nothing.
+struct IInfosNominativesQui : IInterface
+{
+  VN_IID(IInfosNominativesQui, "{5B0C9E27-8F4D-4C1A-9A3E-2D7F61C4B8E5}");
+  virtual std::string GetNom() = 0;
+  virtual std::string GetPrenom() = 0;
+  virtual std::string GetEmail() = 0;
+};
+
 class TQuiAdminServeur : public TQui
 {
   VN_CLASSE(TQuiAdminServeur, TQui)

@@ -1,5 +1,6 @@
 #include "CommunProduits/Parametres/UtilitaireInfoProtection.h"
 
+#include "CommunProduits/Fondation/Chaine.h"
 #include "CommunProduits/Fondation/UtilitairesSysteme.h"
 
 namespace
@@ -85,4 +86,12 @@ IPtr<IInformationApplication> TUtilitaireInfoProtection::LireInfoApp(const nlohm
   }
   return IPtr<IInformationApplication>(
     Creer<TInformationApplication>(LIdentifiant, LProduit, LGenre, LVersion, LPlateforme, LPays, seAucune));
+}
+
+std::string TUtilitaireInfoProtection::LireNumeroClient(const nlohmann::ordered_json* AInfo)
+{
+  std::string LTexte;
+  if (AInfo && AInfo->is_object() && Texte(*AInfo, MembreNumeroClientInfoProtection, LTexte))
+    return std::string(Trim(LTexte));
+  return {};
 }

@@ -15,6 +15,9 @@
 VN_ENUMERATION(TypeOptionLancementExecutable, OLE_MiseAJour, OLE_AccesParTokenSAV);
 using TypeOptionsLancementExecutable = TEnsemble<TypeOptionLancementExecutable>;
 
+// The member by which a product server tells the customer's account number it is licensed to.
+inline constexpr const char* MembreNumeroClientInfoProtection = "NumeroClient";
+
 class TUtilitaireInfoProtection
 {
 public:
@@ -28,4 +31,6 @@ public:
   // The identity a peer's descriptor tells (nil: the default identity, which matches no one);
   // members missing, not text, or naming no value keep their defaults.
   static IPtr<IInformationApplication> LireInfoApp(const nlohmann::ordered_json* AInfo, TypeOptionsLancementExecutable& AOptions);
+  // The account number a peer's descriptor tells, trimmed; empty when it tells none.
+  static std::string LireNumeroClient(const nlohmann::ordered_json* AInfo);
 };

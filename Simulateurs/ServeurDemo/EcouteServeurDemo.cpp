@@ -35,7 +35,7 @@ constexpr uint32_t RolesServeurDonnees = 2u | 256u | 512u;
 
 // Who the server says it is when a connection opens: a data server of the product, of the
 // version its state gives (the one it also tells over UDP), so that a console of that version
-// takes it as compatible.
+// takes it as compatible; and the customer account it is licensed to.
 IPtr<IRefJsonObject> DescripteurServeurDemo(const std::string& AVersion)
 {
   IPtr<IInformationApplication> LProduit(Creer<TInformationApplicationCommuneVarne>(PVN_BREVANE, GAI_ServeurDonnees, true, FRANCE, 0));
@@ -44,7 +44,9 @@ IPtr<IRefJsonObject> DescripteurServeurDemo(const std::string& AVersion)
   IPtr<IInformationApplication> LIdentite(Creer<TInformationApplication>(LProduit->GetIdentifiant(), LProduit->GetProduit(),
                                                                          LProduit->GetGenre(), LVersion, LProduit->GetPlateforme(),
                                                                          LProduit->GetPaysDistribution(), seAucune));
-  return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(new TJsonObject(TUtilitaireInfoProtection::ConstruireInfoStd(LIdentite)), true));
+  nlohmann::ordered_json LInfo = TUtilitaireInfoProtection::ConstruireInfoStd(LIdentite);
+  LInfo[MembreNumeroClientInfoProtection] = NumeroClientServeurDemo;
+  return IPtr<IRefJsonObject>(Creer<TRefJsonObject>(new TJsonObject(std::move(LInfo)), true));
 }
 }  // namespace
 

@@ -25,6 +25,9 @@
 #include "CommunProduits/Communication/PointDAttacheSocket.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
 
+// The customer account the demonstration server says it is licensed to.
+inline constexpr const char* NumeroClientServeurDemo = "16335";
+
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteImpossible_S, "L'écoute n'a pas pu démarrer : %s");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_EcouteSansReponse, "L'écoute n'a pas démarré dans le délai imparti.");
 VN_RESOURCESTRING(EcouteServeurDemo_RS_PortOccupe_D, "Le port TCP %d est déjà utilisé par un autre programme.");

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AdminServeur/Assistance/FournisseursActionsAssistance.h"
 #include "AdminServeur/Fenetre/FrameBandeauListeServeursADistance.h"
 #include "AdminServeur/Machine/ActionMiseAJour.h"
 #include "AdminServeur/Messagerie/FicheGestionProfilsMessagerie.h"
@@ -46,6 +47,29 @@ TEST(ModulesAdminServeurFenetres, TheBannersUpdateCommandIsTheUpdateActionAndOnl
   M->Finaliser();
   EXPECT_FALSE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerActionMiseAJour));
   EXPECT_TRUE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerFournisseurAssistance));
+  DefinirServicesBandeauListeServeursADistance(LAvant);
+}
+
+TEST(ModulesAdminServeurFenetres, TheRemoteServersBannerGetsTheListsAssistanceAndOnlyThatMemberChanges)
+{
+  const TModule* M = Module("FournisseurActionsAssistanceListeServeursADistance");
+  ASSERT_NE(M, nullptr);
+  const TypeServicesBandeauListeServeursADistance LAvant = ServicesBandeauListeServeursADistance();
+  TypeServicesBandeauListeServeursADistance LAutres;
+  LAutres.CreerActionMiseAJour = [](TComponent*) -> TContainedAction* { return nullptr; };
+  DefinirServicesBandeauListeServeursADistance(LAutres);
+
+  M->Initialiser();
+  const auto& S = ServicesBandeauListeServeursADistance();
+  ASSERT_TRUE(static_cast<bool>(S.CreerFournisseurAssistance));
+  EXPECT_TRUE(static_cast<bool>(S.CreerActionMiseAJour));
+  IPtr<IFournisseurActionsAssistance> LFournisseur = S.CreerFournisseurAssistance(nullptr, "LogoListe");
+  EXPECT_NE(dynamic_cast<TFournisseurActionsAssistanceListeServeursADistance*>(LFournisseur.get()), nullptr);
+  EXPECT_EQ(LFournisseur->GetNomImageLogo(), "LogoListe");
+
+  M->Finaliser();
+  EXPECT_FALSE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerFournisseurAssistance));
+  EXPECT_TRUE(static_cast<bool>(ServicesBandeauListeServeursADistance().CreerActionMiseAJour));
   DefinirServicesBandeauListeServeursADistance(LAvant);
 }
 

@@ -10,13 +10,13 @@
 TEST(GlyvoFontCodes, TableDesNoms)
 {
   std::vector<TypeNomGlyphe> LTable = ListeCodesGlyvoFont();
-  ASSERT_EQ(LTable.size(), 565u);
+  ASSERT_EQ(LTable.size(), 568u);
   std::set<uint32_t> LCodes;
   for (const auto& [LNom, LCode] : LTable) {
     EXPECT_EQ(LNom.rfind("C_icon_", 0), 0u) << LNom;
     LCodes.insert(LCode);
   }
-  EXPECT_EQ(LCodes.size(), 565u);
+  EXPECT_EQ(LCodes.size(), 568u);
   EXPECT_EQ(*LCodes.begin(), 0xE900u);
   EXPECT_EQ(*LCodes.rbegin(), 0xF2D4u);
   EXPECT_EQ(LTable.front(), TypeNomGlyphe("C_icon_afficher_masquer", 0xEA51));
@@ -26,7 +26,7 @@ TEST(GlyvoFontCodes, TableDesNoms)
   EXPECT_EQ(NomGlyphe(0xF107), "C_icon_angle_down");
   EXPECT_EQ(NomGlyphe(0x41), "");
   // The trace of the images in use names the glyphs once the module has started.
-  EXPECT_EQ(TDebuggerListeImage::NomsGlyphes().size(), 565u);
+  EXPECT_EQ(TDebuggerListeImage::NomsGlyphes().size(), 568u);
   // The font made by the build is registered for the program.
   EXPECT_EQ(FacePolice(NomPoliceGlyvo), "Glyvo-Font");
 }
@@ -66,6 +66,9 @@ TEST(GlyvoFontCodes, CodesEcritsDirectementParLesControles)
     {0xF090, "C_icon_signin"},
     {0xF107, "C_icon_angle_down"},
     {0xF2BC, "C_icon_uniF2BC"},
+    {0xF003, "C_icon_uniF003"},
+    {0xF019, "C_icon_uniF019"},
+    {0xF086, "C_icon_uniF086"},
     {0xF2D0, "C_icon_uniF2D0"},
     {0xF2D2, "C_icon_uniF2D2"},
   };
