@@ -136,6 +136,8 @@ public:
 // The console of the script's command line, run to its end while AUtilisateur plays on a thread;
 // the user's last step ends the application. Gives the exit code.
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur);
+// The console of the command line AArguments (none: as a user starts it on this machine).
+int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur);
 
 // The banner's controls that show the server's data folder: there once the banner has read the
 // server's state.
