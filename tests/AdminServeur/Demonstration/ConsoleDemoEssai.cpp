@@ -58,7 +58,7 @@ TDossiersConsole::~TDossiersConsole()
   std::filesystem::remove_all(FDossier, LErreur);
 }
 
-TConsoleDemoEssai::TConsoleDemoEssai()
+TConsoleDemoEssai::TConsoleDemoEssai(bool AServiceMiseAJour)
 {
   if (EstEnfantDemo())
     return;
@@ -70,6 +70,10 @@ TConsoleDemoEssai::TConsoleDemoEssai()
                                std::filesystem::path(LSoi).replace_extension(LExtension),
                                std::filesystem::copy_options::overwrite_existing);
   FDossiers = std::make_unique<TDossiersConsole>();
+  // Before the server, which inherits its socket's name and sees it served.
+  if (AServiceMiseAJour)
+    FServiceMiseAJour =
+      std::make_unique<TServiceMiseAJourDemoLance>(nlohmann::json::object(), std::vector<std::string>{"--inscrire-machine"});
   FDemo = std::make_unique<TServeurDemoLance>();
   ::setenv(VariablePortDemo, std::to_string(FDemo->PortTCP()).c_str(), 1);
   ::setenv(VariableDossierDemo, FDemo->Dossier().c_str(), 1);
