@@ -768,8 +768,9 @@ void TFormePrincipaleAdminServeur::ActualiserEtatEntite(TEntiteAdministrable* AE
   if (!FControleCollection->GetEnabled()) {
     if (LCollection)
       AfficherPage(nullptr);
-  } else if (LCollection && ((LRevenu && LCollection == dynamic_cast<TCollectionAffichage*>(AEntite->GetCollectionAffichage().get())) ||
-                              !LCollection->GetObjetAffichageCourant()))
+  } else if (LCollection &&
+             ((LRevenu && LCollection == dynamic_cast<TCollectionAffichage*>(AEntite->GetCollectionAffichage().get())) ||
+              !LCollection->GetObjetAffichageCourant()))
     FControleCollection->AffecterCollection(LCollection);
   ReorganiserPanelBoutons();
 }
