@@ -32,7 +32,10 @@
 class TServiceMiseAJourDemoLance
 {
 public:
-  explicit TServiceMiseAJourDemoLance(const nlohmann::json& AEtat = nlohmann::json::object())
+  // AArguments are added to the command line (--inscrire-machine: its account named in the
+  // machine folder, VN_DOSSIER_MACHINE).
+  explicit TServiceMiseAJourDemoLance(const nlohmann::json& AEtat = nlohmann::json::object(),
+                                      const std::vector<std::string>& AArguments = {})
   {
     std::string LModele = (std::filesystem::temp_directory_path() / "majdemo-lance-XXXXXX").string();
     FDossier = mkdtemp(LModele.data());
@@ -44,6 +47,7 @@ public:
     const std::string LProgramme =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "Simulateurs" / "ServiceMiseAJourDemo").string();
     std::vector<std::string> LLigne = {LProgramme, "--dossier", FDossier + "/service"};
+    LLigne.insert(LLigne.end(), AArguments.begin(), AArguments.end());
     std::vector<char*> LArgv;
     for (std::string& S : LLigne)
       LArgv.push_back(S.data());

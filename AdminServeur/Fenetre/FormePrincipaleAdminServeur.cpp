@@ -758,6 +758,9 @@ void TFormePrincipaleAdminServeur::ActualiserEtatEntite(TEntiteAdministrable* AE
   // A job queued for a server that is no longer shown must not drive the shown one's strip.
   if (!FControleCollection || !AEntite || AEntite != FEntiteCourante)
     return;
+  // A server that comes back (reconnected after a restart) takes the place of its message: the
+  // page the user was on is shown again, without a click on its tab.
+  const bool LRevenu = !FControleCollection->GetEnabled() && AEntite->EstConnecte();
   FControleCollection->SetEnabled(AEntite->EstConnecte());
   FBtnVerrou->SetVisible(AEntite->AvecVerrouillage());
   AfficherEcranVerrouillage(!FBtnVerrou->GetVisible());
@@ -765,7 +768,9 @@ void TFormePrincipaleAdminServeur::ActualiserEtatEntite(TEntiteAdministrable* AE
   if (!FControleCollection->GetEnabled()) {
     if (LCollection)
       AfficherPage(nullptr);
-  } else if (LCollection && !LCollection->GetObjetAffichageCourant())
+  } else if (LCollection &&
+             ((LRevenu && LCollection == dynamic_cast<TCollectionAffichage*>(AEntite->GetCollectionAffichage().get())) ||
+              !LCollection->GetObjetAffichageCourant()))
     FControleCollection->AffecterCollection(LCollection);
   ReorganiserPanelBoutons();
 }

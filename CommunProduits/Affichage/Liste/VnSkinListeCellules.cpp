@@ -67,6 +67,9 @@ bool TVarneListe::InfosCumulLigne(int32_t ARow, TypeInfoCumul& ACumul)
     return false;
   const bool LReponse = FInterfaceurListe->GetInfoCumul(LArticle, ACumul);
   ACumul.NumeroArticle = LArticle;
+  // The table answered for the row, as the paint marks it: a record it made afresh
+  // (CreateLevel) comes back unmarked, and the mouse would then take the row for a plain one.
+  ACumul.Initialized = ACumul.Initialized || LReponse;
   if (LReponse)
     for (TAbstractInfoColonne* LColonne : FColonnesVisibles) {
       TypeInfosCell LInfo;

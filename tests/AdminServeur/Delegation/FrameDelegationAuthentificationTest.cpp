@@ -425,3 +425,23 @@ TEST_F(PageDelegation, LeFabricantDonneLaPageDeLaFamilleDuServeurDuProduit)
   LServeur = nullptr;
   LTraitements->Vider();
 }
+
+// The protocol row's add button, clicked with the mouse as the window system delivers it (the
+// move, the press and the release, each turned by the loop): the form opens, once.
+TEST_F(PageDelegation, UnClicDeLaSourisSurLePlusDuProtocoleOuvreLaForme)
+{
+  auto* p = Page();
+  TVarneListe* G = p->ListeParametresDelegations()->Grille();
+  G->PeindreImage();
+  const int32_t LLigne = G->FixedRows() + p->Table()->GetRangArticle(ArticleDe("Protocole CAS")) - 1;
+  TypeInfoCumul LCumul;
+  ASSERT_TRUE(G->InfosCumulLigne(LLigne, LCumul));
+  const TRect R = G->CellRect(0, LLigne);
+  const TPoint P = G->ClientToScreen({G->GaucheBoutonCumul(LCumul, bcPlus) + G->TailleBoutonCumul() / 2, (R.Top + R.Bottom) / 2});
+  for (const auto& [LMessage, LTouches] : {std::pair<UINT, WPARAM>{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}}) {
+    InjecterSouris(LMessage, P, LTouches);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(FComportement.Formes, 1);
+  EXPECT_EQ(TFormeEssai::Titre, "Définir une délégation Protocole CAS");
+}

@@ -58,7 +58,7 @@ TDossiersConsole::~TDossiersConsole()
   std::filesystem::remove_all(FDossier, LErreur);
 }
 
-TConsoleDemoEssai::TConsoleDemoEssai()
+TConsoleDemoEssai::TConsoleDemoEssai(bool AServiceMiseAJour)
 {
   if (EstEnfantDemo())
     return;
@@ -70,6 +70,10 @@ TConsoleDemoEssai::TConsoleDemoEssai()
                                std::filesystem::path(LSoi).replace_extension(LExtension),
                                std::filesystem::copy_options::overwrite_existing);
   FDossiers = std::make_unique<TDossiersConsole>();
+  // Before the server, which inherits its socket's name and sees it served.
+  if (AServiceMiseAJour)
+    FServiceMiseAJour =
+      std::make_unique<TServiceMiseAJourDemoLance>(nlohmann::json::object(), std::vector<std::string>{"--inscrire-machine"});
   FDemo = std::make_unique<TServeurDemoLance>();
   ::setenv(VariablePortDemo, std::to_string(FDemo->PortTCP()).c_str(), 1);
   ::setenv(VariableDossierDemo, FDemo->Dossier().c_str(), 1);
@@ -258,9 +262,16 @@ TGraphicTab* TUtilisateur::Onglet(const std::string& ALibelle)
 
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur)
 {
-  TLigneDeCommande::DefinirParametres(
-    {(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "AdminServeur" / "adminserveur").string(),
-     "-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", std::to_string(APort)});
+  return ExecuterConsole(std::vector<std::string>{"-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", std::to_string(APort)},
+                         AUtilisateur);
+}
+
+int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur)
+{
+  std::vector<std::string> LLigne = {
+    (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "AdminServeur" / "adminserveur").string()};
+  LLigne.insert(LLigne.end(), AArguments.begin(), AArguments.end());
+  TLigneDeCommande::DefinirParametres(LLigne);
   DefinirClePartageeCommunication(CleCommunicationEssai());
   DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
   std::thread LUtilisateur([&] {

@@ -29,6 +29,7 @@
 #include "Plateforme/Threads/FileSynchronisations.h"
 #include "Plateforme/Vcl/Forms.h"
 #include "tests/LancementServeurDemo.h"
+#include "tests/LancementServiceMiseAJourDemo.h"
 
 class TGraphicTab;
 
@@ -58,9 +59,11 @@ private:
 class TConsoleDemoEssai
 {
 public:
-  // In the parent: the files the console reads beside its program, the folders, the server. In a
-  // child: nothing (the port and folder come from the parent's environment).
-  TConsoleDemoEssai();
+  // In the parent: the files the console reads beside its program, the folders, the server
+  // (and before it, with AServiceMiseAJour, the stand-in of the machine's update service, its
+  // account in the machine folder, as scripts/demarrer-demo.sh starts it). In a child: nothing
+  // (the port, folder and socket come from the parent's environment).
+  explicit TConsoleDemoEssai(bool AServiceMiseAJour = false);
   ~TConsoleDemoEssai();
   TConsoleDemoEssai(const TConsoleDemoEssai&) = delete;
   TConsoleDemoEssai& operator=(const TConsoleDemoEssai&) = delete;
@@ -72,6 +75,7 @@ public:
 
 private:
   std::unique_ptr<TDossiersConsole> FDossiers;
+  std::unique_ptr<TServiceMiseAJourDemoLance> FServiceMiseAJour;
   std::unique_ptr<TServeurDemoLance> FDemo;
 };
 
@@ -136,6 +140,8 @@ public:
 // The console of the script's command line, run to its end while AUtilisateur plays on a thread;
 // the user's last step ends the application. Gives the exit code.
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur);
+// The console of the command line AArguments (none: as a user starts it on this machine).
+int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur);
 
 // The banner's controls that show the server's data folder: there once the banner has read the
 // server's state.

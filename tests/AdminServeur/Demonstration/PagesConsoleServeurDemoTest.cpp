@@ -61,6 +61,8 @@ struct TCasPage
   std::vector<const char*> Variables;
   // What the user does after (the security page's journal tab), or nothing.
   std::function<void()> Suite = {};
+  // The page reads the machine's update service: its stand-in runs beside the server.
+  bool ServiceMiseAJour = false;
 };
 
 template <class F>
@@ -294,8 +296,8 @@ TEST_P(PagesConsoleServeurDemo, LaPageLitLeServeurEtLuiEnvoieLeReglageChange)
 {
   if (!std::getenv("DISPLAY"))
     GTEST_SKIP() << "pas d'affichage";
-  TConsoleDemoEssai LEssai;
   const TCasPage& LCas = GetParam();
+  TConsoleDemoEssai LEssai(LCas.ServiceMiseAJour);
   VN_DANS_UN_ENFANT(bfSDL, [&LCas] {
     EXPECT_EQ(ExecuterConsole(TConsoleDemoEssai::Port(), [&LCas] { JouerPage(LCas); }), 0);
     std::fflush(stdout);
@@ -475,7 +477,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesConsoleServeurDemo,
                                                     "Les paramètres de mise à jour ont été modifiés.",
                                                     "Utilisateurs connectés",
                                                     "Demonstration/PageMiseAJour",
-                                                    {}},
+                                                    {},
+                                                    {},
+                                                    true},
                                            TCasPage{"Publication",
                                                     "Paramètres de publication",
                                                     Est<TFrameParametresPublicationServeurHalvec>(),
