@@ -399,6 +399,39 @@ void ComparerFenetre(const std::string& ANom, const std::function<std::vector<TR
   });
 }
 
+void ComparerFiche(const std::function<TCustomForm*()>& AFiche, const std::string& ANom,
+                   const std::function<std::vector<TRect>(TCustomForm*)>& AParties)
+{
+  using namespace vn_tests_captures;
+  Synchroniser([&] {
+    TCustomForm* f = AFiche();
+    ASSERT_NE(f, nullptr) << ANom << " : la fenêtre n'est pas ouverte";
+    ASSERT_TRUE(f->HandleAllocated());
+    UpdateWindow(f->Handle());
+    cairo_surface_t* LTampon = TamponFenetre(f->Handle());
+    ASSERT_NE(LTampon, nullptr);
+    cairo_surface_t* LCapture =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(LTampon), cairo_image_surface_get_height(LTampon));
+    {
+      cairo_t* cr = cairo_create(LCapture);
+      cairo_set_source_surface(cr, LTampon, 0, 0);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+    }
+    if (AParties)
+      Masquer(LCapture, AParties(f));
+    ComparerAvecReference(LCapture, ANom);
+    cairo_surface_destroy(LCapture);
+  });
+}
+
+TRect RectangleDansFiche(TCustomForm* AFiche, TControl* AControle)
+{
+  const TPoint LOrigine = AFiche->ClientToScreen({0, 0});
+  const TPoint P = AControle->ClientToScreen({0, 0});
+  return Rect(P.X - LOrigine.X, P.Y - LOrigine.Y, P.X - LOrigine.X + AControle->GetWidth(), P.Y - LOrigine.Y + AControle->GetHeight());
+}
+
 void CreerPremierSuperAdministrateur()
 {
   ASSERT_TRUE(TUtilisateur::Attendre(TUtilisateur::ServeurConnecte)) << "la console ne se connecte pas ; " << TUtilisateur::Etat();

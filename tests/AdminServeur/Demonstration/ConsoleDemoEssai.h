@@ -153,6 +153,12 @@ void Masquer(cairo_surface_t* AImage, const std::vector<TRect>& AParties);
 // The main window's back buffer against its reference (VN_MAJ_REFERENCES=1 writes it), the
 // variable parts painted over in both, and AAutres (a page's own) too.
 void ComparerFenetre(const std::string& ANom, const std::function<std::vector<TRect>()>& AAutres = {});
+// The same for another window of the console (a dialog, a tool window): its back buffer, the
+// parts AParties gives (in that window's coordinates) painted over.
+void ComparerFiche(const std::function<TCustomForm*()>& AFiche, const std::string& ANom,
+                   const std::function<std::vector<TRect>(TCustomForm*)>& AParties = {});
+// The rectangle of AControle in the coordinates of the window AFiche.
+TRect RectangleDansFiche(TCustomForm* AFiche, TControl* AControle);
 
 // The fresh server's first super-administrator, typed into the dialog the console opens.
 void CreerPremierSuperAdministrateur();
