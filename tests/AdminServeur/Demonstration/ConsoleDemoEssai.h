@@ -160,6 +160,12 @@ void ComparerFiche(const std::function<TCustomForm*()>& AFiche, const std::strin
 // The rectangle of AControle in the coordinates of the window AFiche.
 TRect RectangleDansFiche(TCustomForm* AFiche, TControl* AControle);
 
+// The user drops a menu of the bar down by the keyboard (Alt and ALettre), then at each level goes
+// down with the arrow keys to the item whose caption is the next of AChemin and takes it with
+// Enter (a sub-menu opens, the last one is chosen). False (the menu closed by Escape) when the
+// menu does not drop down or a level has no such enabled item.
+bool ChoisirDansMenu(WPARAM ALettre, const std::vector<std::string>& AChemin);
+
 // The fresh server's first super-administrator, typed into the dialog the console opens.
 void CreerPremierSuperAdministrateur();
 // The login of a later run, with the account the first one created.
