@@ -11,6 +11,7 @@
 
 #include "AdminServeur/Application/FicheAProposBase.h"
 #include "AdminServeur/Bases/FicheImportAutoKlt.h"
+#include "AdminServeur/Bases/FrameHlv_ExportKltVersENT.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
 #include "CommunProduits/Affichage/Fiches/VnLabel.h"
@@ -18,7 +19,10 @@
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
+#include "AdminServeur/Bases/FrameCP_ExportParPartenaire.h"
+#include "AdminServeur/Bases/FrameNewParametresAutomatique.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "tests/AdminServeur/Application/EssaisApplication.h"
 #include "tests/AdminServeur/Demonstration/ConsoleDemoEssai.h"
@@ -179,9 +183,86 @@ void ImportAutomatique()
   ASSERT_TRUE(TUtilisateur::Attendre([] { return TUtilisateur::Active<TFicheImportAutoKlt>() == nullptr; }, 15000)) << TUtilisateur::Etat();
   EXPECT_EQ(ImportDuServeur().value("frequence", 0), static_cast<int>(FA_Aucune)) << ImportDuServeur().dump();
 }
+
+// The export frame of the window shown, nil while none shows.
+TFrameExportKltVersENT* FrameExport()
+{
+  TFrameExportKltVersENT* LFrame = nullptr;
+  std::function<void(TWinControl*)> Chercher = [&](TWinControl* w) {
+    for (int i = 0; i < w->ControlCount() && !LFrame; ++i) {
+      LFrame = dynamic_cast<TFrameExportKltVersENT*>(w->Controls(i));
+      if (auto* cw = dynamic_cast<TWinControl*>(w->Controls(i)); cw && !LFrame)
+        Chercher(cw);
+    }
+  };
+  if (TCustomForm* f = Screen->GetActiveForm(); f && f != TUtilisateur::Fenetre() && TUtilisateur::PretePourSaisie(f))
+    Chercher(f);
+  return LFrame;
+}
+
+TFrameExportKltVersENT* OuvrirExportAutomatise()
+{
+  if (!ChoisirDansMenu('F', {"Vers socle ENT", "Export automatisé ..."}))
+    return nullptr;
+  if (!TUtilisateur::Attendre([] { return FrameExport() != nullptr; }, 15000)) {
+    ADD_FAILURE() << "l'export automatisé ne s'ouvre pas ; " << TUtilisateur::Etat();
+    return nullptr;
+  }
+  LaisserVenirLesPairs(300);
+  TFrameExportKltVersENT* f = nullptr;
+  Synchroniser([&] { f = FrameExport(); });
+  return f;
+}
+
+// The exports of the server's establishment, as its data folder keeps them.
+nlohmann::json ExportsDuServeur() { return DocumentDuServeur("ExportsAuto.json"); }
+
+// The automated export shows the server's platform, none on a fresh server, and where the files
+// go; the next platform of the list, taken with the keyboard, shows its address, the automation
+// switched on opens its schedule and conditions, a folder of the server is typed as the
+// destination; cancelled, nothing reaches the server.
+void ExportAutomatise()
+{
+  TFrameExportKltVersENT* f = OuvrirExportAutomatise();
+  ASSERT_NE(f, nullptr);
+  std::string LAvant;
+  Synchroniser([&] {
+    EXPECT_TRUE(f->Automatique());
+    EXPECT_TRUE(f->FrameDestination() && f->FrameDestination()->GetVisible()) << "la destination des fichiers";
+    LAvant = f->ComboBoxSocleENT()->GetText();
+  });
+  EXPECT_EQ(LAvant, "Aucun");
+  ComparerFiche([] { return Screen->GetActiveForm(); }, "Fenetre/ConsoleDemoExportAutomatise");
+  const nlohmann::json LExportsAvant = ExportsDuServeur();
+  Synchroniser([&] { (void)f->ComboBoxSocleENT()->ParentForm()->FocusControl(f->ComboBoxSocleENT()); });
+  TUtilisateur::Touche(VK_DOWN);
+  ASSERT_TRUE(TUtilisateur::Attendre([f, LAvant] { return f->ComboBoxSocleENT()->GetText() != LAvant; }, 5000)) << TUtilisateur::Etat();
+  Synchroniser([&] { EXPECT_TRUE(f->FrameDestination()->RBVersURL()->GetVisible()) << "l'adresse du socle est proposée"; });
+  // A click that only closed what the combo showed is lost: clicked again, as the user does.
+  bool LActive = false;
+  for (int i = 0; i < 3 && !LActive; ++i) {
+    TUtilisateur::Cliquer([f]() -> TControl* { return f->FrameAuto()->CheckBoxActiver()->GetChecked() ? nullptr : f->FrameAuto()->CheckBoxActiver(); });
+    LActive = TUtilisateur::Attendre([f] { return f->FrameAuto()->CheckBoxActiver()->GetChecked(); }, 2000);
+  }
+  ASSERT_TRUE(LActive) << "l'automatisation ne s'active pas ; " << TUtilisateur::Etat();
+  // The destination: a folder of the server's disk (its data folder's SystemeFichiers/C), which
+  // its administrator made for the exports, named as the server names its paths.
+  const std::string LDestination = "C:\\Exports";
+  std::filesystem::create_directories(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "SystemeFichiers" / "C" / "Exports");
+  ASSERT_TRUE(TUtilisateur::Taper(f->FrameDestination()->EditPath(), LDestination)) << TUtilisateur::Etat();
+  // Tab to the next control: the folder is checked with the server as the edit is left.
+  TUtilisateur::Touche(VK_TAB);
+  LaisserVenirLesPairs(300);
+  ComparerFiche([] { return Screen->GetActiveForm(); }, "Fenetre/ConsoleDemoExportAutomatiseActive");
+  // Cancelled: nothing reaches the server.
+  TUtilisateur::Cliquer([f]() -> TControl* { return FrameExport() == f ? f->BtnAnnuler() : nullptr; });
+  ASSERT_TRUE(TUtilisateur::Attendre([] { return FrameExport() == nullptr && Screen->GetActiveForm() == TUtilisateur::Fenetre(); }, 15000))
+    << TUtilisateur::Etat();
+  EXPECT_EQ(ExportsDuServeur(), LExportsAvant);
+}
 }  // namespace
 
-TEST(ConsoleDemoBase, AProposDeLaBaseEtImportAutomatique)
+TEST(ConsoleDemoBase, AProposDeLaBaseImportEtExportAutomatiques)
 {
   if (!std::getenv("DISPLAY"))
     GTEST_SKIP() << "pas d'affichage";
@@ -193,6 +274,7 @@ TEST(ConsoleDemoBase, AProposDeLaBaseEtImportAutomatique)
                                 ASSERT_NO_FATAL_FAILURE(AttendreUtilisateursConnectes());
                                 ASSERT_NO_FATAL_FAILURE(AProposDeLaBase());
                                 ASSERT_NO_FATAL_FAILURE(ImportAutomatique());
+                                ASSERT_NO_FATAL_FAILURE(ExportAutomatise());
                               }),
               0);
     std::fflush(stdout);
