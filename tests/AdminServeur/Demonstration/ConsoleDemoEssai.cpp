@@ -257,9 +257,15 @@ TGraphicTab* TUtilisateur::Onglet(const std::string& ALibelle)
 
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur)
 {
-  TLigneDeCommande::DefinirParametres(
-    {(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "AdminServeur" / "adminserveur").string(),
-     "-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", std::to_string(APort)});
+  return ExecuterConsole({"-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", std::to_string(APort)}, AUtilisateur);
+}
+
+int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur)
+{
+  std::vector<std::string> LLigne{
+    (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "AdminServeur" / "adminserveur").string()};
+  LLigne.insert(LLigne.end(), AArguments.begin(), AArguments.end());
+  TLigneDeCommande::DefinirParametres(LLigne);
   DefinirClePartageeCommunication(CleCommunicationEssai());
   DefinirCleEchangeAutomatique(CleEchangeAutomatiqueEssai());
   std::thread LUtilisateur([&] {

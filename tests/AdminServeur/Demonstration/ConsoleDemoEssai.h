@@ -136,6 +136,9 @@ public:
 // The console of the script's command line, run to its end while AUtilisateur plays on a thread;
 // the user's last step ends the application. Gives the exit code.
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur);
+// The same with the command line's arguments after the program's name (none: the console starts
+// on its list of remote servers, as scripts/demarrer-demo.sh --deux-serveurs starts it).
+int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur);
 
 // The banner's controls that show the server's data folder: there once the banner has read the
 // server's state.
