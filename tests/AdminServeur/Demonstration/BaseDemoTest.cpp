@@ -42,15 +42,20 @@ std::string LireFichier(const std::filesystem::path& AChemin)
 // A document of the server's data folder; an empty object while it has none (or a broken one).
 nlohmann::json DocumentDuServeur(const std::string& AChemin)
 {
-  nlohmann::json L = nlohmann::json::parse(LireFichier(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / AChemin), nullptr, false);
+  nlohmann::json L =
+    nlohmann::json::parse(LireFichier(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / AChemin), nullptr, false);
   return L.is_object() ? L : nlohmann::json::object();
 }
 // The server's base in service and its journal of events, as its data folder keeps them.
-std::string BaseDuServeur() { return LireFichier(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "Bases" / "Demonstration.vnb"); }
+std::string BaseDuServeur()
+{
+  return LireFichier(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "Bases" / "Demonstration.vnb");
+}
 std::string JournalDuServeur()
 {
   std::string L;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "Journal"))
+  for (const auto& f :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(TConsoleDemoEssai::DossierServeur()) / "Journal"))
     if (f.is_regular_file())
       L += LireFichier(f.path());
   return L;
@@ -172,7 +177,8 @@ void ImportAutomatique()
   TUtilisateur::Cliquer([f]() -> TControl* { return f->GBParametreImportAutoKlt()->CheckBox(); });
   ASSERT_TRUE(TUtilisateur::Attendre([f] { return f->RBHeureFixe()->GetEnabled(); }, 5000)) << "les réglages de l'import s'ouvrent";
   TUtilisateur::Cliquer([f]() -> TControl* { return TUtilisateur::Active<TFicheImportAutoKlt>() == f ? f->BtnValider() : nullptr; });
-  ASSERT_TRUE(TUtilisateur::Attendre([f] { return Screen->GetActiveForm() && Screen->GetActiveForm() != f && Screen->GetActiveForm() != TUtilisateur::Fenetre(); }, 15000))
+  ASSERT_TRUE(TUtilisateur::Attendre(
+    [f] { return Screen->GetActiveForm() && Screen->GetActiveForm() != f && Screen->GetActiveForm() != TUtilisateur::Fenetre(); }, 15000))
     << "le refus du serveur ne s'affiche pas ; " << TUtilisateur::Etat();
   const std::string LMessage = TUtilisateur::Etat();
   EXPECT_NE(LMessage.find("Aucun dossier de lecture n'est indiqué pour l'import automatique."), std::string::npos) << LMessage;
@@ -241,7 +247,8 @@ void ExportAutomatise()
   // A click that only closed what the combo showed is lost: clicked again, as the user does.
   bool LActive = false;
   for (int i = 0; i < 3 && !LActive; ++i) {
-    TUtilisateur::Cliquer([f]() -> TControl* { return f->FrameAuto()->CheckBoxActiver()->GetChecked() ? nullptr : f->FrameAuto()->CheckBoxActiver(); });
+    TUtilisateur::Cliquer(
+      [f]() -> TControl* { return f->FrameAuto()->CheckBoxActiver()->GetChecked() ? nullptr : f->FrameAuto()->CheckBoxActiver(); });
     LActive = TUtilisateur::Attendre([f] { return f->FrameAuto()->CheckBoxActiver()->GetChecked(); }, 2000);
   }
   ASSERT_TRUE(LActive) << "l'automatisation ne s'active pas ; " << TUtilisateur::Etat();

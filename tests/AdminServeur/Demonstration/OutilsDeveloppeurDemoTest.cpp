@@ -74,8 +74,9 @@ void InspecteurSurLaListe()
     EXPECT_EQ(f->ControleDuNoeud(f->Arbre()->GetPremierNoeud()), TUtilisateur::Fenetre());
   });
   // What describes the selected control holds its address and sizes of this run.
-  ComparerFiche([] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Fenetre/ConsoleDemoInspecteurF11",
-                [](TCustomForm* f) { return std::vector<TRect>{RectangleDansFiche(f, static_cast<TFicheEspionStructureF11*>(f)->LblInfos())}; });
+  ComparerFiche(
+    [] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Fenetre/ConsoleDemoInspecteurF11",
+    [](TCustomForm* f) { return std::vector<TRect>{RectangleDansFiche(f, static_cast<TFicheEspionStructureF11*>(f)->LblInfos())}; });
   TUtilisateur::Touche(VK_ESCAPE);
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FicheOuverte<TFicheEspionStructureF11>() == nullptr; }, 10000)) << TUtilisateur::Etat();
 }
@@ -132,7 +133,8 @@ void StatistiquesDeLaListe()
     auto* f = FicheOuverte<TFormSkinListeStats>();
     return f ? f->PanelTitre()->Bouton(btQuitter) : nullptr;
   });
-  EXPECT_TRUE(TUtilisateur::Attendre([] { return !ListeUtilisateurs()->EstModeTableur() && FicheOuverte<TFormSkinListeStats>() == nullptr; }, 10000))
+  EXPECT_TRUE(
+    TUtilisateur::Attendre([] { return !ListeUtilisateurs()->EstModeTableur() && FicheOuverte<TFormSkinListeStats>() == nullptr; }, 10000))
     << "le bouton de la fenêtre ne la ferme pas ; " << TUtilisateur::Etat();
 }
 

@@ -62,7 +62,8 @@ void EcrireListeServeurs(const std::filesystem::path& AFichier, const std::vecto
 {
   std::filesystem::create_directories(AFichier.parent_path());
   std::ofstream L(AFichier, std::ios::binary);
-  L << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"1\"><LISTESERVEURSADMINADISTANCE VERSION=\"1\"><ACTIVE>true</ACTIVE><SERVEURS>";
+  L << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"1\"><LISTESERVEURSADMINADISTANCE "
+       "VERSION=\"1\"><ACTIVE>true</ACTIVE><SERVEURS>";
   for (size_t i = 0; i < APorts.size(); ++i)
     L << "<SERVEUR><NOMDOMAINE>127.0.0.1</NOMDOMAINE><PORTTCP>" << APorts[i] << "</PORTTCP><NOM>Démonstration " << i + 1
       << "</NOM><DESCRIPTION>Serveur de démonstration " << i + 1 << "</DESCRIPTION></SERVEUR>";
