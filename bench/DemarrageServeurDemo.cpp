@@ -6,6 +6,22 @@
 // the counter "rapport" (server / listener, median of the pairs) holds them under the same load;
 // the server runs with VN_TRACE_DEMARRAGE=1, and the trace of its median start is printed at the
 // end.
+//
+// What it gave when the server came to listen before its services are registered (release build,
+// this shared machine; each set 5 runs of 30 pairs, the previous program and this one run in turn,
+// copied in place; median of the 5 medians, min-max; server / EcouteMinimale in the same pairs /
+// rapport):
+//
+//   | set (load)              | before                                     | after                                  |
+//   | 1 (18)                  | 23.0 (21.8-24.0) / 1.70 / 13.1 (12.7-13.6) | 9.6 (6.9-10.6) / 1.62 / 5.3 (5.2-5.7) |
+//   | 2 (20, builds running)  | 24.5 (22.3-25.4) / 4.78 / 5.7 (5.2-7.0)    | 11.8 (9.9-12.0) / 4.79 / 2.7 (2.4-3.2) |
+//   | 3 (14)                  | 17.7 (16.1-23.8) / 1.51 / 11.6 (11.2-13.4) | 6.9 (6.1-8.6) / 1.50 / 4.7 (4.3-4.9)  |
+//
+// The trace of a start now: the loader and the static initialisers 2.5-4 ms, the 60 module starts
+// 1.5-2.5 ms (none above 0.2), the state 0.1-0.4 ms, the TCP listening 0.3-0.8 ms after it; the
+// registration of the services (2-3 ms, the first use of their call tables), the first writings
+// of a new folder and the local socket come after the connection is taken. What is left between
+// this and three times the bare listener is the program's start before main and its modules.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>

@@ -12,7 +12,7 @@ Every method carries its wire number; the numbers are also recorded beside the d
 Module.services.numeros, and the generation refuses a declaration that disagrees with the record.
 --enregistrer writes the record from the declarations (after a method was added, on purpose): the
 record's diff is then the change of contract that review sees.
-The syntax is described in docs/ARCHITECTURE.md. Only the Python 3 standard library is used.
+The syntax is described in CommunProduits/Serialisation/README.md ("Declaration files"). Only the Python 3 standard library is used.
 """
 
 import os

@@ -1,5 +1,9 @@
 #include "AdminServeur/Assistance/FicheCourrierAssistance.h"
 
+#include <algorithm>
+
+#include "AdminServeur/Assistance/FicheChangementAdresseContact.h"
+#include "AdminServeur/Assistance/FicheCourrierAssistance_Etape2.h"
 #include "AdminServeur/Assistance/FicheCourrierParamAvances.h"
 #include "AdminServeur/Assistance/VerificationCourrierAssistance.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
@@ -17,6 +21,7 @@
 #include "CommunProduits/Affichage/Saisies/Champs/VnSpellRichEdit.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "Plateforme/Systeme/Format.h"
 
@@ -43,6 +48,20 @@ TVnLabel* CreerLabel(TComponent* AOwner, TWinControl* AParent, const char* ANom,
   return l;
 }
 
+// Bold whatever the skin says.
+TVnLabel* CreerLabelGras(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
+{
+  auto* l = Creer<TVnLabelPoliceLibre>(AOwner);
+  l->SetName(ANom);
+  l->SetAutoSize(true);
+  l->SetCaption(ACaption);
+  l->SetLeft(ALeft);
+  l->SetTop(ATop);
+  l->SetParent(AParent);
+  DefinirStylePolice(l, TFontStyles{fsBold}, l->GetFont().GetColor());
+  return l;
+}
+
 // Red whatever the skin says.
 TVnLabel* CreerLabelRouge(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
 {
@@ -61,6 +80,29 @@ TVnLabel* CreerAsterisque(TComponent* AOwner, TWinControl* AParent, const char* 
 {
   return CreerLabelRouge(AOwner, AParent, ANom, "*", ALeft, ATop);
 }
+
+// The length of a text as the edits count it, in code points.
+size_t PointsCode(const std::string& ATexte)
+{
+  size_t n = 0;
+  for (const char c : ATexte)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
+
+// The user files' edit: a double-click selects all of it.
+class TEditPiecesJointes : public TVnEdit
+{
+  VN_CLASSE(TEditPiecesJointes, TVnEdit)
+public:
+  using TVnEdit::TVnEdit;
+  void DblClick() override
+  {
+    TVnEdit::DblClick();
+    SelectAll();
+  }
+};
 
 std::vector<std::string> Lignes(const std::string& ATexte)
 {
@@ -96,12 +138,13 @@ TVnEdit* TFicheEnvoiCourrierAssistance::AjouterLigne(TWinControl* AParent, const
                                                      const char* ANomEdit, int ATop, bool AAsterisque)
 {
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
-  (void)CreerLabel(this, AParent, ANomLabel, ACaption, D(Marge), ATop + D(5));
+  TVnLabel* l = CreerLabelGras(this, AParent, ANomLabel, ACaption, D(Marge), ATop + D(5));
   auto* e = Creer<TVnEdit>(this);
   e->SetName(ANomEdit);
   e->SetBounds(D(LargeurLabels), ATop, D(LargeurClient - LargeurLabels - Marge * 4), D(HauteurLigne - 4));
   e->SetParent(AParent);
   e->OnExit = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::ChampQuitte);
+  FLignes.emplace_back(l, e);
   if (AAsterisque)
     (void)CreerAsterisque(this, AParent, (std::string(ANomLabel) + "Asterisque").c_str(), D(LargeurClient - Marge * 3), ATop + D(3));
   return e;
@@ -122,8 +165,7 @@ void TFicheEnvoiCourrierAssistance::ConstruireExpediteur()
   const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
   FPanelExpediteur = CreerPanneauNu(this, this, "PanelExpediteur", alTop);
   TVnSkinPanel* LExpediteur = FPanelExpediteur;
-  FLabelReference = CreerLabel(this, LExpediteur, "LabelReference", "", D(Marge), D(Marge));
-  DefinirStylePolice(FLabelReference, TFontStyles{fsBold}, FLabelReference->GetFont().GetColor());
+  FLabelReference = CreerLabelGras(this, LExpediteur, "LabelReference", "", D(Marge), D(Marge));
   int y = D(Marge) + D(HauteurLigne);
   FEditNom = AjouterLigne(LExpediteur, "LabelNom", FicheCourrierAssistance_RS_VotreNom.Texte(), "EditNom", y, true);
   y += D(HauteurLigne);
@@ -146,6 +188,18 @@ void TFicheEnvoiCourrierAssistance::ConstruireExpediteur()
   y += FTelephones->GetHeight() + D(Marge);
   FEditNumTicket = AjouterLigne(LExpediteur, "LabelNumTicket", FicheCourrierAssistance_RS_NumTicket.Texte(), "EditNumTicket", y, false);
   y += D(HauteurLigne);
+  // The recipient shows only to the developers; a double-click with Shift and Ctrl changes it.
+  TVnSkinPanel* LDestinataire = CreerPanneauNu(this, LExpediteur, "PanelAdresseDestinataire", alNone);
+  LDestinataire->SetBounds(0, y, D(LargeurClient), D(HauteurLigne));
+  FLabelAdresseDestinataire = CreerLabelGras(this, LDestinataire, "LabelAdresseDestinataire", "", D(Marge), D(5));
+  FLabelAdresseDestinataire->OnDblClick = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::LabelAdresseDestinataireDblClick);
+  FEditAdresseDestinataire = Creer<TVnEdit>(this);
+  FEditAdresseDestinataire->SetName("EditAdresseDestinataire");
+  FEditAdresseDestinataire->SetVisible(false);
+  FEditAdresseDestinataire->SetParent(LDestinataire);
+  LDestinataire->SetVisible(GOptionsCommunProduits.debug);
+  if (GOptionsCommunProduits.debug)
+    y += D(HauteurLigne);
   FEditObjet = AjouterLigne(LExpediteur, "LabelObjet", FicheCourrierAssistance_RS_Objet.Texte(), "EditObjet", y, false);
   y += D(HauteurLigne);
   LExpediteur->SetHeight(y);
@@ -165,15 +219,16 @@ void TFicheEnvoiCourrierAssistance::ConstruireDetail()
   }
   FPanelFichiers = CreerPanneauNu(this, FPanelPiecesJointes, "PanelPiecesJointesutilisateur", alBottom);
   FPanelFichiers->SetHeight(D(HauteurLigne));
-  (void)CreerLabel(this, FPanelFichiers, "LabelJoindre", FicheCourrierAssistance_RS_Joindre.Texte(), D(Marge), D(5));
+  (void)CreerLabelGras(this, FPanelFichiers, "LabelJoindre", FicheCourrierAssistance_RS_Joindre.Texte(), D(Marge), D(5));
   auto* b = Creer<TVnButton>(this);
   b->SetName("BtnPieceJointe");
   b->SetCaption("...");
   b->SetBounds(D(80), 0, D(30), D(HauteurLigne - 4));
   b->SetParent(FPanelFichiers);
   b->OnClick = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::BtnPieceJointeClick);
-  FEditPiecesJointes = Creer<TVnEdit>(this);
+  FEditPiecesJointes = Creer<TEditPiecesJointes>(this);
   FEditPiecesJointes->SetName("VnEditPiecesJointes");
+  FEditPiecesJointes->OnKeyDown = TKeyEvent(this, &TFicheEnvoiCourrierAssistance::EditPiecesJointesKeyDown);
   FEditPiecesJointes->SetReadOnly(true);
   FEditPiecesJointes->SetBounds(D(120), 0, D(LargeurClient - 120 - Marge * 2), D(HauteurLigne - 4));
   FEditPiecesJointes->SetParent(FPanelFichiers);
@@ -181,19 +236,23 @@ void TFicheEnvoiCourrierAssistance::ConstruireDetail()
 
   FPanelFonction = CreerPanneauNu(this, this, "PanelFonctionDemande", alTop);
   FPanelFonction->SetHeight(D(HauteurLigne + Marge));
-  (void)CreerLabel(this, FPanelFonction, "LabelFonctionDemande", FicheCourrierAssistance_RS_FonctionConcernee.Texte(), D(Marge), D(7));
+  TVnLabel* LFonction =
+    CreerLabelGras(this, FPanelFonction, "LabelFonctionDemande", FicheCourrierAssistance_RS_FonctionConcernee.Texte(), D(Marge), D(7));
   FComboFonction = Creer<TVnComboBox>(this);
   FComboFonction->SetName("ComboFonction");
   FComboFonction->SetBounds(D(LargeurLabels), D(2), D(LargeurClient - LargeurLabels - Marge * 4), D(HauteurLigne - 4));
   FComboFonction->SetParent(FPanelFonction);
   FComboFonction->OnChange = TNotifyEvent(this, &TFicheEnvoiCourrierAssistance::ComboFonctionChange);
+  FLignes.emplace_back(LFonction, FComboFonction);
   (void)CreerAsterisque(this, FPanelFonction, "LabelAsterisqueFonction", D(LargeurClient - Marge * 3), D(5));
 
   TVnSkinPanel* LDescription = CreerPanneauNu(this, this, "PanelDescription", alClient);
   TVnLabel* l =
-    CreerLabel(this, LDescription, "LabelDescription", FicheCourrierAssistance_RS_Description.Texte() + " ", D(Marge), D(Marge) / 2);
+    CreerLabelGras(this, LDescription, "LabelDescription", FicheCourrierAssistance_RS_Description.Texte() + " ", D(Marge), D(Marge) / 2);
   (void)CreerAsterisque(this, LDescription, "LabelAsterisqueDescription", D(Marge) + l->GetWidth(), D(Marge) / 2);
   TVnLabel* LCourtoisie = CreerLabel(this, LDescription, "LabelCourtoisie", FicheCourrierAssistance_RS_Courtoisie.Texte(), D(Marge), 0);
+  LCourtoisie->SetAlignWithMargins(true);
+  LCourtoisie->Margins().Definir(D(Marge), 0, D(Marge), D(2));
   LCourtoisie->SetAlign(alBottom);
   FMemoDescription = Creer<TVnSpellRichEdit>(this);
   FMemoDescription->SetName("MemoDescription");
@@ -274,12 +333,41 @@ void TFicheEnvoiCourrierAssistance::Initialiser(TCourrierAssistance* ACourrier, 
   FPanelFichiers->SetVisible(static_cast<bool>(FFichiersLibres));
   for (size_t i = LCase; i < FCasesPiecesJointes.size(); ++i)
     FCasesPiecesJointes[i]->SetVisible(false);
+  AjusterPanneauPiecesJointes(LCase);
+}
+
+void TFicheEnvoiCourrierAssistance::AjusterPanneauPiecesJointes(size_t ACasesUtilisees)
+{
+  // As high as the boxes used and the user files' line; the form follows when the panel shows.
+  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
+  const int LHauteur =
+    D(Marge) + static_cast<int>(ACasesUtilisees) * D(HauteurLigne) + (FPanelFichiers->GetVisible() ? D(HauteurLigne) : 0);
+  const int LDelta = LHauteur - FPanelPiecesJointes->GetHeight();
+  FPanelPiecesJointes->SetHeight(LHauteur);
+  if (FPanelPiecesJointes->GetVisible())
+    SetClientSize(ClientWidth(), ClientHeight() + LDelta);
+}
+
+void TFicheEnvoiCourrierAssistance::AlignerSaisies()
+{
+  // The edits start after the widest of their labels; their right edge stays.
+  const auto D = [this](int v) { return ::AdapterAuDPI(v, GetCurrentPPI()); };
+  int LLargeur = 0;
+  for (const auto& [LLabel, LSaisie] : FLignes)
+    LLargeur = std::max(LLargeur, LLabel->GetWidth());
+  const int LGauche = D(Marge) + LLargeur + D(Marge);
+  for (const auto& [LLabel, LSaisie] : FLignes) {
+    const int LDroite = LSaisie->GetLeft() + LSaisie->GetWidth();
+    LSaisie->SetBounds(LGauche, LSaisie->GetTop(), std::max(D(40), LDroite - LGauche), LSaisie->GetHeight());
+  }
 }
 
 void TFicheEnvoiCourrierAssistance::DoShow()
 {
   if (FCourrier) {
     FLabelReference->SetCaption(Format(FicheCourrierAssistance_RS_NumeroCompte.Texte(), {FCourrier->NumeroClient()}));
+    FLabelAdresseDestinataire->SetCaption(Format(FicheCourrierAssistance_RS_Destinataire.Texte(), {FCourrier->EmailContact()}));
+    AlignerSaisies();
     FEditNom->SetText(FCourrier->NomExpediteur());
     FEditEtablissement->SetText(FCourrier->NomEtablissement());
     TUtilitaireAdresseEmail::EditerDesAdresses(FCourrier->AdresseExpediteur(), FEditEmail);
@@ -378,6 +466,58 @@ void TFicheEnvoiCourrierAssistance::ActualiserPiecesJointes()
   FEditPiecesJointes->SetEnabled(!LVide);
 }
 
+void TFicheEnvoiCourrierAssistance::EditPiecesJointesKeyDown(TObject*, WPARAM& AKey, TShiftState)
+{
+  if (AKey != VK_DELETE && AKey != VK_BACK)
+    return;
+  if (FEditPiecesJointes->GetSelStart() > 0 || FEditPiecesJointes->GetSelLength() > 0)
+    RetirerFichiersSelectionnes();
+  AKey = 0;
+}
+
+void TFicheEnvoiCourrierAssistance::RetirerFichiersSelectionnes()
+{
+  if (!FFichiersLibres)
+    return;
+  const size_t LDebut = static_cast<size_t>(FEditPiecesJointes->GetSelStart());
+  const size_t LFin = LDebut + static_cast<size_t>(FEditPiecesJointes->GetSelLength());
+  // The n-th file shown spans its separating blank, its name and its ";".
+  std::vector<std::string> LARetirer;
+  size_t b = 0;
+  for (const IPtr<IPieceJointeCourrierAssistance>& P : FFichiersLibres->PiecesJointes()) {
+    if (!P->GetJointe())
+      continue;
+    const size_t e = b + (b > 0 ? 1 : 0) + PointsCode(P->GetLibelle()) + 1;
+    if (LDebut < e && LFin >= b)
+      LARetirer.push_back(P->GetNomFichier());
+    b = e;
+  }
+  if (LARetirer.empty())
+    return;
+  for (const std::string& f : LARetirer)
+    FFichiersLibres->Retirer(f);
+  ActualiserPiecesJointes();
+}
+
+void TFicheEnvoiCourrierAssistance::LabelAdresseDestinataireDblClick(TObject*)
+{
+  const TShiftState LTouches = EtatTouches();
+  if (!FCourrier || !LTouches.Contient(ssShift) || !LTouches.Contient(ssCtrl))
+    return;
+  auto* f = Creer<TFicheChangementAdresseContact>(this);
+  try {
+    f->SetAdresse(FCourrier->EmailContact());
+    if (f->ShowModal() == mrOk) {
+      FCourrier->SetEmailContact(f->Adresse());
+      FLabelAdresseDestinataire->SetCaption(Format(FicheCourrierAssistance_RS_Destinataire.Texte(), {FCourrier->EmailContact()}));
+    }
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
 void TFicheEnvoiCourrierAssistance::BtnPieceJointeClick(TObject*)
 {
   if (!FFichiersLibres || !FCourrier)
@@ -472,8 +612,22 @@ bool TEtapesCourrierAssistanceFiches::PremiereEtape(TCourrierAssistanceUtile& AC
   return LOk;
 }
 
-TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile&, TypeOptionBaseJointe,
-                                                                const IPtr<IInformationApplication>&)
+TypeReponseEtape2 TEtapesCourrierAssistanceFiches::SecondeEtape(TCourrierAssistanceUtile& ACourrier, TypeOptionBaseJointe AOptionBaseJointe,
+                                                                const IPtr<IInformationApplication>& AInformationApplication)
 {
-  throw Exception(Chaine_EnvoiCourrierAssistance_RS_AssistantIndisponible.Texte());
+  // The step offers the database ticked; without the sender's consent it does not go.
+  ACourrier.SetAvecBase(true);
+  TypeReponseEtape2 LReponse;
+  auto* f = Creer<TFicheEnvoiCourrierAssistance_Etape2>(nullptr);
+  try {
+    f->Initialiser(&ACourrier, AOptionBaseJointe, AInformationApplication);
+    LReponse.Valide = f->ShowModal() == mrOk;
+    LReponse.Consentement = LReponse.Valide && f->Consentement();
+    LReponse.NbJours = LReponse.Valide ? f->GetNbJours() : 0;
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+  return LReponse;
 }

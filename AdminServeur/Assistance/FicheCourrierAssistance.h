@@ -12,6 +12,7 @@
 // Files dropped on the form from the desktop join the user's files. Main thread only.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdminServeur/Assistance/Utilitaire_EnvoiCourrierAssistance.h"
@@ -34,6 +35,7 @@ VN_RESOURCESTRING(FicheCourrierAssistance_RS_VotreNom, "Votre nom");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEmail, "Votre e-mail");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEtablissement, "Votre établissement");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_NumTicket, "Numéro de ticket si dossier en cours");
+VN_RESOURCESTRING(FicheCourrierAssistance_RS_Destinataire, "A %0:s");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_Objet, "Objet");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_DetailDemande, "Détail de ma demande");
 VN_RESOURCESTRING(FicheCourrierAssistance_RS_Joindre, "Joindre :");
@@ -64,6 +66,9 @@ public:
   void AjouterFichiers(const std::vector<std::string>& AFichiers);
   // The text of the user files' edit.
   std::string TextePiecesJointes() const;
+  // Takes back every user file that the selection of the files' edit touches (or the file at its
+  // caret), as Delete and Backspace do.
+  void RetirerFichiersSelectionnes();
 
   TVnEdit* EditNom() const { return FEditNom; }
   TVnEdit* EditEmail() const { return FEditEmail; }
@@ -79,6 +84,7 @@ public:
   TVnSkinPanel* PanelFonctionDemande() const { return FPanelFonction; }
   TVnButton* BtnValider() const { return FBtnValider; }
   TVnButton* BtnParametresAvances() const { return FBtnParametresAvances; }
+  TVnLabel* LabelAdresseDestinataire() const { return FLabelAdresseDestinataire; }
   // The field that has, or would have, the focus.
   TWinControl* ChampFocus() const { return FChampFocus; }
 
@@ -102,6 +108,10 @@ private:
   void BtnParametresAvancesClick(TObject* ASender);
   void ActualiserPiecesJointes();
   void Focaliser(TWinControl* AChamp);
+  void AlignerSaisies();
+  void AjusterPanneauPiecesJointes(size_t ACasesUtilisees);
+  void EditPiecesJointesKeyDown(TObject* ASender, WPARAM& AKey, TShiftState AShift);
+  void LabelAdresseDestinataireDblClick(TObject* ASender);
 
   TCourrierAssistance* FCourrier = nullptr;
   IPtr<IPieceJointeFichiersLibres> FFichiersLibres;
@@ -110,6 +120,10 @@ private:
   // The controls are owned by the form.
   TVnSkinPanel* FPanelExpediteur = nullptr;
   TVnLabel* FLabelReference = nullptr;
+  // The labels of the edits, each beside its edit.
+  std::vector<std::pair<TVnLabel*, TWinControl*>> FLignes;
+  TVnLabel* FLabelAdresseDestinataire = nullptr;
+  TVnEdit* FEditAdresseDestinataire = nullptr;
   TVnEdit* FEditNom = nullptr;
   TVnEdit* FEditEmail = nullptr;
   TVnEdit* FEditEtablissement = nullptr;
@@ -132,7 +146,7 @@ class TEtapesCourrierAssistanceFiches : public IEtapesCourrierAssistance
 {
 public:
   bool PremiereEtape(TCourrierAssistanceUtile& ACourrier, bool AEtapeSuivante) override;
-  // The consent step is not offered by this console yet: it raises.
+  // The consent step; the database is offered ticked.
   TypeReponseEtape2 SecondeEtape(TCourrierAssistanceUtile& ACourrier, TypeOptionBaseJointe AOptionBaseJointe,
                                  const IPtr<IInformationApplication>& AInformationApplication) override;
 };

@@ -4,6 +4,7 @@
 // into a texture of its own size.
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -452,6 +453,37 @@ constexpr int cEssaisAffichageNomme = 6;
 // SDL falls back on drivers that show nothing when no display answers: "offscreen" draws into
 // memory, and a program on it waits unseen for a user who cannot reach it. "dummy" is taken only
 // when asked for by name (tests that need SDL without a display).
+#if defined(SDL_VIDEO_DRIVER_X11)
+// SDL's X11 driver asks about windows that the window manager may have destroyed a moment before
+// (on a configure event it translates the window's position through its parent, the frame of a
+// pop-up that has just closed): the X library's default handler ends the program on the BadWindow
+// that answers. Those answers are dropped; any other error goes to the handler that was there.
+using TypeGestionnaireErreursX = int (*)(Display*, XErrorEvent*);
+TypeGestionnaireErreursX GGestionnaireErreursXPrecedent = nullptr;
+
+int GererErreurX(Display* AAffichage, XErrorEvent* AErreur)
+{
+  if (AErreur->error_code == BadWindow)
+    return 0;
+  return GGestionnaireErreursXPrecedent ? GGestionnaireErreursXPrecedent(AAffichage, AErreur) : 0;
+}
+
+// The X library is SDL's, already loaded by its driver.
+void InstallerGestionnaireErreursX()
+{
+  void* LBibliotheque = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!LBibliotheque)
+    return;
+  using TypeInstaller = TypeGestionnaireErreursX (*)(TypeGestionnaireErreursX);
+  if (auto LInstaller = reinterpret_cast<TypeInstaller>(dlsym(LBibliotheque, "XSetErrorHandler"))) {
+    const TypeGestionnaireErreursX LPrecedent = LInstaller(&GererErreurX);
+    if (LPrecedent != &GererErreurX)
+      GGestionnaireErreursXPrecedent = LPrecedent;
+  }
+  dlclose(LBibliotheque);
+}
+#endif
+
 bool PiloteQuiAffiche(const char* APilote)
 {
   const std::string LPilote = APilote ? APilote : "";
@@ -485,6 +517,10 @@ TBackendNatif* CreerBackendSDL()
   for (int LEssai = 0, LPause = 100;; ++LEssai, LPause *= 2) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
       if (PiloteQuiAffiche(SDL_GetCurrentVideoDriver())) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+          InstallerGestionnaireErreursX();
+#endif
         SDL_StartTextInput();
         TracerDemarrage("fin vidéo SDL");
         return new TBackendSDL;

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <thread>
 #include <unistd.h>
 
@@ -192,15 +193,64 @@ class TEcouteServeurDemo::TInterlocuteurServeurDemo : public TInterlocuteurServi
   VN_CLASSE(TEcouteServeurDemo::TInterlocuteurServeurDemo, TInterlocuteurServiceCommunication)
 public:
   TInterlocuteurServeurDemo(TServeurDemo* AServeur, bool ASocketLocale, const IPtr<IConnecteurServiceCommunication>& AConnecteur,
-                            const IPtr<IRefJsonObject>& AInfoProtection)
-      : TInterlocuteurServiceCommunication(RolesServeurDonnees, AConnecteur, AInfoProtection, false, nullptr,
-                                           TypeClasseFormatSerialisation{}),
+                            std::string AVersion)
+      : TInterlocuteurServiceCommunication(RolesServeurDonnees, AConnecteur, nullptr, false, nullptr, TypeClasseFormatSerialisation{}),
         FServeur(AServeur),
-        FSocketLocale(ASocketLocale)
+        FSocketLocale(ASocketLocale),
+        FVersion(std::move(AVersion))
   {}
+
+  // Who the server says it is, made when the first peer is told: the product's identity is the
+  // first use of its names, which takes longer than opening the end point.
+  IPtr<IRefJsonObject> GetInfoProtection() override
+  {
+    if (!FDescripteur) {
+      // The end point's own pairs (type, identifier, roles) over the product's.
+      auto* LDescripteur = new TJsonObject(DescripteurServeurDemo(FVersion)->GetJsonObject());
+      for (const auto& [LCle, LValeur] : TInterlocuteurServiceCommunication::GetInfoProtection()->GetJsonObject().items())
+        (*LDescripteur)[LCle] = LValeur;
+      FDescripteur = CreerRefJsonObject(LDescripteur, true);
+    }
+    return FDescripteur;
+  }
 
   void TransmettreMessage(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
                           int32_t AAutorisations, const TBytes& AContenu) override
+  {
+    // Until the services are registered a call waits its turn; the declarations of the peers
+    // pass, so that a console sees the server as soon as its connection is taken. A call that
+    // comes while the held ones are handed on goes behind them.
+    if ((AAutorisations & AutorisationAppelRecu) && (!FServi || !FRetenus.empty())) {
+      FRetenus.push_back({0, ASource, AIdSource, AIdCible, ANumeroAppel, AAutorisations, AContenu});
+      return;
+    }
+    Traiter(ASource, AIdSource, AIdCible, ANumeroAppel, AAutorisations, AContenu);
+  }
+
+  // The services are there: the held calls are handed on in the order they came. One whose
+  // caller went meanwhile is answered into the void.
+  void Relacher()
+  {
+    if (FServi)
+      return;
+    FServi = true;
+    IPtr<IInterlocuteur> LGarde(static_cast<IInterlocuteur*>(this));
+    while (!FRetenus.empty() && FServeur) {
+      // Still at the front while it runs: a call that comes meanwhile goes behind the rest.
+      const TAppelDiffere LAppel = FRetenus.front();
+      try {
+        Traiter(LAppel.Source, LAppel.IdSource, LAppel.IdCible, LAppel.Numero, LAppel.Autorisations, LAppel.Contenu);
+      } catch (const std::exception&) {
+        // The caller's channel is gone: the answer has nowhere to go.
+      }
+      if (!FRetenus.empty())
+        FRetenus.pop_front();
+    }
+  }
+  size_t AppelsRetenus() const { return FRetenus.size(); }
+
+  void Traiter(const IPtr<IIntermediaire>& ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t ANumeroAppel,
+               int32_t AAutorisations, const TBytes& AContenu)
   {
     // A connection opened before its address was refused (a list changed, a suspension) is
     // closed at its next message.
@@ -286,6 +336,7 @@ public:
   {
     FServeur = nullptr;
     FDifferes.clear();
+    FRetenus.clear();
   }
 
 private:
@@ -302,6 +353,12 @@ private:
   TServeurDemo* FServeur;  // weak: cleared when the end point closes
   bool FSocketLocale;
   std::vector<TAppelDiffere> FDifferes;
+  // Whether the server's services are registered in this interlocutor; the calls that came
+  // before, in their order.
+  bool FServi = false;
+  std::deque<TAppelDiffere> FRetenus;
+  std::string FVersion;
+  IPtr<IRefJsonObject> FDescripteur;
 };
 
 // The idle step of the delayed calls of both end points.
@@ -334,14 +391,41 @@ void TEcouteServeurDemo::Preparer(TCote& ACote, const IPtr<TConnecteurServiceCom
                                   TypeTransportServeurDemo ATransport)
 {
   ACote.Connecteur = AConnecteur;
-  ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(&FServeur, ATransport == TSD_SocketLocale,
-                                                                                         IPtr<IConnecteurServiceCommunication>(AConnecteur),
-                                                                                         DescripteurServeurDemo(FServeur.Etat().Version)));
+  ACote.Interlocuteur = IPtr<TInterlocuteurServeurDemo>(Creer<TInterlocuteurServeurDemo>(
+    &FServeur, ATransport == TSD_SocketLocale, IPtr<IConnecteurServiceCommunication>(AConnecteur), FServeur.Etat().Version));
   ACote.Suivi = IPtr<TSuivi>(Creer<TSuivi>(&FServeur, ATransport == TSD_Tcp));
   ACote.Suivi->Connecteur = AConnecteur.get();
   ACote.Suivi->Interlocuteur = ACote.Interlocuteur.get();
   AConnecteur->GetInvocateurAbonnes()->Abonner(IPtr<IInterface>(static_cast<IAbonneCommunication*>(ACote.Suivi.get())), false);
-  FServeur.Servir(ACote.Interlocuteur.get(), ATransport);
+  ACote.Transport = ATransport;
+  if (FServicesServis)
+    ServirCote(ACote);
+}
+
+void TEcouteServeurDemo::ServirCote(TCote& ACote)
+{
+  if (!ACote.Interlocuteur)
+    return;
+  FServeur.Servir(ACote.Interlocuteur.get(), ACote.Transport);
+  ACote.Interlocuteur->Relacher();
+}
+
+void TEcouteServeurDemo::ServirServices()
+{
+  if (FServicesServis)
+    return;
+  FServicesServis = true;
+  for (TCote* C : {&FTcp, &FTube, &FAdministration})
+    ServirCote(*C);
+}
+
+size_t TEcouteServeurDemo::AppelsRetenus() const
+{
+  size_t LNombre = 0;
+  for (const TCote* C : {&FTcp, &FTube, &FAdministration})
+    if (C->Interlocuteur)
+      LNombre += C->Interlocuteur->AppelsRetenus();
+  return LNombre;
 }
 
 // A port that another program holds is refused at once: the server then serves on its local
@@ -439,11 +523,11 @@ void TEcouteServeurDemo::Demarrer(int ADelaiMs)
       NomTubeServeurDemo(LEtat.TubeLocal), ModeOuvertureTubeServeurConsole, 0u, NbInstancesTubeServeurConsole,
       TailleTamponTubeServeurConsole, TailleTamponTubeServeurConsole, TimeoutTubeServeurConsole, SddlTubeServeurConsole)),
     FAttente, true));
+  // The TCP side first: the consoles of other machines come that way.
+  OuvrirTcp();
   Preparer(FTube, LTube, TSD_SocketLocale);
   FDifferes = IPtr<TServiceAppelsDifferes>(Creer<TServiceAppelsDifferes>(this));
   TServicesApplication::Ajouter(IPtr<IServiceVarne>(FDifferes.get()), dsiIdle, psiIndifferent, true);
-
-  OuvrirTcp();
   FTube.Interlocuteur->SetConnecteurActif(true);
   PomperServeurDemo(
     [&] { return (FTcp.Suivi->Fini || !FTcp.Suivi->Erreur.empty()) && (FTube.Suivi->Fini || !FTube.Suivi->Erreur.empty()); }, ADelaiMs);

@@ -5,7 +5,12 @@
 //
 //   TEcouteServeurDemo LEcoute(LServeur, LAttente);
 //   LEcoute.Demarrer();                       // a TCP failure is kept in the server, as the console reads it
+//   LEcoute.ServirServices();                 // the calls that came meanwhile are answered
 //   SignalerDemarrageServeurDemo(LNomDeclaration, LAttente, 2000);
+//
+// The end points listen before the server's services are registered (their first registration
+// builds the services' call tables, the longest part of the start): a connection is taken at
+// once, the peers' declarations pass, and each call waits, in its order, until ServirServices.
 //
 // Everything here runs on the main thread, which must keep pumping the application's idle
 // step (the communication threads hand their events to it). The calls that come over a channel
@@ -49,6 +54,12 @@ public:
   // ADelaiMs. A TCP failure is kept in the server (ErreurEcouteTCP) and the local socket still
   // serves; a failure of the local socket raises.
   void Demarrer(int ADelaiMs = 10000);
+  // Registers the server's services on every end point and hands on the calls held until then,
+  // in the order they came; an end point opened later is served at once.
+  void ServirServices();
+  bool ServicesServis() const { return FServicesServis; }
+  // The calls that wait for the services, over every end point.
+  size_t AppelsRetenus() const;
   // Closes every channel and both end points.
   void Arreter();
   // Closes the TCP end point and its channels and listens again where the state now says; a
@@ -76,8 +87,10 @@ private:
     IPtr<TConnecteurServiceCommunication> Connecteur;
     IPtr<TInterlocuteurServeurDemo> Interlocuteur;
     IPtr<TSuivi> Suivi;
+    TypeTransportServeurDemo Transport = TSD_Tcp;
   };
   void Preparer(TCote& ACote, const IPtr<TConnecteurServiceCommunication>& AConnecteur, TypeTransportServeurDemo ATransport);
+  void ServirCote(TCote& ACote);
   void Fermer(TCote& ACote);
   void OuvrirTcp();
   void NoterEtatTcp();
@@ -90,6 +103,7 @@ private:
   TCote FAdministration;
   // Answers the calls that a fault delays, when they fall due.
   IPtr<TServiceAppelsDifferes> FDifferes;
+  bool FServicesServis = false;
 };
 
 // Runs the application's idle step until ACondition holds or ADelaiMs pass; false on time-out.

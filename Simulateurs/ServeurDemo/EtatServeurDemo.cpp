@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CommunProduits/Fondation/Hexa.h"
-#include "CommunProduits/Chiffrement/ChiffreursAES.h"
 #include "CommunProduits/Serialisation/ExceptionSerialisable.h"
+#include "Plateforme/Systeme/Aleatoire.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Plateforme/Systeme/Flux.h"
@@ -259,7 +259,8 @@ TEtatServeurDemo EtatDemonstration()
   TEtatServeurDemo E;
   E.NomServeur = "Serveur de démonstration";
   E.Version = "2024.1.0";
-  GenererOctetsAleatoires(&E.IdentServeur, sizeof(E.IdentServeur));
+  // The system's random source: the cipher library starts at its first use, after the server listens.
+  RemplirAleatoire(&E.IdentServeur, sizeof(E.IdentServeur));
   E.Bases.push_back({"Démonstration", "Demonstration.vnb"});
   E.Communication.NomMachineAvecDomaine = "localhost";
   E.Communication.PortTCP = PortTCPServeurDemoParDefaut;

@@ -25,6 +25,7 @@
 #include "AdminServeur/Assistance/ServiceAccesSiteClient.h"
 #include "AdminServeur/Assistance/SitesEditeur.h"
 #include "CommunProduits/Fondation/FragmentSgml.h"
+#include "CommunProduits/Parametres/LienDocumentation.h"
 #include "CommunProduits/Securite/MagasinsCertificats.h"
 #include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
@@ -165,6 +166,22 @@ std::string TRequeteAssistanceDemo::Entete(const std::string& ANom) const
   return LTrouve == Entetes.end() ? std::string() : LTrouve->second;
 }
 
+// The support address of every product among the machine's French contacts, where none is set:
+// without one the wizard has no recipient and refuses every request.
+static void InscrireAdressesAssistanceDemo()
+{
+  TClefRegistre LClef;
+  if (TClefRegistre::Creer(HKEY_LOCAL_MACHINE, std::string(ClefContactsVarneth) + "\\FR", LClef) != ERROR_SUCCESS)
+    throw Exception("Les contacts de démonstration n'ont pas pu être inscrits dans le registre de la machine.");
+  for (int p = PVN_NONASSIGNE; p <= PVN_CONSOLEEDITION; ++p) {
+    const std::string LNom = "AdresseMailSAV." + TypeInfo<TypeProduitVarneth>()->NomValeur(p);
+    std::string LValeur;
+    if ((LClef.LireChaine(LNom, LValeur) != ERROR_SUCCESS || LValeur.empty()) &&
+        LClef.EcrireChaine(LNom, AdresseAssistanceDemo) != ERROR_SUCCESS)
+      throw Exception("Les contacts de démonstration n'ont pas pu être inscrits dans le registre de la machine.");
+  }
+}
+
 void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier)
 {
   const nlohmann::json LEtat = nlohmann::json::parse(TexteFichier(ADossier + "/Etat.json"), nullptr, false);
@@ -176,6 +193,7 @@ void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier)
   const std::string LSecret = LEtat.value("secretJeton", "");
   if (LSecret.empty() || LClef.EcrireChaine(NomSecretJetonSiteClient, LSecret) != ERROR_SUCCESS)
     throw Exception("Le secret du service d'assistance de démonstration n'a pas pu être inscrit dans le registre de la machine.");
+  InscrireAdressesAssistanceDemo();
   const std::string LPem = TexteFichier(ADossier + "/certificat.pem");
   OuvrirMagasinCertificats(CMagasinRacines, true)->Ajouter(ChargerCertificat(std::vector<uint8_t>(LPem.begin(), LPem.end())), "");
 }

@@ -96,9 +96,13 @@ private:
   uint64_t FCompteur = 0;
 };
 
+// The support address the demonstration gives every product (the maker's own is not known here).
+inline constexpr const char* AdresseAssistanceDemo = "assistance@service-demo.test";
+
 // Makes the consoles of this machine folder (VN_DOSSIER_MACHINE) reach the service in ADossier:
 // its key as the machine's API key of the assistance service, its secret as the machine's
-// secret of the login requests, its certificate among the
+// secret of the login requests, the support address of every product where the machine has
+// none (AdresseAssistanceDemo, French contacts), its certificate among the
 // machine's trusted roots. For a machine folder of the demonstration's own: the certificate is
 // trusted for every address it names.
 void InscrireServiceAssistanceDemoSurMachine(const std::string& ADossier);

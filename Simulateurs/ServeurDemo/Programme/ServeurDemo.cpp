@@ -61,6 +61,15 @@ int main(int argc, char** argv)
     TServeurDemo LServeur(
       LOptions.Dossier, [&](TEtatServeurDemo& AEtat) { return AppliquerOptionsServeurDemo(LOptions, AEtat); }, true);
     AppliquerOptionsExecutionServeurDemo(LOptions, LServeur);
+    TracerDemarrage("état du serveur lu");
+    // Before the first channel: the login calls come under the shared cipher.
+    DefinirCle("SERVEURDEMO_CLE_COMMUNICATION", DefinirClePartageeCommunication);
+    DefinirCle("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE", DefinirCleEchangeAutomatique);
+    // Reachable until exit: destroying the console wait stops the idle trigger.
+    IPtr<IAttente> LAttente(Creer<TAttenteApplicationConsole>());
+    // The sockets listen first; the calls that come before the services are registered wait.
+    TEcouteServeurDemo LEcoute(LServeur, LAttente);
+    LEcoute.Demarrer();
     std::unique_ptr<TRepondeurDecouverteUdp> LRepondeur;
     // A discovery port that another program holds leaves the server serving, without discovery.
     auto OuvrirUdp = [&] {
@@ -76,17 +85,15 @@ int main(int argc, char** argv)
     };
     OuvrirUdp();
     const std::string LErreurUdp = LServeur.ErreurEcouteUDP;
-    DefinirCle("SERVEURDEMO_CLE_COMMUNICATION", DefinirClePartageeCommunication);
-    DefinirCle("SERVEURDEMO_CLE_ECHANGE_AUTOMATIQUE", DefinirCleEchangeAutomatique);
-    // Reachable until exit: destroying the console wait stops the idle trigger.
-    IPtr<IAttente> LAttente(Creer<TAttenteApplicationConsole>());
-    TEcouteServeurDemo LEcoute(LServeur, LAttente);
-    LEcoute.Demarrer();
+    std::signal(SIGINT, SurSignal);
+    std::signal(SIGTERM, SurSignal);
+    // The state document, the start's line of the journal and the folders without the leftovers
+    // of a crash are on disk once the program says it is ready, as a reader of the folder expects.
     LServeur.FinirEcrituresDemarrage();
     LServeur.NoterDemarrage();
     TPlanificationServeurDemo LPlanification(LServeur, LOptions.PeriodePlanificationMs);
-    std::signal(SIGINT, SurSignal);
-    std::signal(SIGTERM, SurSignal);
+    // Ready once it listens: the calls are answered in their order once the services are
+    // registered, which comes next, before the loop turns.
     std::cout << "Serveur de démonstration « " << LServeur.Etat().NomServeur << " » (" << LServeur.Dossier() << ")";
     if (LRepondeur)
       std::cout << ", découverte UDP sur le port " << LRepondeur->Port();
@@ -98,6 +105,8 @@ int main(int argc, char** argv)
       std::cout << ", TCP inactif (" << LServeur.ErreurEcouteTCP << ")";
     std::cout << ", tube " << NomTubeServeurDemo(LServeur.Etat().TubeLocal) << std::endl;
     TracerDemarrage("serveur prêt");
+    LEcoute.ServirServices();
+    TracerDemarrage("services enregistrés");
     SignalerDemarrageServeurDemo(
       LOptions.Signalement.empty() ? TubeDeclarationConsoleParDefaut(VersionExecutableCourant()) : LOptions.Signalement, LAttente, 2000);
     // A change of the listening or discovery settings moves them, then the loop goes on.

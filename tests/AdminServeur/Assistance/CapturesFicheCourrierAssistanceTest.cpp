@@ -3,8 +3,12 @@
 #include "tests/Commun/ComparaisonCaptures.h"
 
 #include "AdminServeur/Assistance/FicheCourrierAssistance.h"
+#include "AdminServeur/Assistance/FicheCourrierAssistance_Etape2.h"
+#include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Fiches/ImplGestionCacheImages.h"
+#include "CommunProduits/Parametres/LienDocumentation.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
+#include "Plateforme/Registre/Registre.h"
 #include "tests/AdminServeur/Assistance/CourrierAssistanceEssais.h"
 
 namespace
@@ -26,7 +30,7 @@ private:
   std::string FNom;
 };
 
-HWND PremiereEtape()
+TForm* Principale()
 {
   static IPtr<TGestionCacheImages> LCache(Creer<TGestionCacheImages>());
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionCacheImages::IID}, IPtr<IInterface>(InterfaceDeBase(LCache.get())));
@@ -41,6 +45,12 @@ HWND PremiereEtape()
   static IPtr<courrier_essai::TStockageEssai> LStockage(Creer<courrier_essai::TStockageEssai>());
   TSingletonDictionnaireExtensions::AjouterExtensions({IStockageParametresInternet::IID},
                                                       IPtr<IInterface>(static_cast<IStockageParametresInternet*>(LStockage.get())));
+  return LPrincipale;
+}
+
+HWND PremiereEtape()
+{
+  TForm* LPrincipale = Principale();
   static auto LCourrier = CreerCourrierAssistance<TCourrierAssistanceUtile>(courrier_essai::Identite(), nullptr, nullptr, nullptr,
                                                                             TypePiecesJointesCourrierAssistance{});
   LCourrier->SetNumeroClient("16335");
@@ -59,9 +69,35 @@ HWND PremiereEtape()
   f->Show();
   return f->Handle();
 }
+
+// The sender consents; the database file is named and ticked.
+HWND SecondeEtape()
+{
+  TForm* LPrincipale = Principale();
+  static auto LCourrier = CreerCourrierAssistance<TCourrierAssistanceUtile>(courrier_essai::Identite(), nullptr, nullptr, nullptr,
+                                                                            TypePiecesJointesCourrierAssistance{});
+  // The documentation's address is a setting of the machine: the link shows.
+  ::setenv(VariableDossierMachine, (std::string(::getenv("XDG_CONFIG_HOME")) + "/../machine").c_str(), 1);
+  TClefRegistre LClef;
+  if (TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefContactsVarneth, LClef) == ERROR_SUCCESS)
+    (void)LClef.EcrireChaine(NomAdresseDocumentation, "https://aide.exemple.test");
+  LCourrier->SetNomBase("/srv/bases/Lycée Victor Hugo 2024.vnb");
+  LCourrier->SetAvecBase(true);
+  auto* f = Creer<TFicheEnvoiCourrierAssistance_Etape2>(LPrincipale);
+  f->Initialiser(LCourrier.get(), objBaseJointeAChoisir, courrier_essai::Identite());
+  f->SetBounds(20, 20, f->GetWidth(), f->GetHeight());
+  f->Show();
+  f->RBAutoriser()->SetChecked(true);
+  return f->Handle();
+}
 }  // namespace
 
 TEST(CapturesFicheCourrierAssistanceDeathTest, PremiereEtapeRemplie)
 {
   VN_COMPARER_CAPTURE("Assistance/FicheEnvoiCourrierAssistance", PremiereEtape, (TToleranceCapture{24, 0.002}));
+}
+
+TEST(CapturesFicheCourrierAssistanceDeathTest, SecondeEtapeAvecConsentement)
+{
+  VN_COMPARER_CAPTURE("Assistance/FicheEnvoiCourrierAssistanceEtape2", SecondeEtape, (TToleranceCapture{24, 0.002}));
 }

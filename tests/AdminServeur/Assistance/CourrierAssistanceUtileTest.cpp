@@ -8,14 +8,8 @@
 #include "AdminServeur/Assistance/ModulesAssistance.h"
 #include "AdminServeur/Assistance/Utilitaire_EnvoiCourrierAssistance.h"
 #include "CommunProduits/Parametres/XMLUtils.h"
-#include "CommunProduits/Securite/MagasinsCertificats.h"
-#include "CommunProduits/Securite/SessionsClientsHttp.h"
-#include "CommunProduits/Serialisation/AttenteBloquante.h"
-#include "Plateforme/Registre/Registre.h"
-#include "tests/AdminServeur/Assistance/CourrierAssistanceEssais.h"
+#include "tests/AdminServeur/Assistance/ServiceAssistanceEssai.h"
 #include "tests/Commun/MessagesSimplesEssai.h"
-#include "tests/CommunProduits/Securite/PkiTests.h"
-#include "tests/LancementServiceAssistanceDemo.h"
 
 using namespace courrier_essai;
 
@@ -89,37 +83,19 @@ public:
   std::string Temporaire;
 };
 
-class CourrierAssistanceUtile : public CourrierAssistanceEssai
+class CourrierAssistanceUtile : public CourrierAssistanceServiEssai
 {
 protected:
   void SetUp() override
   {
-    CourrierAssistanceEssai::SetUp();
-    FMagasins = std::make_unique<pki::TDossiersMagasins>();
-    std::filesystem::create_directories(FDossier + "/http/");
-    FSessions = IPtr<ISessionsClientsHttp>(
-      Creer<TSessionsClientsHttp>(FDossier + "/http/", "Test/1.0", nullptr, FDossier + "/http/ia.bin", FDossier + "/http/cle.bin"));
-    FAttente = IPtr<IAttente>(Creer<TAttenteBloquante>());
+    CourrierAssistanceServiEssai::SetUp();
     FBase = FDossier + "/Ma Base.vnb";
     std::ofstream(FBase) << "base";
   }
   void TearDown() override
   {
     FabriqueEtapesCourrierAssistance() = {};
-    ::unsetenv(VariableUrlAssistance);
-    FSessions = nullptr;
-    FMagasins.reset();
-    CourrierAssistanceEssai::TearDown();
-  }
-  // The stand-in service, its certificate trusted and its key given to the machine.
-  void Servir(TServiceAssistanceDemoLance& AService)
-  {
-    const std::string LPem = TServiceAssistanceDemoLance::Lire(AService.CheminCertificat());
-    OuvrirMagasinCertificats(CMagasinRacines, false)->Ajouter(ChargerCertificat(std::vector<uint8_t>(LPem.begin(), LPem.end())), "");
-    TClefRegistre LClef;
-    ASSERT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, ClefServiceAssistance, LClef), ERROR_SUCCESS);
-    ASSERT_EQ(LClef.EcrireChaine(NomCleApiServiceAssistance, AService.Cle()), ERROR_SUCCESS);
-    ::setenv(VariableUrlAssistance, AService.Url().c_str(), 1);
+    CourrierAssistanceServiEssai::TearDown();
   }
   IPtr<TSourceBaseEssai> Source()
   {
@@ -127,17 +103,8 @@ protected:
     LSource->NomBase = FBase;
     return LSource;
   }
-  static std::vector<std::string> NomsRecus(const nlohmann::ordered_json& ACourrier)
-  {
-    std::vector<std::string> LNoms;
-    if (ACourrier.contains("PiecesJointes"))
-      for (const auto& P : ACourrier["PiecesJointes"])
-        LNoms.push_back(P["Nom"]);
-    return LNoms;
-  }
 
   std::string FBase;
-  std::unique_ptr<pki::TDossiersMagasins> FMagasins;
   IPtr<TMessagesSimplesEssai> FMessages{Creer<TMessagesSimplesEssai>()};
   TInscriptionMessagesSimplesEssai FInscription{FMessages};
 };

@@ -1,14 +1,19 @@
 // The first step of the support request wizard: its set-up from the request's attachments and
 // topics, the refusals of OK in their order, the user's files (dropped on the form, too big once
-// zipped), and Cancel, which sends nothing.
+// zipped, taken back with Delete), the hidden change of the recipient, the edits' alignment, and
+// Cancel, which sends nothing.
 #include <fstream>
 #include <random>
 
+#include "AdminServeur/Assistance/FicheChangementAdresseContact.h"
 #include "AdminServeur/Assistance/FicheCourrierAssistance.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
+#include "CommunProduits/Affichage/Fiches/VnLabel.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
+#include "CommunProduits/Affichage/Saisies/Champs/VnComboBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "Plateforme/Fenetres/Fenetres.h"
 #include "tests/AdminServeur/Assistance/CourrierAssistanceEssais.h"
 #include "tests/Commun/CacheImagesEssai.h"
@@ -212,4 +217,112 @@ TEST_F(FicheCourrierAssistance, AnnulerALaPremiereEtapeNEnvoieRien)
   });
   EXPECT_FALSE(TCourrierAssistanceUtile::Lancer(Identite(), FSessions, FAttente, nullptr, {}, objBaseJointeAChoisir, &LEtapes));
   EXPECT_EQ(FMessages->Textes, std::vector<std::string>{});
+}
+
+// One case a line: the selection in "a.pdf; bé.pdf; c.pdf;" (start, length), the key; then what
+// the edit shows.
+TEST_F(FicheCourrierAssistance, SupprimerRetireLesFichiersQueLaSelectionTouche)
+{
+  struct TCas
+  {
+    const char* Nom;
+    int Debut, Longueur;
+    WPARAM Touche;
+    bool ToutSelectionner;
+    const char* Reste;
+  };
+  const TCas LCas[] = {
+    {"curseur au début", 0, 0, VK_DELETE, false, "a.pdf; bé.pdf; c.pdf;"},
+    {"curseur dans le premier", 3, 0, VK_BACK, false, "bé.pdf; c.pdf;"},
+    {"curseur après le premier ;", 6, 0, VK_DELETE, false, "a.pdf; c.pdf;"},
+    {"curseur dans le nom accentué", 9, 0, VK_DELETE, false, "a.pdf; c.pdf;"},
+    {"curseur après le dernier ;", 21, 0, VK_BACK, false, "a.pdf; bé.pdf; c.pdf;"},
+    {"curseur avant le dernier ;", 20, 0, VK_BACK, false, "a.pdf; bé.pdf;"},
+    {"sélection sur deux fichiers", 4, 5, VK_DELETE, false, "c.pdf;"},
+    {"sélection depuis le début", 0, 2, VK_BACK, false, "bé.pdf; c.pdf;"},
+    {"double-clic puis Suppr", 3, 0, VK_DELETE, true, "Glisser vos fichiers"},
+    {"autre touche", 3, 0, VK_LEFT, false, "a.pdf; bé.pdf; c.pdf;"},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    IPtr<IPieceJointeFichiersLibres> LLibres = CreerPieceJointeFichiersLibres();
+    FCourrier->PiecesJointes() = {IPtr<IPieceJointeCourrierAssistance>(LLibres.get())};
+    auto* f = Fiche();
+    f->AjouterFichiers({FichierAleatoire("a.pdf", 10), FichierAleatoire("bé.pdf", 10), FichierAleatoire("c.pdf", 10)});
+    ASSERT_EQ(f->TextePiecesJointes(), "a.pdf; bé.pdf; c.pdf;");
+    TVnEdit* e = f->VnEditPiecesJointes();
+    e->SetSelStart(C.Debut);
+    e->SetSelLength(C.Longueur);
+    if (C.ToutSelectionner) {
+      e->DblClick();
+      EXPECT_EQ(e->GetSelLength(), 21);
+    }
+    WPARAM LTouche = C.Touche;
+    e->KeyDown(LTouche, {});
+    EXPECT_EQ(f->TextePiecesJointes(), C.Reste);
+    f->Free();
+  }
+}
+
+TEST_F(FicheCourrierAssistance, LeDestinataireChangeParUnDoubleClicAvecShiftEtCtrl)
+{
+  const bool LDebug = GOptionsCommunProduits.debug;
+  FCourrier->SetEmailContact("support@editeur.fr");
+  auto* LSansDebug = Fiche();
+  EXPECT_FALSE(LSansDebug->LabelAdresseDestinataire()->GetParent()->GetVisible());
+  LSansDebug->Free();
+
+  GOptionsCommunProduits.debug = true;
+  const TModalResult LResultat = ValiderAvec([&](TFicheEnvoiCourrierAssistance* f) {
+    TVnLabel* l = f->LabelAdresseDestinataire();
+    EXPECT_TRUE(l->GetParent()->GetVisible());
+    EXPECT_EQ(l->GetCaption(), "A support@editeur.fr");
+    // Without both keys nothing opens.
+    NoterEtatTouche(VK_SHIFT, true);
+    l->DblClick();
+    EXPECT_EQ(FCourrier->EmailContact(), "support@editeur.fr");
+    NoterEtatTouche(VK_CONTROL, true);
+    PendantDialogueModal<TFicheChangementAdresseContact>([](TFicheChangementAdresseContact* g) {
+      EXPECT_EQ(g->EdtEmailContact()->GetText(), "support@editeur.fr");
+      g->EdtEmailContact()->SetText("essais@editeur.fr");
+      g->SetModalResult(mrOk);
+    });
+    l->DblClick();
+    NoterEtatTouche(VK_SHIFT, false);
+    NoterEtatTouche(VK_CONTROL, false);
+    EXPECT_EQ(l->GetCaption(), "A essais@editeur.fr");
+  });
+  GOptionsCommunProduits.debug = LDebug;
+  EXPECT_EQ(LResultat, mrOk);
+  EXPECT_EQ(FCourrier->EmailContact(), "essais@editeur.fr");
+}
+
+TEST_F(FicheCourrierAssistance, LesSaisiesSAlignentApresLeLibelleLePlusLargeEtLesLibellesSontGras)
+{
+  FCourrier->SetFonctionsDemandes({TypeFonctionDemandeWDI::Create(12, "Sauvegardes")});
+  auto* f = Fiche();
+  PendantDialogueModal<TFicheEnvoiCourrierAssistance>([](TFicheEnvoiCourrierAssistance* g) {
+    const std::pair<const char*, TControl*> LLignes[] = {
+      {"LabelNom", g->EditNom()},
+      {"LabelEmail", g->EditEmail()},
+      {"LabelNumTicket", g->EditNumTicket()},
+      {"LabelObjet", g->EditObjet()},
+      {"LabelFonctionDemande", g->ComboFonction()},
+    };
+    int LPlusLarge = 0;
+    for (const auto& [LNom, LSaisie] : LLignes) {
+      auto* l = dynamic_cast<TVnLabel*>(g->FindComponent(LNom));
+      ASSERT_NE(l, nullptr) << LNom;
+      EXPECT_TRUE(l->GetFont().GetStyle().Contient(fsBold)) << LNom;
+      LPlusLarge = std::max(LPlusLarge, l->GetLeft() + l->GetWidth());
+    }
+    for (const auto& [LNom, LSaisie] : LLignes) {
+      EXPECT_EQ(LSaisie->GetLeft(), g->EditNom()->GetLeft()) << LNom;
+      EXPECT_GT(LSaisie->GetLeft(), LPlusLarge) << LNom;
+      EXPECT_LT(LSaisie->GetLeft(), LPlusLarge + 20) << LNom;
+    }
+    EXPECT_TRUE(dynamic_cast<TVnLabel*>(g->FindComponent("LabelReference"))->GetFont().GetStyle().Contient(fsBold));
+  });
+  f->ShowModal();
+  f->Free();
 }

@@ -134,11 +134,13 @@ void TUtilisateur::Touche(WPARAM ACode)
 
 namespace
 {
-// The texts of the controls under AControle: the HTML shown, the edits' contents (never a password).
+// The texts of the shown controls under AControle: the HTML, the edits' contents (never a password).
 void TextesControles(TWinControl* AControle, std::string& ATextes)
 {
   for (int i = 0; i < AControle->ControlCount(); ++i) {
     TControl* c = AControle->Controls(i);
+    if (!c->GetVisible())
+      continue;
     if (auto* v = dynamic_cast<TVnHTMLViewer*>(c))
       ATextes += " [" + v->Document().HTMLString().substr(0, 300) + "]";
     if (auto* e = dynamic_cast<TCustomEdit*>(c))
@@ -573,11 +575,27 @@ void Agrandir(int ALargeur, int AHauteur)
 
 bool OuvrirOngletPage(const std::string& ALibelle, const std::function<bool(TControl*)>& AEstLaPage)
 {
-  TUtilisateur::Cliquer([ALibelle]() -> TControl* { return TUtilisateur::Onglet(ALibelle); });
-  if (!TUtilisateur::Attendre([&] { return AEstLaPage(TUtilisateur::Fenetre()->FramePage()); }, 15000)) {
-    ADD_FAILURE() << "la page « " << ALibelle << " » ne s'ouvre pas ; " << TUtilisateur::Etat();
-    return false;
+  // A click that comes while the window does not take input, or while its strip is laid out, is
+  // lost: the user clicks again once the window takes input with nothing over it.
+  for (int i = 0; i < 4; ++i) {
+    if (!TUtilisateur::Attendre([] { return TUtilisateur::PretePourSaisie(TUtilisateur::Fenetre()) && TUtilisateur::SeuleFiche(); }, 10000))
+      break;
+    TUtilisateur::Cliquer([ALibelle]() -> TControl* { return TUtilisateur::Onglet(ALibelle); });
+    if (TUtilisateur::Attendre([&] { return AEstLaPage(TUtilisateur::Fenetre()->FramePage()); }, 6000)) {
+      LaisserVenirLesPairs(1000);
+      return true;
+    }
   }
-  LaisserVenirLesPairs(1000);
-  return true;
+  ADD_FAILURE() << "la page « " << ALibelle << " » ne s'ouvre pas ; " << TUtilisateur::Etat();
+  return false;
+}
+
+bool OuvrirAutreOnglet(const std::string& ALibelle)
+{
+  std::string LAvant;
+  Synchroniser([&] {
+    if (TControl* p = TUtilisateur::Fenetre()->FramePage())
+      LAvant = p->ClassName();
+  });
+  return OuvrirOngletPage(ALibelle, [LAvant](TControl* c) { return c && c->ClassName() != LAvant; });
 }

@@ -188,6 +188,8 @@ void Agrandir(int ALargeur, int AHauteur);
 
 // The user opens a page by its tab and waits until the page shown is an F.
 bool OuvrirOngletPage(const std::string& ALibelle, const std::function<bool(TControl*)>& AEstLaPage);
+// The user opens another page by its tab and waits until it has replaced the one shown.
+bool OuvrirAutreOnglet(const std::string& ALibelle);
 template <class F>
 F* OuvrirOnglet(const std::string& ALibelle)
 {

@@ -51,6 +51,11 @@ protected:
   void Demarrer(bool APremierAdministrateur = true, std::vector<std::string> AArguments = {})
   {
     Demo = std::make_unique<TServeurDemoLance>(std::move(AArguments));
+    ConnecterConsole(APremierAdministrateur);
+  }
+  // The console's server of the running demonstration server, connected and locked.
+  void ConnecterConsole(bool APremierAdministrateur = true)
+  {
     TypeVersion LVersion;
     ASSERT_TRUE(VersionServeurDemo(*Demo, LVersion));
     IPtr<IFabriqueConnecteursServicesCommunication> LFabrique = FabriqueVersServeurDemo(*Demo, GetParam());
@@ -323,6 +328,41 @@ TEST_P(LoginServeurEtServeurDemo, UnServeurPartiAvantLeDeverrouillageEstInaccess
   EXPECT_FALSE(Serveur->EstConnecteAuServeur());
   EXPECT_EQ(Informations(), std::vector<std::string>{"Le serveur est inaccessible."}) << Textes();
   EXPECT_TRUE(Serveur->FLoginsProposes.empty());
+}
+
+// The sessions of the consoles among the server's connected users.
+std::vector<TGUID> SessionsConsoles(TGestionServeurAdministre& AServeur)
+{
+  IPtr<IInterface> LService;
+  EXPECT_TRUE(AServeur.TryGetService(IServiceInfosServeur::IID, LService));
+  bool LExclusif = false;
+  TAffUtilisateurConnecteDynArray LLignes;
+  Interroger<IServiceInfosServeur>(LService)->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
+  std::vector<TGUID> LSessions;
+  for (const TypeAffUtilisateurConnecte& L : LLignes)
+    if (L.GenreBaseDemandee == GBD_Nul)
+      LSessions.push_back(L.IdSession);
+  return LSessions;
+}
+
+// A console that exits leaves the connected users: the console that comes next finds only its
+// own session there.
+TEST_P(LoginServeurEtServeurDemo, UneConsoleQuiSortQuitteLesUtilisateursConnectes)
+{
+  Demarrer();
+  CreerPremierAdministrateur();
+  const std::vector<TGUID> LPremiere = SessionsConsoles(*Serveur);
+  ASSERT_EQ(LPremiere.size(), 1u);
+  // The console's end: its server object goes with its channel.
+  Creation->Detacher();
+  Creation = nullptr;
+  Serveur = nullptr;
+
+  ConnecterConsole(false);
+  Serveur->FSaisies.push_back({"admin", CMotDePasse});
+  ASSERT_TRUE(Serveur->Deverrouiller()) << Textes();
+  const TGUID LSoi = Serveur->GetGestionSessions()->GetAccesseurSessionCourante()->GetSessionCourante()->GetIdSession();
+  EXPECT_EQ(SessionsConsoles(*Serveur), std::vector<TGUID>{LSoi});
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LoginServeurEtServeurDemo, ::testing::Values(false, true),

@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -320,6 +321,36 @@ TEST_F(Fenetres, PNGDUneFenetrePeinte)
   ASSERT_TRUE(EnregistrerFenetrePNG(A, LChemin.string()));
   EXPECT_GT(std::filesystem::file_size(LChemin), 0u);
   std::filesystem::remove(LChemin);
+}
+
+// A question about a window that no longer exists (as SDL asks about the frame of a pop-up the
+// window manager has just destroyed) is answered BadWindow; the program goes on.
+TEST(FenetresSDLDeathTest, UneFenetreXDisparueNArreteRien)
+{
+  if (!getenv("DISPLAY"))
+    GTEST_SKIP() << "pas d'affichage";
+  auto LEnfant = [] {
+    if (InitialiserFenetres(bfSDL) != bfSDL)
+      _exit(2);
+    void* LX11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!LX11)
+      _exit(3);
+    auto LOuvrir = reinterpret_cast<Display* (*)(const char*)>(dlsym(LX11, "XOpenDisplay"));
+    auto LTraduire =
+      reinterpret_cast<Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*)>(dlsym(LX11, "XTranslateCoordinates"));
+    auto LSynchroniser = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(LX11, "XSync"));
+    auto LRacine = reinterpret_cast<Window (*)(Display*, int)>(dlsym(LX11, "XRootWindow"));
+    Display* LAffichage = LOuvrir ? LOuvrir(nullptr) : nullptr;
+    if (!LAffichage || !LTraduire || !LSynchroniser || !LRacine)
+      _exit(4);
+    int x = 0, y = 0;
+    Window LEnfantX = 0;
+    // An identifier of no window of this connection's.
+    (void)LTraduire(LAffichage, 0x1FFFFF, LRacine(LAffichage, 0), 0, 0, &x, &y, &LEnfantX);
+    (void)LSynchroniser(LAffichage, False);
+    _exit(0);
+  };
+  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FenetresSDLDeathTest, FenetreReellePeinteEtRelue)

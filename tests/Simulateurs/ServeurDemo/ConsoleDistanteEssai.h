@@ -23,7 +23,9 @@
 class TConsoleDistante
 {
 public:
-  TConsoleDistante(bool ATcp, const TServeurDemoLance& AServeur, uint16_t APortTCP)
+  TConsoleDistante(bool ATcp, const TServeurDemoLance& AServeur, uint16_t APortTCP) : TConsoleDistante(ATcp, AServeur.Tube(), APortTCP) {}
+  // Toward a server of this process, by its local socket setting or its TCP port.
+  TConsoleDistante(bool ATcp, const std::string& ATube, uint16_t APortTCP)
   {
     IPtr<IFabriqueInvocateursInterlocuteurs> LFabrique(
       Creer<TFabriqueInvocateursInterlocuteurs>(128, AttenteConsoleDeTestInterface(), nullptr));
@@ -33,8 +35,8 @@ public:
                                        LFabrique, ProtocoleCommunication));
     else
       FConnecteur = IPtr<TConnecteurServiceCommunication>(
-        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(AServeur.Tube()), LFabrique,
-                                          ProtocoleCommunication, AccesTubeClient, ModeTubeClientFlux));
+        Creer<TConnecteurClientTubeNomme>(AttenteConsoleDeTestInterface(), NomTubeServeurDemo(ATube), LFabrique, ProtocoleCommunication,
+                                          AccesTubeClient, ModeTubeClientFlux));
     FInterlocuteur = IPtr<TInterlocuteurServiceCommunication>(Creer<TInterlocuteurServiceCommunication>(
       1024u, IPtr<IConnecteurServiceCommunication>(FConnecteur), nullptr, false, nullptr, nullptr));
     FInterlocuteur->SetConnecteurActif(true);

@@ -14,6 +14,7 @@
 #include "CommunProduits/Communication/ServiceSignalerServeurAdministrable.h"
 #include "CommunProduits/Fondation/UtilitairesWinsock.h"
 #include "CommunProduits/Serialisation/ServiceInvocable.h"
+#include "CommunProduits/Serialisation/ServicesApplication.h"
 #include "CommunProduits/Communication/FormatsCommunicationEssais.h"
 #include "CommunProduits/Chiffrement/Offuscation.h"
 #include "Plateforme/Systeme/DossiersSysteme.h"
@@ -301,6 +302,34 @@ TEST_P(ServeurDemoReseau, BaseEnAttentePuisPreteEtModeHebergement)
   EXPECT_EQ(LClients, 5);
 }
 
+// The TCP listening moves (a port changed from a console): the consoles of the old end point lose
+// their channel, and their sessions leave the connected users with it; a console of the local
+// socket keeps its own.
+TEST(ServeurDemoEcoute, LesSessionsDUneEcouteTcpDeplaceeSeTerminent)
+{
+  PreparerConsoleEssai();
+  TServeurDemoLance LServeur;
+  TConsoleDistante LTcp(true, LServeur, LServeur.PortTCP());
+  ASSERT_TRUE(LTcp.Console);
+  TypeReponseAuthentificationASUtilisateur LReponse;
+  ASSERT_TRUE(LTcp.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+  LTcp.Console->Service<IServiceASGestionUtilisateurs>()->CreerPremierSuperAdministrateur(
+    "Martin", "Claire", TypeLoginOffusque::Create("admin"), TypeMotDePasseOffusque::Create("secret42x"));
+  TypeJetonLogin LJetonTcp, LJetonLocal;
+  LTcp.Console->SeLoguer("admin", "secret42x", &LJetonTcp);
+  TConsoleDistante LLocale(false, LServeur, 0);
+  ASSERT_TRUE(LLocale.Console);
+  LLocale.Console->SeLoguer("admin", "secret42x", &LJetonLocal);
+  ASSERT_TRUE(Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonTcp)));
+
+  LTcp.Console->Service<IServiceASConfCommunication>()->SetPortTCP(TServeurDemoLance::PortLibre(SOCK_STREAM),
+                                                                   TypeContexteDepublication(MDA_ArretFonctionServeur, false, false));
+  EXPECT_TRUE(PomperServeurDemo([&] { return !LTcp.Connectee(); }, 10000));
+  EXPECT_TRUE(PomperServeurDemo([&] { return !Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonTcp)); }, 10000))
+    << "la session de la console TCP reste listée";
+  EXPECT_TRUE(Contient(SessionsListees(*LLocale.Console), SessionDuJeton(LJetonLocal)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurDemoReseau, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& AInfo) { return AInfo.param ? "Tcp" : "SocketLocale"; });
 
@@ -444,4 +473,69 @@ TEST(ServeurDemoEcoute, UnPortTcpPrisLaisseLaSocketLocaleServir)
   EXPECT_FALSE(LParametres.ErreurActivationTCP.empty());
   EXPECT_EQ(LParametres.ErreurActivationTCP, LRaison);
   close(LOccupant);
+}
+
+namespace
+{
+// The test's hand on the server's start: at an idle step, once a call waits for the services,
+// it counts the calls held and has the services registered.
+class TEnregistrementServicesEssai : public TServiceVarneNonReentrant
+{
+  VN_CLASSE(TEnregistrementServicesEssai, TServiceVarneNonReentrant)
+public:
+  explicit TEnregistrementServicesEssai(TEcouteServeurDemo* AEcoute) : TServiceVarneNonReentrant(true), Ecoute(AEcoute) {}
+  bool Executer() override
+  {
+    if (Ecoute && !Ecoute->ServicesServis() && Ecoute->AppelsRetenus() > 0) {
+      Retenus = Ecoute->AppelsRetenus();
+      Ecoute->ServirServices();
+    }
+    return true;
+  }
+  TEcouteServeurDemo* Ecoute;  // weak
+  size_t Retenus = 0;
+};
+}  // namespace
+
+// The end points listen before the services are registered: a console's connection is taken and
+// the server declared on it at once; its first call waits, then is answered as usual once the
+// services are there, and the calls after it go straight through. Over TCP and the local socket.
+TEST(ServeurDemoEcoute, UnAppelVenuAvantLesServicesEstReponduUneFoisCeuxCiEnregistres)
+{
+  PreparerConsoleEssai();
+  for (bool LTcp : {true, false}) {
+    SCOPED_TRACE(LTcp ? "TCP" : "socket locale");
+    TDossierEssai LDossier;
+    const uint16_t LPort = TServeurDemoLance::PortLibre(SOCK_STREAM);
+    const std::string LTube = "Essais/ServicesDifferes-" + std::to_string(getpid()) + (LTcp ? "-tcp" : "-locale");
+    TServeurDemo LServeur(LDossier.Chemin, [&](TEtatServeurDemo& AEtat) {
+      AEtat.Communication.PortTCP = LPort;
+      AEtat.TubeLocal = LTube;
+      return true;
+    });
+    TEcouteServeurDemo LEcoute(LServeur, AttenteConsoleDeTestInterface());
+    LEcoute.Demarrer();
+    ASSERT_TRUE(LEcoute.TcpActif()) << LServeur.ErreurEcouteTCP;
+    ASSERT_FALSE(LEcoute.ServicesServis());
+
+    TConsoleDistante LDistante(LTcp, LTube, LPort);
+    ASSERT_TRUE(LDistante.Console) << "la connexion n'est pas prise avant l'enregistrement des services";
+    EXPECT_EQ(LEcoute.AppelsRetenus(), 0u);
+    IPtr<TEnregistrementServicesEssai> LMain(Creer<TEnregistrementServicesEssai>(&LEcoute));
+    TServicesApplication::Ajouter(IPtr<IServiceVarne>(LMain.get()), dsiIdle, psiIndifferent, true);
+    // A fresh server: the password-less login, whose first call comes before the services.
+    TypeReponseAuthentificationASUtilisateur LReponse;
+    EXPECT_TRUE(LDistante.Console->SeLoguerAutomatiquement(CleEchangeAutomatiqueEssai(), LReponse));
+    TServicesApplication::Enlever(IPtr<IServiceVarne>(LMain.get()));
+    EXPECT_EQ(LMain->Retenus, 1u);
+    EXPECT_TRUE(LEcoute.ServicesServis());
+    EXPECT_EQ(LEcoute.AppelsRetenus(), 0u);
+    EXPECT_TRUE(LReponse.NecessiteCreationSuperAdministrateur);
+    TypeParametresConfCommunication LParametres;
+    TypeEtatActivationCommunication LEtat;
+    LDistante.Console->Service<IServiceASConfCommunication>()->GetInfos(LParametres, LEtat);
+    EXPECT_TRUE(LEtat.ActifTcp);
+    EXPECT_EQ(LParametres.PortTCP, LPort);
+    LEcoute.Arreter();
+  }
 }

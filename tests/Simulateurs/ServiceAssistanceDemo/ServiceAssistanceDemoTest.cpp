@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "AdminServeur/Assistance/GestionContactAssistance.h"
+#include "CommunProduits/Parametres/DossiersParticuliers.h"
+#include "CommunProduits/Parametres/LienDocumentation.h"
+#include "Plateforme/Registre/Registre.h"
 #include "Plateforme/Systeme/EcritureAtomique.h"
 #include "Simulateurs/ServiceAssistanceDemo/ServiceAssistanceDemo.h"
 
@@ -66,6 +70,31 @@ TEST_F(ServiceAssistanceDemo, CleEtCertificatDuDossier)
   EXPECT_EQ(LDate, std::filesystem::last_write_time(LCertificat));
   EXPECT_EQ(std::filesystem::perms::none,
             std::filesystem::status(FDossier + "/cle.pem").permissions() & std::filesystem::perms::others_all);
+}
+
+// The machine it is inscribed on reaches it and has a support address for every product; an
+// address the machine had stays.
+TEST_F(ServiceAssistanceDemo, InscriptionSurLaMachine)
+{
+  ::setenv(VariableDossierMachine, (FDossier + "/machine").c_str(), 1);
+  {
+    TClefRegistre LClef;
+    ASSERT_EQ(TClefRegistre::Creer(HKEY_LOCAL_MACHINE, std::string(ClefContactsVarneth) + "\\FR", LClef), ERROR_SUCCESS);
+    ASSERT_EQ(LClef.EcrireChaine("AdresseMailSAV.PVN_BREVANE", "sav@editeur.fr"), ERROR_SUCCESS);
+  }
+  InscrireServiceAssistanceDemoSurMachine(FDossier);
+  const auto Infos = [](TypeProduitVarneth AProduit) {
+    return InfosVarneth(IPtr<IInformationApplication>(
+      Creer<TInformationApplication>("ESSAI", AProduit, GAI_AdminServeurDonnees, TypeVersion{2024, 1}, win64, FRANCE, seAucune)));
+  };
+  EXPECT_EQ(Infos(PVN_KLT).AdresseMailSAV[PVN_KLT], AdresseAssistanceDemo);
+  EXPECT_EQ(Infos(PVN_BREVANE).AdresseMailSAV[PVN_BREVANE], "sav@editeur.fr");
+  TClefRegistre LClef;
+  std::string LCle;
+  ASSERT_EQ(TClefRegistre::Ouvrir(HKEY_LOCAL_MACHINE, ClefServiceAssistance, false, LClef), ERROR_SUCCESS);
+  EXPECT_EQ(LClef.LireChaine(NomCleApiServiceAssistance, LCle), ERROR_SUCCESS);
+  EXPECT_EQ(LCle, FCle);
+  ::unsetenv(VariableDossierMachine);
 }
 
 // The refusals of a real service: wrong key, wrong path or method, an unsafe name, a chunk that
