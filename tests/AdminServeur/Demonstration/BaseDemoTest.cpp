@@ -118,7 +118,7 @@ void AProposDeLaBase()
     EXPECT_FALSE(f->LabelValeurBase()->GetCaption().empty()) << "le nom de la base";
     EXPECT_TRUE(f->MemoCommentaire()->GetEnabled()) << "l'administrateur peut commenter la base";
   });
-  ComparerFiche([] { return TUtilisateur::Active<TFicheAProposBase>(); }, "Fenetre/ConsoleDemoAProposDeLaBase", PartiesVariablesAPropos);
+  ComparerFiche([] { return TUtilisateur::Active<TFicheAProposBase>(); }, "Demonstration/AProposDeLaBase", PartiesVariablesAPropos);
   Synchroniser([&] {
     f->FocusControl(f->MemoCommentaire());
     f->MemoCommentaire()->SelectAll();
@@ -169,7 +169,7 @@ void ImportAutomatique()
     EXPECT_FALSE(f->GBParametreImportAutoKlt()->GetCBChecked()) << "l'import est arrêté sur un serveur neuf";
     EXPECT_TRUE(f->EditPath()->GetText().empty());
   });
-  ComparerFiche([] { return TUtilisateur::Active<TFicheImportAutoKlt>(); }, "Fenetre/ConsoleDemoImportAutomatique",
+  ComparerFiche([] { return TUtilisateur::Active<TFicheImportAutoKlt>(); }, "Demonstration/ImportAutomatique",
                 [](TCustomForm* AFiche) {
                   // The time proposed for a daily import is the time of the run.
                   return std::vector<TRect>{RectangleDansFiche(AFiche, static_cast<TFicheImportAutoKlt*>(AFiche)->PanelHeureImport())};
@@ -238,7 +238,7 @@ void ExportAutomatise()
     LAvant = f->ComboBoxSocleENT()->GetText();
   });
   EXPECT_EQ(LAvant, "Aucun");
-  ComparerFiche([] { return Screen->GetActiveForm(); }, "Fenetre/ConsoleDemoExportAutomatise");
+  ComparerFiche([] { return Screen->GetActiveForm(); }, "Demonstration/ExportAutomatise");
   const nlohmann::json LExportsAvant = ExportsDuServeur();
   Synchroniser([&] { (void)f->ComboBoxSocleENT()->ParentForm()->FocusControl(f->ComboBoxSocleENT()); });
   TUtilisateur::Touche(VK_DOWN);
@@ -260,7 +260,7 @@ void ExportAutomatise()
   // Tab to the next control: the folder is checked with the server as the edit is left.
   TUtilisateur::Touche(VK_TAB);
   LaisserVenirLesPairs(300);
-  ComparerFiche([] { return Screen->GetActiveForm(); }, "Fenetre/ConsoleDemoExportAutomatiseActive");
+  ComparerFiche([] { return Screen->GetActiveForm(); }, "Demonstration/ExportAutomatiseActive");
   // Cancelled: nothing reaches the server.
   TUtilisateur::Cliquer([f]() -> TControl* { return FrameExport() == f ? f->BtnAnnuler() : nullptr; });
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FrameExport() == nullptr && Screen->GetActiveForm() == TUtilisateur::Fenetre(); }, 15000))

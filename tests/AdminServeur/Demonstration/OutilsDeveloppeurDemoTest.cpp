@@ -75,7 +75,7 @@ void InspecteurSurLaListe()
   });
   // What describes the selected control holds its address and sizes of this run.
   ComparerFiche(
-    [] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Fenetre/ConsoleDemoInspecteurF11",
+    [] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Demonstration/InspecteurF11",
     [](TCustomForm* f) { return std::vector<TRect>{RectangleDansFiche(f, static_cast<TFicheEspionStructureF11*>(f)->LblInfos())}; });
   TUtilisateur::Touche(VK_ESCAPE);
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FicheOuverte<TFicheEspionStructureF11>() == nullptr; }, 10000)) << TUtilisateur::Etat();
@@ -100,7 +100,7 @@ void VisualiseurDeLaTable()
     TVarneListe* G = ListeUtilisateurs()->Grille();
     EXPECT_EQ(f->Table()->GetNombreLignes(), G->RowCount() - G->FixedRows()) << "une ligne par session";
   });
-  ComparerFiche([] { return FicheOuverte<TXiOverview>(); }, "Fenetre/ConsoleDemoTableXi",
+  ComparerFiche([] { return FicheOuverte<TXiOverview>(); }, "Demonstration/TableXi",
                 [](TCustomForm* f) { return std::vector<TRect>{CorpsListe(f, static_cast<TXiOverview*>(f)->ListeValeurs())}; });
   Synchroniser([] { ListeUtilisateurs()->FermerVisuTableAff(); });
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FicheOuverte<TXiOverview>() == nullptr; }, 10000));
@@ -127,7 +127,7 @@ void StatistiquesDeLaListe()
     EXPECT_EQ(f->Titre(), "Sélectionner des cellules");
     EXPECT_TRUE(ListeUtilisateurs()->EstModeTableur());
   });
-  ComparerFiche([] { return FicheOuverte<TFormSkinListeStats>(); }, "Fenetre/ConsoleDemoStatistiquesListe");
+  ComparerFiche([] { return FicheOuverte<TFormSkinListeStats>(); }, "Demonstration/StatistiquesListe");
   // Its quit button closes it, and the list leaves the mode.
   TUtilisateur::Cliquer([]() -> TControl* {
     auto* f = FicheOuverte<TFormSkinListeStats>();

@@ -155,7 +155,7 @@ void JouerServeursDistants()
     EXPECT_EQ(L[1].Nom, "Démonstration 2");
     EXPECT_EQ(L[1].Port, std::atoi(std::getenv(VariablePortDeux)));
   });
-  ComparerFenetre("Fenetre/ConsoleDemoServeursDistants", PortsDesServeurs);
+  ComparerFenetre("Demonstration/ServeursDistants", PortsDesServeurs);
 }
 }  // namespace
 
