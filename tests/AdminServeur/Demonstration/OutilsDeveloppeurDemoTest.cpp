@@ -64,6 +64,11 @@ void InspecteurSurLaListe()
     return f && TUtilisateur::PretePourSaisie(f) && f->Arbre()->GetNombreNoeuds() > 0;
   }))
     << "F11 n'ouvre pas l'inspecteur ; " << TUtilisateur::Etat();
+  // The pointer off the inspector's tree, whose row under it would show hovered.
+  Synchroniser([] {
+    auto* f = FicheOuverte<TFicheEspionStructureF11>();
+    InjecterSouris(WM_MOUSEMOVE, f->ClientToScreen({f->GetWidth() + 40, f->GetHeight() + 40}));
+  });
   LaisserVenirLesPairs(300);
   Synchroniser([] {
     auto* f = FicheOuverte<TFicheEspionStructureF11>();
