@@ -79,9 +79,14 @@ void InspecteurSurLaListe()
     EXPECT_EQ(f->ControleDuNoeud(f->Arbre()->GetPremierNoeud()), TUtilisateur::Fenetre());
   });
   // What describes the selected control holds its address and sizes of this run.
-  ComparerFiche(
-    [] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Demonstration/InspecteurF11",
-    [](TCustomForm* f) { return std::vector<TRect>{RectangleDansFiche(f, static_cast<TFicheEspionStructureF11*>(f)->LblInfos())}; });
+  ComparerFiche([] { return FicheOuverte<TFicheEspionStructureF11>(); }, "Demonstration/InspecteurF11",
+                [](TCustomForm* f) {
+                  // The pictures the process has drawn so far, beside the tree, depend on what ran
+                  // in it before.
+                  auto* e = static_cast<TFicheEspionStructureF11*>(f);
+                  const TRect LArbre = RectangleDansFiche(f, e->Arbre());
+                  return std::vector<TRect>{RectangleDansFiche(f, e->LblInfos()), Rect(LArbre.Right, 0, f->ClientWidth(), LArbre.Bottom)};
+                });
   TUtilisateur::Touche(VK_ESCAPE);
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FicheOuverte<TFicheEspionStructureF11>() == nullptr; }, 10000)) << TUtilisateur::Etat();
 }
