@@ -67,7 +67,9 @@ void InspecteurSurLaListe()
   // The pointer off the inspector's tree, whose row under it would show hovered.
   Synchroniser([] {
     auto* f = FicheOuverte<TFicheEspionStructureF11>();
-    InjecterSouris(WM_MOUSEMOVE, f->ClientToScreen({f->GetWidth() + 40, f->GetHeight() + 40}));
+    // Onto the description of the selection (painted over in the picture), inside the window, so
+    // that the tree hears the pointer leave it.
+    InjecterSouris(WM_MOUSEMOVE, f->LblInfos()->ClientToScreen({f->LblInfos()->GetWidth() / 2, f->LblInfos()->GetHeight() / 2}));
   });
   LaisserVenirLesPairs(300);
   Synchroniser([] {
@@ -85,7 +87,10 @@ void InspecteurSurLaListe()
                   // in it before.
                   auto* e = static_cast<TFicheEspionStructureF11*>(f);
                   const TRect LArbre = RectangleDansFiche(f, e->Arbre());
-                  return std::vector<TRect>{RectangleDansFiche(f, e->LblInfos()), Rect(LArbre.Right, 0, f->ClientWidth(), LArbre.Bottom)};
+                  // The tree's row under the pointer as the window opens (the eighth) shows
+                  // hovered, or not, as the display reports the pointer's entry.
+                  return std::vector<TRect>{RectangleDansFiche(f, e->LblInfos()), Rect(LArbre.Right, 0, f->ClientWidth(), LArbre.Bottom),
+                                            Rect(LArbre.Left, LArbre.Top + 112, LArbre.Right, LArbre.Top + 130)};
                 });
   TUtilisateur::Touche(VK_ESCAPE);
   ASSERT_TRUE(TUtilisateur::Attendre([] { return FicheOuverte<TFicheEspionStructureF11>() == nullptr; }, 10000)) << TUtilisateur::Etat();
