@@ -14,6 +14,7 @@
 #include "AdminServeur/Serveurs/DlgVerificationMDP.h"
 #include "AdminServeur/Serveurs/FicheCreationNouvelUtilisateur.h"
 #include "AdminServeur/Serveurs/GestionServeurAdministre.h"
+#include "CommunProduits/Affichage/Fiches/FenetreMenuSurgissant.h"
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Fiches/VnStdCtrls.h"
 #include "CommunProduits/Affichage/HTML/VnHTMLViewer.h"
@@ -410,6 +411,91 @@ void ComparerFenetre(const std::string& ANom, const std::function<std::vector<TR
     ComparerAvecReference(LCapture, ANom);
     cairo_surface_destroy(LCapture);
   });
+}
+
+void ComparerFiche(const std::function<TCustomForm*()>& AFiche, const std::string& ANom,
+                   const std::function<std::vector<TRect>(TCustomForm*)>& AParties)
+{
+  using namespace vn_tests_captures;
+  Synchroniser([&] {
+    TCustomForm* f = AFiche();
+    ASSERT_NE(f, nullptr) << ANom << " : la fenêtre n'est pas ouverte";
+    ASSERT_TRUE(f->HandleAllocated());
+    UpdateWindow(f->Handle());
+    cairo_surface_t* LTampon = TamponFenetre(f->Handle());
+    ASSERT_NE(LTampon, nullptr);
+    cairo_surface_t* LCapture =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(LTampon), cairo_image_surface_get_height(LTampon));
+    {
+      cairo_t* cr = cairo_create(LCapture);
+      cairo_set_source_surface(cr, LTampon, 0, 0);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+    }
+    if (AParties)
+      Masquer(LCapture, AParties(f));
+    ComparerAvecReference(LCapture, ANom);
+    cairo_surface_destroy(LCapture);
+  });
+}
+
+TRect RectangleDansFiche(TCustomForm* AFiche, TControl* AControle)
+{
+  const TPoint LOrigine = AFiche->ClientToScreen({0, 0});
+  const TPoint P = AControle->ClientToScreen({0, 0});
+  return Rect(P.X - LOrigine.X, P.Y - LOrigine.Y, P.X - LOrigine.X + AControle->GetWidth(), P.Y - LOrigine.Y + AControle->GetHeight());
+}
+
+bool ChoisirDansMenu(WPARAM ALettre, const std::vector<std::string>& AChemin)
+{
+  Synchroniser([&] {
+    InjecterTouche(WM_SYSKEYDOWN, VK_MENU);
+    InjecterTouche(WM_SYSKEYDOWN, ALettre);
+    InjecterTouche(WM_SYSKEYUP, ALettre);
+    InjecterTouche(WM_SYSKEYUP, VK_MENU);
+  });
+  for (size_t n = 0; n < AChemin.size(); ++n) {
+    if (!TUtilisateur::Attendre([n] { return MenuSurgissantOuvert() && MenuSurgissantOuvert()->NombreNiveaux() > n; }, 10000))
+      return false;
+    // Down until the item is selected, at most once round the level; each key once the menu
+    // has moved its selection for the one before.
+    bool LTrouve = false;
+    for (size_t i = 0; i < 64 && !LTrouve; ++i) {
+      bool LFerme = false;
+      int LSelection = -1;
+      Synchroniser([&] {
+        TMenuSurgissantOuvert* O = MenuSurgissantOuvert();
+        LFerme = !O || O->NombreNiveaux() <= n;
+        TMenuItem* LItem = LFerme ? nullptr : O->Niveau(n).ElementSelectionne();
+        LSelection = LFerme ? -1 : O->Niveau(n).Selection();
+        LTrouve = LItem && LItem->GetCaption() == AChemin[n] && LItem->GetEnabled();
+      });
+      if (LFerme)
+        return false;
+      if (LTrouve)
+        break;
+      TUtilisateur::Touche(VK_DOWN);
+      (void)TUtilisateur::Attendre(
+        [n, LSelection] {
+          TMenuSurgissantOuvert* O = MenuSurgissantOuvert();
+          return !O || O->NombreNiveaux() <= n || O->Niveau(n).Selection() != LSelection;
+        },
+        2000);
+    }
+    if (!LTrouve) {
+      std::string LVus;
+      Synchroniser([&] {
+        if (TMenuSurgissantOuvert* O = MenuSurgissantOuvert(); O && O->NombreNiveaux() > n)
+          for (TMenuItem* i : O->Niveau(n).Elements())
+            LVus += " « " + i->GetCaption() + " »" + (i->GetEnabled() ? "" : " (inactif)");
+      });
+      ADD_FAILURE() << "pas de « " << AChemin[n] << " » parmi" << LVus;
+      TUtilisateur::Touche(VK_ESCAPE);
+      return false;
+    }
+    TUtilisateur::Touche(VK_RETURN);
+  }
+  return TUtilisateur::Attendre([] { return MenuSurgissantOuvert() == nullptr; }, 10000);
 }
 
 void CreerPremierSuperAdministrateur()

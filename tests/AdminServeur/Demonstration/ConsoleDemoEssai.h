@@ -140,7 +140,8 @@ public:
 // The console of the script's command line, run to its end while AUtilisateur plays on a thread;
 // the user's last step ends the application. Gives the exit code.
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur);
-// The console of the command line AArguments (none: as a user starts it on this machine).
+// The console of the command line AArguments after the program's name (none: as a user starts it
+// on this machine, on its list of remote servers when the machine folder holds one).
 int ExecuterConsole(const std::vector<std::string>& AArguments, const std::function<void()>& AUtilisateur);
 
 // The banner's controls that show the server's data folder: there once the banner has read the
@@ -159,6 +160,18 @@ void Masquer(cairo_surface_t* AImage, const std::vector<TRect>& AParties);
 // The main window's back buffer against its reference (VN_MAJ_REFERENCES=1 writes it), the
 // variable parts painted over in both, and AAutres (a page's own) too.
 void ComparerFenetre(const std::string& ANom, const std::function<std::vector<TRect>()>& AAutres = {});
+// The same for another window of the console (a dialog, a tool window): its back buffer, the
+// parts AParties gives (in that window's coordinates) painted over.
+void ComparerFiche(const std::function<TCustomForm*()>& AFiche, const std::string& ANom,
+                   const std::function<std::vector<TRect>(TCustomForm*)>& AParties = {});
+// The rectangle of AControle in the coordinates of the window AFiche.
+TRect RectangleDansFiche(TCustomForm* AFiche, TControl* AControle);
+
+// The user drops a menu of the bar down by the keyboard (Alt and ALettre), then at each level goes
+// down with the arrow keys to the item whose caption is the next of AChemin and takes it with
+// Enter (a sub-menu opens, the last one is chosen). False (the menu closed by Escape) when the
+// menu does not drop down or a level has no such enabled item.
+bool ChoisirDansMenu(WPARAM ALettre, const std::vector<std::string>& AChemin);
 
 // The fresh server's first super-administrator, typed into the dialog the console opens.
 void CreerPremierSuperAdministrateur();
