@@ -16,6 +16,11 @@ class TAccesGrilleListe : public ISelectionManagerListe, public IDrawControlMana
 {
 public:
   // ---- Properties of the grid
+  // The grid's cursors and drag mode; they hide the panel's own, which the screens never meant.
+  TCursor GetCursor() const { return FGrille->GetCursor(); }
+  void SetCursor(TCursor A) { FGrille->SetCursor(A); }
+  TDragMode GetDragMode() const { return FGrille->GetDragMode(); }
+  void SetDragMode(TDragMode A) { FGrille->SetDragMode(A); }
   TCursor GetHintCursor() const { return FGrille->GetHintCursor(); }
   void SetHintCursor(TCursor A) { FGrille->SetHintCursor(A); }
   TCursor GetNormalCursor() const { return FGrille->GetNormalCursor(); }
