@@ -85,6 +85,27 @@ public:
   TColor CouleurSelection() const { return FGrille->GetCouleurSelectionCourante(); }
   TColor CouleurEtatCellule(TListKltDrawState AEtat) const { return FGrille->CouleurEtat(AEtat); }
 
+  // ---- Hints of the cells, as the grid gives them (points in the grid's client coordinates)
+  // The hint of a title or data cell: ATexte the raw text, AHint the text for the hint window;
+  // true when it is to be shown. Without a grid: nothing, false.
+  bool HintCellule(const TListCoord& ACellule, const TPoint& APoint, std::string& ATexte, std::string& AHint)
+  {
+    if (FGrille)
+      return FGrille->HintCellule(ACellule, APoint, ATexte, AHint);
+    ATexte.clear();
+    AHint.clear();
+    return false;
+  }
+  // The hint of the cell under the request's cursor position into the request, empty when there
+  // is none to show.
+  void HintCelluleListe(THintInfo& AHintInfo)
+  {
+    if (FGrille)
+      FGrille->HintCelluleListe(AHintInfo);
+    else
+      AHintInfo.HintStr.clear();
+  }
+
   // ---- Dimensions and options
   int32_t ColCount() const { return FGrille->ColCount(); }
   int32_t RowCount() const { return FGrille->RowCount(); }
