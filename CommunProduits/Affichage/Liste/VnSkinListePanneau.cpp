@@ -114,6 +114,7 @@ TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(
   LierHoteNotifications(this, this);
   LierHoteModeTableur(this, this);
   LierHoteCurseursTri(this, this, this);
+  LierHoteCopie(this, this, this);
 }
 
 void TVnCustomSkinListe::AfterConstruction()
@@ -349,14 +350,6 @@ TVnSkinListeBoutonImage* TVnCustomSkinListe::AjouterBouton(bool AVertical, int32
 
 TVnSkinListeBoutonImage* TVnCustomSkinListe::GetBoutonInterne(TypeBoutonInterne AIndex) { return FAscenseurV->BoutonInterne(AIndex); }
 
-void TVnCustomSkinListe::SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A)
-{
-  FGestionExportCSVMultiListes = A;
-  if (FAscenseurV->ExisteBoutonInterne(bExport))
-    FAscenseurV->PreparerMenuExport();
-  Reorganiser();
-}
-
 TScrollStyle TVnCustomSkinListe::GetScrollBars() const
 {
   const bool V = FAscenseurV && FAscenseurV->ScrollBar() && FAscenseurV->ScrollBar()->GetVisible();
@@ -539,8 +532,6 @@ void TVnCustomSkinListe::HauteursLignesChangees()
   if (OnRowHeightsChanged)
     OnRowHeightsChanged(this);
 }
-
-bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }
 
 void TVnCustomSkinListe::DoAvancer()
 {

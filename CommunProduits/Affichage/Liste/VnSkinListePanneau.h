@@ -26,6 +26,7 @@
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/BordsFixesListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/CopieListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/CurseursTriListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/BoutonsInternesListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
@@ -86,13 +87,15 @@ class TVnCustomSkinListe : public TVnCustomSkinPanel,
                            public TNotificationsGrilleListe,
                            public TModeTableurListe,
                            public TCurseursTriListe,
+                           public TCopieListe,
                            public IHoteRechercheListe,
                            public IHoteBoutonsListe,
                            public IHoteVisuTableAffListe,
                            public IHoteBordsFixesListe,
                            public IHoteNotificationsListe,
                            public IHoteModeTableurListe,
-                           public IHoteCurseursTriListe
+                           public IHoteCurseursTriListe,
+                           public IHoteCopieListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
@@ -163,8 +166,6 @@ public:
   // again (a bar panel stays while it shows a button or a caption).
   TScrollStyle GetScrollBars() const;
   void SetScrollBars(TScrollStyle A);
-  const IPtr<IGestionExportCSVMultiListes>& GetGestionExportCSVMultiListes() const { return FGestionExportCSVMultiListes; }
-  void SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A);
   // ---- The sheet and its statistics window: TModeTableurListe
   // ---- The sheet's headers (VnSkinListeTableur.cpp) and sorting by the cursors (VnSkinListeTri.cpp)
   // Row and column headers around the grid, the selected ones marked by a band.
@@ -342,7 +343,6 @@ public:
   // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
   bool RequeteCreation(const TListCoord& ACellule) override;
   void HauteursLignesChangees() override;
-  bool ZoomPermis() override;
   void DoAvancer() override;
   void ApresPeinture() override { AfficherInfos(); }
   void DoRowCountChanged() override;
@@ -354,12 +354,7 @@ public:
   // ---- Row search and export progress, told by the grid
   int32_t NiveauCourant() override { return FNiveauCourant; }
   // ---- Export
-  // The copy of the export button and of one grouping level (-1 every row), straight to the
-  // clipboard; a multi-list manager's text instead of the grid's when one is assigned.
-  void CopierListe(std::vector<TAbstractInfoColonne*>* AColonnesSansTexte, int32_t ANiveau);
-  // Ctrl+C and the selection's menu item: the grid's copy while the export button is offered,
-  // else the manager's text, else nothing.
-  void CopierListeRaccourci(bool ASelectionSeule);
+  // The copies to the clipboard: TCopieListe.
   // The shortcuts act on the key release, Ctrl held: A, C, and the zoom keys 0, + and -.
   void TraiterRaccourcis(WPARAM& AKey, TShiftState AShift);
   void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) override;
@@ -423,8 +418,6 @@ protected:
 
 private:
   // ---- Export
-  TVarneListe::TParametresExport ParametresCopie();
-  void CopierTexteGestionnaire();
   void LiberationEnfants();
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
@@ -451,7 +444,6 @@ private:
   TVnPopupMenu* FPopupListe = nullptr;  // owned when made here
   TMenuContextuel* FMenuContextuel = nullptr;  // counted: one reference held
   TVarneListe* FListe = nullptr;  // owned
-  IPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
   TControl* FListeParametrable = nullptr;  // weak: the box that owns this list
   void ChargerTris(IPersistanceColonnes& APersistance);
   std::vector<int32_t> FLargeursNaturelles;
