@@ -111,7 +111,7 @@ bool TVnCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance, uin
 
   int32_t LFigees = 0;
   if (LConnue && (AFlags & ccColonnesFigees) != 0 && APersistance.LireNombreColonnesFigees(LFigees))
-    FNombreColonnesFigees = LFigees;
+    SetNombreColonnesFigees(LFigees);
   // A store that knows nothing of the list, or holds no levels, leaves it without grouping.
   int32_t LNiveaux = 0;
   int32_t LNiveau = 0;
@@ -203,8 +203,6 @@ void TVnCustomSkinListe::ChargerTris(IPersistanceColonnes& APersistance)
     LDonnees->SetColonnesTri(LColonnes);
   }
 }
-
-std::string TVnCustomSkinListe::NomColonneTriNumero(int32_t AIdx) { return GetNomColonneTri(AIdx); }
 
 // ---- Writing -----------------------------------------------------------------------------------
 

@@ -365,52 +365,6 @@ std::vector<std::string> TVarneListe::ExporterTexteDelimite(const TParametresExp
 
 // ---- The list's copies and shortcuts -------------------------------------------------------------
 
-TVarneListe::TParametresExport TVnCustomSkinListe::ParametresCopie()
-{
-  TVarneListe::TParametresExport P;
-  P.Delimiteur = u'\t';
-  P.ServiceTexteImage = TServiceInscrit<IServiceTexteImageListe>::Courant();
-  P.PressePapiers = true;
-  if (SurAccederHint)
-    P.SurAccederHint = [this](int32_t AColonne, int32_t ALigne, const std::string& ANomCol, int32_t& ALargeurSup) {
-      return SurAccederHint(this, AColonne, ALigne, ANomCol, ALargeurSup);
-    };
-  return P;
-}
-
-void TVnCustomSkinListe::CopierTexteGestionnaire()
-{
-  std::string LTexte;
-  FGestionExportCSVMultiListes->TexteExport(LTexte, u'\t');
-  FListe->CopierTexteEtNotifier(LTexte, VnSkinListe_RS_ClipboardList.Texte());
-}
-
-void TVnCustomSkinListe::CopierListe(std::vector<TAbstractInfoColonne*>* AColonnesSansTexte, int32_t ANiveau)
-{
-  if (FListe->ColCount() == 0 || FListe->RowCount() == 0)
-    return;
-  if (FGestionExportCSVMultiListes) {
-    CopierTexteGestionnaire();
-    return;
-  }
-  TVarneListe::TParametresExport P = ParametresCopie();
-  P.ColonnesSansTexte = AColonnesSansTexte;
-  P.Niveau = ANiveau;
-  (void)FListe->ExporterTexteDelimite(P);
-}
-
-void TVnCustomSkinListe::CopierListeRaccourci(bool ASelectionSeule)
-{
-  TVnSkinListeBoutonImage* LBouton =
-    FAscenseurV && FAscenseurV->ExisteBoutonInterne(bExport) ? FAscenseurV->BoutonInterne(bExport) : nullptr;
-  if (LBouton && LBouton->GetVisible() && LBouton->GetEnabled()) {
-    TVarneListe::TParametresExport P = ParametresCopie();
-    P.SelectionSeule = ASelectionSeule;
-    (void)FListe->ExporterTexteDelimite(P);
-  } else if (FGestionExportCSVMultiListes)
-    CopierTexteGestionnaire();
-}
-
 void TVnCustomSkinListe::TraiterRaccourcis(WPARAM& AKey, TShiftState AShift)
 {
   if (!AShift.Contient(ssCtrl))

@@ -23,13 +23,13 @@
 
 // ---- Fixed bottom rows, fixed right columns, free zone -----------------------------------------
 
-void TVnCustomSkinListe::TypeFixedBottomRow::CreateRow(TVnCustomSkinListe* ASkinListe)
+void TBordsFixesListe::TypeFixedBottomRow::CreateRow(TVnCustomSkinListe* ASkinListe)
 {
   FSkinListe = ASkinListe;
   FVarneListe = ASkinListe ? ASkinListe->Grille() : nullptr;
 }
 
-int32_t TVnCustomSkinListe::TypeFixedBottomRow::GetRowHeight() const
+int32_t TBordsFixesListe::TypeFixedBottomRow::GetRowHeight() const
 {
   if (!FVarneListe)
     return FRowHeight;
@@ -40,7 +40,7 @@ int32_t TVnCustomSkinListe::TypeFixedBottomRow::GetRowHeight() const
   return LZoomee * FVarneListe->GetCurrentPPI() / 96;
 }
 
-void TVnCustomSkinListe::TypeFixedBottomRow::SetRowHeight(int32_t AValeur)
+void TBordsFixesListe::TypeFixedBottomRow::SetRowHeight(int32_t AValeur)
 {
   FDefaultRowHeight = false;
   FRowHeight = AValeur;
@@ -48,20 +48,20 @@ void TVnCustomSkinListe::TypeFixedBottomRow::SetRowHeight(int32_t AValeur)
     FSkinListe->Reorganiser();
 }
 
-void TVnCustomSkinListe::TypeFixedRightCol::CreateCol(TVnCustomSkinListe* ASkinListe)
+void TBordsFixesListe::TypeFixedRightCol::CreateCol(TVnCustomSkinListe* ASkinListe)
 {
   FSkinListe = ASkinListe;
   FVarneListe = ASkinListe ? ASkinListe->Grille() : nullptr;
 }
 
-int32_t TVnCustomSkinListe::TypeFixedRightCol::GetColWidth() const
+int32_t TBordsFixesListe::TypeFixedRightCol::GetColWidth() const
 {
   if (FDefaultColWidth)
     return FVarneListe ? FVarneListe->DefaultColWidth() : 0;
   return FColWidth;
 }
 
-void TVnCustomSkinListe::TypeFixedRightCol::SetColWidth(int32_t AValeur)
+void TBordsFixesListe::TypeFixedRightCol::SetColWidth(int32_t AValeur)
 {
   FDefaultColWidth = false;
   FColWidth = AValeur;
@@ -69,7 +69,7 @@ void TVnCustomSkinListe::TypeFixedRightCol::SetColWidth(int32_t AValeur)
     FSkinListe->Reorganiser();
 }
 
-void TVnCustomSkinListe::TypeFixedRightCol::SetInfoColonne(TAbstractInfoColonne* AColonne)
+void TBordsFixesListe::TypeFixedRightCol::SetInfoColonne(TAbstractInfoColonne* AColonne)
 {
   FInfoColonne = AColonne;
   if (FSkinListe)
@@ -110,6 +110,11 @@ TVnCustomSkinListe::TVnCustomSkinListe(TComponent* AOwner) : TVnCustomSkinPanel(
   LierHoteRecherche(this, this);
   LierHoteBoutons(this, AvecBoutonsCSVMasques());
   LierHoteVisuTableAff(this, this);
+  LierHoteBordsFixes(this, this);
+  LierHoteNotifications(this, this);
+  LierHoteModeTableur(this, this);
+  LierHoteCurseursTri(this, this, this);
+  LierHoteCopie(this, this, this);
 }
 
 void TVnCustomSkinListe::AfterConstruction()
@@ -139,9 +144,9 @@ void TVnCustomSkinListe::AfterConstruction()
   FZoneLibre->CreateLibre(this);
 
   SetScrollBars(ssBoth);
-  FShowHintTitre = false;
+  SetShowHintTitre(false);
   FNiveauCourant = 0;
-  FNombreColonnesFigees = 0;
+  SetNombreColonnesFigees(0);
 
   SetColor(CouleurFondPanneau());
   SetShowHint(true);
@@ -161,9 +166,10 @@ TVnCustomSkinListe::~TVnCustomSkinListe()
 {
   FEnDestruction = true;
   ArreterRecherche();
-  FFicheStatistiques = nullptr;
+  ArreterModeTableur();
+  OublierFicheStatistiques();
   FermerVisuTableAff();
-  FSourceStatistiques = nullptr;
+  OublierSourceStatistiques();
   LiberationEnfants();
 }
 
@@ -172,9 +178,10 @@ void TVnCustomSkinListe::BeforeDestruction()
   // The owned components go in the inherited step: the grid and what stands on it go first.
   FEnDestruction = true;
   ArreterRecherche();
+  ArreterModeTableur();
   FermerStatistiques();
   FermerVisuTableAff();
-  FSourceStatistiques = nullptr;
+  OublierSourceStatistiques();
   LiberationEnfants();
   TVnCustomSkinPanel::BeforeDestruction();
 }
@@ -183,8 +190,7 @@ void TVnCustomSkinListe::LiberationEnfants()
 {
   // The fixed lists, the captions and the grid go before the bars, which the component list
   // frees after: nothing the bars reach during their destruction is left half freed.
-  FFixedRightCols.clear();
-  FFixedBottomRows.clear();
+  OublierBordsFixes();
   if (FListe) {
     FListe->DefinirPanneauGrille(nullptr);
     TVarneListe* LListe = FListe;
@@ -202,12 +208,7 @@ void TVnCustomSkinListe::LiberationEnfants()
     FPopupListe->Free();
   }
   FPopupListe = nullptr;
-  FMenuTri.Liberer();
-  for (TCurseurTri*& LCurseur : FCurseursTri) {
-    if (LCurseur)
-      LCurseur->Free();
-    LCurseur = nullptr;
-  }
+  LibererCurseursTri();
   for (TInfosLibelle** LLibelle : {&FLibelleExtraction, &FLibelleSelection}) {
     if (*LLibelle)
       (*LLibelle)->Free();
@@ -301,31 +302,6 @@ const IPtr<IInterfaceurListe>& TVnCustomSkinListe::GetInterfaceurListe() const {
 
 // ---- Sort cursors and menus -----------------------------------------------------------------------
 
-TCurseurTri* TVnCustomSkinListe::GetCurseurTri(int32_t AIdx)
-{
-  if (AIdx < 1 || AIdx > 2)
-    return nullptr;
-  TCurseurTri*& LCurseur = FCurseursTri[static_cast<size_t>(AIdx - 1)];
-  if (!LCurseur) {
-    LCurseur = Creer<TCurseurTri>();
-    LCurseur->Init(AIdx, this);
-  }
-  return LCurseur;
-}
-
-std::string TVnCustomSkinListe::GetNomColonneTri(int32_t AIdx) const
-{
-  if (AIdx < 1 || AIdx > 2 || !FCurseursTri[static_cast<size_t>(AIdx - 1)])
-    return {};
-  return FCurseursTri[static_cast<size_t>(AIdx - 1)]->GetNomColonne();
-}
-
-void TVnCustomSkinListe::SetNomColonneTri(int32_t AIdx, const std::string& ANom)
-{
-  if (TCurseurTri* LCurseur = GetCurseurTri(AIdx))
-    LCurseur->SetNomColonne(ANom);
-}
-
 TVnPopupMenu* TVnCustomSkinListe::GetPopupListe()
 {
   if (!FPopupListe) {
@@ -374,14 +350,6 @@ TVnSkinListeBoutonImage* TVnCustomSkinListe::AjouterBouton(bool AVertical, int32
 
 TVnSkinListeBoutonImage* TVnCustomSkinListe::GetBoutonInterne(TypeBoutonInterne AIndex) { return FAscenseurV->BoutonInterne(AIndex); }
 
-void TVnCustomSkinListe::SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A)
-{
-  FGestionExportCSVMultiListes = A;
-  if (FAscenseurV->ExisteBoutonInterne(bExport))
-    FAscenseurV->PreparerMenuExport();
-  Reorganiser();
-}
-
 TScrollStyle TVnCustomSkinListe::GetScrollBars() const
 {
   const bool V = FAscenseurV && FAscenseurV->ScrollBar() && FAscenseurV->ScrollBar()->GetVisible();
@@ -398,136 +366,12 @@ void TVnCustomSkinListe::SetScrollBars(TScrollStyle A)
   Reorganiser();
 }
 
-void TVnCustomSkinListe::DebutCollecteTextes() { SetDebutFiltrage(TickMonotoneMs()); }
-
-// ---- Fixed bottom rows and right columns ----------------------------------------------------------
-
-void TVnCustomSkinListe::SetNombreFixedBottomRows(int32_t ANombre)
-{
-  ANombre = std::max(0, ANombre);
-  while (NombreFixedBottomRows() < ANombre) {
-    auto LLigne = std::make_unique<TypeFixedBottomRow>();
-    LLigne->CreateRow(this);
-    FFixedBottomRows.push_back(std::move(LLigne));
-  }
-  if (NombreFixedBottomRows() > ANombre)
-    FFixedBottomRows.resize(static_cast<size_t>(ANombre));
-  if (FAscenseurV->ExisteBoutonInterne(bExport))
-    FAscenseurV->PreparerMenuExport();
-  Reorganiser();
-}
-
-TVnCustomSkinListe::TypeFixedBottomRow* TVnCustomSkinListe::FixedBottomRow(int32_t AIndex) const
-{
-  return AIndex >= 0 && AIndex < NombreFixedBottomRows() ? FFixedBottomRows[static_cast<size_t>(AIndex)].get() : nullptr;
-}
-
-int32_t TVnCustomSkinListe::GetFixedBottomRowHeight(int32_t AIndex) const
-{
-  const TypeFixedBottomRow* LLigne = FixedBottomRow(AIndex);
-  return LLigne ? LLigne->GetRowHeight() : 0;
-}
-
-void TVnCustomSkinListe::AjusterHauteursFixedBottomRows()
-{
-  for (auto& LLigne : FFixedBottomRows)
-    if (LLigne->FDefaultRowHeight)
-      LLigne->FRowHeight = FListe->DefaultRowHeight();
-  Invalidate();
-}
-
-void TVnCustomSkinListe::SetNombreFixedRightCols(int32_t ANombre)
-{
-  ANombre = std::max(0, ANombre);
-  while (NombreFixedRightCols() < ANombre) {
-    auto LColonne = std::make_unique<TypeFixedRightCol>();
-    LColonne->CreateCol(this);
-    FFixedRightCols.push_back(std::move(LColonne));
-  }
-  if (NombreFixedRightCols() > ANombre)
-    FFixedRightCols.resize(static_cast<size_t>(ANombre));
-  Reorganiser();
-}
-
-TVnCustomSkinListe::TypeFixedRightCol* TVnCustomSkinListe::FixedRightCol(int32_t AIndex) const
-{
-  return AIndex >= 0 && AIndex < NombreFixedRightCols() ? FFixedRightCols[static_cast<size_t>(AIndex)].get() : nullptr;
-}
-
-TAbstractInfoColonne* TVnCustomSkinListe::ColonneFixeDroite(int32_t AIndex)
-{
-  const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
-  return LColonne ? LColonne->GetInfoColonne() : nullptr;
-}
-
-int32_t TVnCustomSkinListe::LargeurColonneFixeDroite(int32_t AIndex)
-{
-  const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
-  return LColonne ? LColonne->GetColWidth() : 0;
-}
-
-void TVnCustomSkinListe::SetNombreColonnesTitreBas(int32_t A)
-{
-  FNombreColonnesTitreBas = A;
-  Reorganiser();
-}
-
 void TVnCustomSkinListe::SupprimerColonnes()
 {
   // The right columns show descriptors of the grid: they go first.
-  FFixedRightCols.clear();
+  OublierColonnesDroite();
   FLargeursNaturelles.clear();
   FListe->SupprimerColonnes();
-}
-
-TVarneListe::TMetaInfosCell* TVnCustomSkinListe::CelluleColonneDroiteAuPoint(const TPoint& APoint, TListCoord& ACellule)
-{
-  ACellule = TListCoord::Create(-1, -1);
-  if (NombreFixedRightCols() == 0)
-    return nullptr;
-  TVarneListe::TypeStructPaint& S = FListe->StructPaint();
-  const TypeDelimiteurCadranMatrix& C = S.FCadranMatrice;
-  const int32_t LDebutColonnes = C.GetLimite(cmRightFixed, lDebut), LFinColonnes = C.GetLimite(cmRightFixed, lFin);
-  if (LDebutColonnes < 0)
-    return nullptr;
-  const int32_t LDebutLignes = C.GetLimite(cmTopFixed, lDebut) >= 0 ? C.GetLimite(cmTopFixed, lDebut) : C.GetLimite(cmVertNormal, lDebut);
-  const int32_t LFinLignes = std::max(C.GetLimite(cmTopFixed, lFin), C.GetLimite(cmVertNormal, lFin));
-  if (LDebutLignes < 0)
-    return nullptr;
-  for (int32_t p = LDebutLignes; p <= LFinLignes && p < static_cast<int32_t>(S.FMatricesInfosCells.size()); ++p) {
-    auto& LCellules = S.FMatricesInfosCells[static_cast<size_t>(p)].FCellules;
-    for (int32_t q = LDebutColonnes; q <= LFinColonnes && q < static_cast<int32_t>(LCellules.size()); ++q) {
-      TVarneListe::TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
-      if (LMeta && LMeta->FInitialized && LMeta->FCellRect.Contains(APoint)) {
-        ACellule = TListCoord::Create(q, p);
-        return LMeta;
-      }
-    }
-  }
-  return nullptr;
-}
-
-TVarneListe::TMetaInfosCell* TVnCustomSkinListe::CelluleLigneBasAuPoint(const TPoint& APoint, TListCoord& ACellule)
-{
-  ACellule = TListCoord::Create(-1, -1);
-  if (NombreFixedBottomRows() == 0)
-    return nullptr;
-  TVarneListe::TypeStructPaint& S = FListe->StructPaint();
-  const TypeDelimiteurCadranMatrix& C = S.FCadranMatrice;
-  const int32_t LDebut = C.GetLimite(cmBottomFixed, lDebut), LFin = C.GetLimite(cmBottomFixed, lFin);
-  if (LDebut < 0)
-    return nullptr;
-  for (int32_t p = LDebut; p <= LFin && p < static_cast<int32_t>(S.FMatricesInfosCells.size()); ++p) {
-    auto& LCellules = S.FMatricesInfosCells[static_cast<size_t>(p)].FCellules;
-    for (int32_t q = 0; q < S.FNBColsVisible && q < static_cast<int32_t>(LCellules.size()); ++q) {
-      TVarneListe::TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
-      if (LMeta && LMeta->FInitialized && LMeta->FCellRect.Contains(APoint)) {
-        ACellule = TListCoord::Create(LMeta->FInfosCell.FCellPos.X, LMeta->FInfosCell.FCellPos.Y);
-        return LMeta;
-      }
-    }
-  }
-  return nullptr;
 }
 
 // ---- Forwarders -----------------------------------------------------------------------------------
@@ -563,29 +407,6 @@ void TVnCustomSkinListe::AppliquerJeuxCouleurs(const TJeuxCouleurs& ACouleurs)
 
 void TVnCustomSkinListe::AppliquerCouleursGrille(TJeuxCouleurs& ACouleursTitre, TJeuxCouleurs& ACouleursCellules) {}
 
-void TVnCustomSkinListe::ClicBoutonFleche(intptr_t ATag)
-{
-  if (OnBoutonFlecheClick)
-    OnBoutonFlecheClick(this, ATag);
-  MettreAJourEtatBoutons();
-  FListe->Invalidate();
-}
-
-bool TVnCustomSkinListe::SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut)
-{
-  if (!SurUpdateEtatBoutonsFleches)
-    return false;
-  SurUpdateEtatBoutonsFleches(this, ABas, AHaut);
-  return true;
-}
-
-void TVnCustomSkinListe::NotifierDeploiement(bool ADeployer)
-{
-  if (SurDeploiement)
-    SurDeploiement(this, ADeployer);
-  MettreAJourEtatBoutons();
-}
-
 void TVnCustomSkinListe::MettreAJourEtatBoutons()
 {
   if (!FListe || !FAscenseurV)
@@ -606,8 +427,8 @@ void TVnCustomSkinListe::MettreAJourEtatBoutons()
         LBas = r < FListe->RowCount() - FListe->FixedRows();
       }
     }
-    FAscenseurV->BoutonInterne(bFlecheHaut)->SetEnabled(LHaut && !FModeTableur);
-    FAscenseurV->BoutonInterne(bFlecheBas)->SetEnabled(LBas && !FModeTableur);
+    FAscenseurV->BoutonInterne(bFlecheHaut)->SetEnabled(LHaut && !EstModeTableur());
+    FAscenseurV->BoutonInterne(bFlecheBas)->SetEnabled(LBas && !EstModeTableur());
   }
   if (GetAvecBouton(bDeploiement) && LIntf)
     FAscenseurV->BoutonInterne(bDeploiement)->SetEnfonceSansClic(LIntf->EstToutDeploye());
@@ -648,7 +469,7 @@ void TVnCustomSkinListe::NotifierSelection()
   SignalerSelectionVisuTableAff();
   if (SurAfficherInfos)
     SurAfficherInfos(this);
-  if (!FModeTableur) {
+  if (!EstModeTableur()) {
     if (SurSelection)
       SurSelection(this);
     FListe->Invalidate();
@@ -673,9 +494,7 @@ bool TVnCustomSkinListe::DebutMiseAJour()
 void TVnCustomSkinListe::FinMiseAJour()
 {
   FListe->FinMiseAJourGrille();
-  for (auto& LLigne : FFixedBottomRows)
-    if (LLigne->FDefaultRowHeight)
-      LLigne->FRowHeight = FListe->DefaultRowHeight();
+  ReprendreHauteursParDefaut();
   FMiseAJourEnCours = false;
   if (FTravauxDifferes & TravailVisibiliteAscenseurs) {
     FTravauxDifferes &= static_cast<uint8_t>(~TravailVisibiliteAscenseurs);
@@ -706,39 +525,6 @@ bool TVnCustomSkinListe::RequeteCreation(const TListCoord& ACellule)
   return !SurRequeteCreation || SurRequeteCreation(this, ACellule);
 }
 
-void TVnCustomSkinListe::DoSuppression()
-{
-  if (SurSuppression)
-    SurSuppression(this);
-  MettreAJourEtatBoutons();
-}
-
-void TVnCustomSkinListe::ColonneDeplacee(int32_t ADe, int32_t AVers)
-{
-  Reorganiser();
-  if (OnColumnMoved)
-    OnColumnMoved(this, ADe, AVers);
-}
-
-void TVnCustomSkinListe::TailleColonneChangee(int32_t ANumero)
-{
-  TListKltDrawInfo LAxes;
-  FListe->CalculerAxes(LAxes);
-  FAscenseurH->MettreAJourPlage(LAxes);
-  if (SurTailleColonneChangee)
-    SurTailleColonneChangee(this, ANumero);
-}
-
-void TVnCustomSkinListe::LargeursColonnesChangees()
-{
-  TListKltDrawInfo LAxes;
-  FListe->CalculerAxes(LAxes);
-  FAscenseurH->MettreAJourPlage(LAxes);
-  if (OnColWidthsChanged)
-    OnColWidthsChanged(this);
-  Reorganiser();
-}
-
 void TVnCustomSkinListe::HauteursLignesChangees()
 {
   AjusterHauteursFixedBottomRows();
@@ -746,32 +532,6 @@ void TVnCustomSkinListe::HauteursLignesChangees()
   if (OnRowHeightsChanged)
     OnRowHeightsChanged(this);
 }
-
-void TVnCustomSkinListe::ReappliquerCurseursTri()
-{
-  // A cursor on a column that was hidden moves to the nearest shown one; a cursor beyond the
-  // count sorts nothing and stays where it was.
-  for (int32_t i = 1; i <= std::min(2, FNombreTris); ++i)
-    if (TCurseurTri* LCurseur = FCurseursTri[static_cast<size_t>(i - 1)]; LCurseur && LCurseur->GetNumeroColonne() > 0)
-      LCurseur->SetNumeroColonne(LCurseur->GetNumeroColonne());
-}
-
-bool TVnCustomSkinListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
-{
-  return FiltreRecherche().Masque(ALigneDonnees + FListe->FixedRows() - 1);
-}
-
-bool TVnCustomSkinListe::ZoomPermis() { return !FGestionExportCSVMultiListes && FAscenseurV && FAscenseurV->GetVisible(); }
-
-void TVnCustomSkinListe::ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant)
-{
-  if (!FAscenseurH)
-    return;
-  FAscenseurH->BoutonZoomMoins()->SetEnabled(AZoomArriere);
-  FAscenseurH->BoutonZoomPlus()->SetEnabled(AZoomAvant);
-}
-
-bool TVnCustomSkinListe::DefilementVerticalPermis() { return FAscenseurV && FAscenseurV->GetVisible(); }
 
 void TVnCustomSkinListe::DoAvancer()
 {
@@ -791,82 +551,15 @@ void TVnCustomSkinListe::DoRowCountChanged()
     OnRowCountChanged(this);
 }
 
-void TVnCustomSkinListe::DoTopLeftChanged()
-{
-  Reorganiser();
-  FAscenseurV->PositionnerControles();
-  FAscenseurH->PositionnerControles();
-  if (OnTopLeftChanged)
-    OnTopLeftChanged(this);
-}
-
-bool TVnCustomSkinListe::DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest)
-{
-  bool LAutorise = FListe->GetOptions().Contient(goColMoving);
-  // A fixed check column stays first.
-  if (LAutorise && FListe->GetPremiereColonneCoche())
-    LAutorise = ACol > 0 && APosColDest > 0;
-  if (LAutorise && SurAutoriserDeplacementColonne)
-    LAutorise = SurAutoriserDeplacementColonne(this, ACol, APosColDest);
-  return LAutorise;
-}
-
-void TVnCustomSkinListe::DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte)
-{
-  if (OnCalcColWidth)
-    OnCalcColWidth(FListe, ACol, ALargeur, AAccepte);
-}
-
-void TVnCustomSkinListe::DoRequeteSelectionBloc()
-{
-  if (!FModeTableur && SurRequeteSelectionBloc)
-    SurRequeteSelectionBloc(this);
-}
-
 int32_t TVnCustomSkinListe::LargeurDisponibleColonnes()
 {
   return GetWidth() - (FAscenseurV && FAscenseurV->GetVisible() ? FLargeurAscenseurV : 0);
-}
-
-void TVnCustomSkinListe::DoTerminerEdition()
-{
-  if (SurTerminerEdition)
-    SurTerminerEdition(FListe);
-  MettreAJourEtatBoutons();
-}
-
-bool TVnCustomSkinListe::DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset)
-{
-  if (!SurContinuerEdition)
-    return false;
-  SurContinuerEdition(FListe, ACellule, ATouche, AOffset);
-  return true;
-}
-
-bool TVnCustomSkinListe::DoTerminerCreation()
-{
-  const bool LResultat = !SurTerminerCreation || SurTerminerCreation(FListe);
-  MettreAJourEtatBoutons();
-  return LResultat;
-}
-
-void TVnCustomSkinListe::DoKeyDown(WPARAM& AKey, TShiftState AShift)
-{
-  if (OnKeyDown)
-    OnKeyDown(this, AKey, AShift);
 }
 
 void TVnCustomSkinListe::DoToucheGrille(WPARAM& AKey, TShiftState AShift)
 {
   DoKeyDown(AKey, AShift);
   ToucheRecherche(AKey);
-}
-
-std::string TVnCustomSkinListe::NomColonneTri()
-{
-  // Read without making the cursor: a list without one has no search column.
-  const TCurseurTri* LCurseur = FCurseursTri[0];
-  return LCurseur ? LCurseur->GetNomColonne() : std::string();
 }
 
 void TVnCustomSkinListe::DoMouseEnter()
@@ -899,69 +592,6 @@ void TVnCustomSkinListe::GrilleMouseUp(TMouseButton Button, TShiftState Shift, i
     OnMouseUp(this, Button, Shift, X, Y);
 }
 
-void TVnCustomSkinListe::DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne,
-                                            TypeDrawCtrlKind AZone)
-{
-  if (OnDrawControlClick)
-    OnDrawControlClick(AControle, ALigne, AColonne, AZone);
-}
-
-bool TVnCustomSkinListe::DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect)
-{
-  if (!OnBoutonCumulClick)
-    return false;
-  OnBoutonCumulClick(this, AArticle, AGenre, ARect);
-  return true;
-}
-
-void TVnCustomSkinListe::DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir)
-{
-  if (OnHtmlBeforeBrowse)
-    OnHtmlBeforeBrowse(FListe, ACellule.X, ACellule.Y, ALien, AOuvrir);
-}
-
-bool TVnCustomSkinListe::EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement)
-{
-  return static_cast<bool>(AEvenement == enhRelachement ? OnHtmlNodeMouseUp : OnHtmlNodeMouseMove);
-}
-
-void TVnCustomSkinListe::DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
-                                     const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines)
-{
-  const TListeHitTestEvent& LEvenement = AEvenement == enhRelachement ? OnHtmlNodeMouseUp : OnHtmlNodeMouseMove;
-  if (LEvenement)
-    LEvenement(FListe, ACol, ARow, AColonne, ABlocs, AInlines);
-}
-
-bool TVnCustomSkinListe::DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl)
-{
-  return !OnDragCreate || OnDragCreate(this, AOrigin, ACustomDragCtrl);
-}
-
-bool TVnCustomSkinListe::GlisserCreation(const TListCoord& AOrigine, TDragControlVarne*& ADrag)
-{
-  const bool LDemarre = DoDragCreate(AOrigine, ADrag);
-  if (TDragControlVarne* LPropre = PrendreDragPropre())
-    ADrag = LPropre;
-  return LDemarre;
-}
-
-void TVnCustomSkinListe::DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin,
-                                     const TListCoord& ADestination)
-{
-  if (OnDragInfos)
-    OnDragInfos(this, ADragInfos, AState, AOrigin, ADestination);
-}
-
-void TVnCustomSkinListe::DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
-                                     const TListCoord& ADestination)
-{
-  if (!OnDropInfos)
-    return;
-  OnDropInfos(this, ADragInfos, ATargetInfo, AOrigin, ADestination);
-  MettreAJourEtatBoutons();
-}
-
 // ---- Skin, pointer, wheel, shell file drags, developer report -------------------------------------
 
 void TVnCustomSkinListe::InitialiserSkinData(TVnSkinData* ASkinData)
@@ -981,7 +611,7 @@ void TVnCustomSkinListe::CMMouseEnter(TMessage& AMessage)
 
 void TVnCustomSkinListe::CMMouseLeave(TMessage& AMessage)
 {
-  if (FModeTableur) {
+  if (EstModeTableur()) {
     FEnTeteSurvole = TListCoord::Create(-1, -1);
     FAncreEnTetes = TListCoord::Create(-1, -1);
   }
@@ -1066,7 +696,7 @@ std::unique_ptr<TypeDicoDebug> TVnCustomSkinListe::InformationsDebug()
   std::unique_ptr<TypeDicoDebug> LDico = TVnCustomSkinPanel::InformationsDebug();
   if (!LDico)
     LDico = std::make_unique<TypeDicoDebug>();
-  if (FCalculHauteursTitreDesactive)
+  if (GetCalculHauteursTitreDesactive())
     LDico->AjouterInfo(dgInfos, VnSkinListe_DebugHauteursTitreDesactive);
   if (NombreFixedBottomRows() > 0)
     LDico->AjouterInfo(dgInfos, Format("<div>%d FixedBottomRows</div>", {NombreFixedBottomRows()}));

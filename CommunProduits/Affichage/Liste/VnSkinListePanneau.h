@@ -25,8 +25,13 @@
 #include "CommunProduits/Affichage/Fiches/VnSkinPanel.h"
 #include "CommunProduits/Affichage/Liste/I_ExportListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/AccesGrilleListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/BordsFixesListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/CopieListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/CurseursTriListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/BoutonsInternesListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/MenuTriListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/ModeTableurListe.h"
+#include "CommunProduits/Affichage/Liste/Panneau/NotificationsGrilleListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/RechercheLignesListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/RelaisEvenementsListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/VisuTableAffListe.h"
@@ -78,57 +83,22 @@ class TVnCustomSkinListe : public TVnCustomSkinPanel,
                            public TRechercheLignesListe,
                            public TBoutonsInternesListe,
                            public TVisuTableAffListe,
+                           public TBordsFixesListe,
+                           public TNotificationsGrilleListe,
+                           public TModeTableurListe,
+                           public TCurseursTriListe,
+                           public TCopieListe,
                            public IHoteRechercheListe,
                            public IHoteBoutonsListe,
-                           public IHoteVisuTableAffListe
+                           public IHoteVisuTableAffListe,
+                           public IHoteBordsFixesListe,
+                           public IHoteNotificationsListe,
+                           public IHoteModeTableurListe,
+                           public IHoteCurseursTriListe,
+                           public IHoteCopieListe
 {
   VN_CLASSE(TVnCustomSkinListe, TVnCustomSkinPanel, ISelectionManagerListe, IDrawControlManager)
 public:
-  // A fixed row drawn at the bottom of the grid, under the scrolling rows.
-  class TypeFixedBottomRow : public TObject
-  {
-    VN_CLASSE(TypeFixedBottomRow, TObject)
-  public:
-    void CreateRow(TVnCustomSkinListe* ASkinListe);
-    // On its default: the grid's default height at its vertical zoom; else the height set,
-    // zoomed by size class and scaled from 96 DPI.
-    int32_t GetRowHeight() const;
-    void SetRowHeight(int32_t AValeur);
-    bool GetDefaultRowHeight() const { return FDefaultRowHeight; }
-
-  private:
-    friend class TVnCustomSkinListe;
-    TVarneListe* FVarneListe = nullptr;  // weak
-    TVnCustomSkinListe* FSkinListe = nullptr;  // weak
-    int32_t FRowHeight = 0;
-    bool FDefaultRowHeight = true;
-  };
-
-  // A fixed column drawn at the right of the grid, beside the scrolling columns.
-  class TypeFixedRightCol : public TObject
-  {
-    VN_CLASSE(TypeFixedRightCol, TObject)
-  public:
-    void CreateCol(TVnCustomSkinListe* ASkinListe);
-    int32_t GetColWidth() const;
-    void SetColWidth(int32_t AValeur);
-    bool GetDefaultColWidth() const { return FDefaultColWidth; }
-    // The column shown there (weak: the grid's descriptors), nil for an empty slot.
-    TAbstractInfoColonne* GetInfoColonne() const { return FInfoColonne; }
-    void SetInfoColonne(TAbstractInfoColonne* AColonne);
-    int32_t GetFooterCellCnt() const { return FFooterCellCnt; }
-    void SetFooterCellCnt(int32_t A) { FFooterCellCnt = A; }
-
-  private:
-    friend class TVnCustomSkinListe;
-    TVarneListe* FVarneListe = nullptr;  // weak
-    TVnCustomSkinListe* FSkinListe = nullptr;  // weak
-    int32_t FColWidth = 0;
-    TAbstractInfoColonne* FInfoColonne = nullptr;  // weak
-    int32_t FFooterCellCnt = 0;
-    bool FDefaultColWidth = true;
-  };
-
   // The free text below the grid.
   class TInfosZoneLibre : public TObject
   {
@@ -174,11 +144,7 @@ public:
   void SetListeParametrable(TControl* AListeParametrable) { FListeParametrable = AListeParametrable; }
   TControl* GetListeParametrable() const { return FListeParametrable; }
 
-  // ---- Sort cursors (index 1 or 2; another index gives nil, '' or nothing)
-  TCurseurTri* GetCurseurTri(int32_t AIdx);
-  std::string GetNomColonneTri(int32_t AIdx) const;
-  void SetNomColonneTri(int32_t AIdx, const std::string& ANom);
-  int32_t GetNombreTris() const { return FNombreTris; }
+  // ---- Sort cursors and the sort menu: TCurseursTriListe
 
   // ---- Menus, made on first use
   TVnPopupMenu* GetPopupListe();
@@ -200,36 +166,7 @@ public:
   // again (a bar panel stays while it shows a button or a caption).
   TScrollStyle GetScrollBars() const;
   void SetScrollBars(TScrollStyle A);
-  bool GetShowHintTitre() const { return FShowHintTitre; }
-  void SetShowHintTitre(bool A) { FShowHintTitre = A; }
-  int32_t GetNombreColonnesFigees() const { return FNombreColonnesFigees; }
-  void SetNombreColonnesFigees(int32_t A) { FNombreColonnesFigees = A; }
-  bool GetCalculHauteursTitreDesactive() const { return FCalculHauteursTitreDesactive; }
-  void SetCalculHauteursTitreDesactive(bool A) { FCalculHauteursTitreDesactive = A; }
-  const IPtr<IGestionExportCSVMultiListes>& GetGestionExportCSVMultiListes() const { return FGestionExportCSVMultiListes; }
-  void SetGestionExportCSVMultiListes(const IPtr<IGestionExportCSVMultiListes>& A);
-  bool EstModeTableur() const { return FModeTableur; }
-  // The read-only sheet: cells selected like a spreadsheet, the list's own options put back on leaving.
-  void ActiverModeTableur();
-  void DesactiverModeTableur();
-  // Header labels of the sheet: letters for a grid column, data row number for a grid row.
-  std::string LibelleLigneTableur(int32_t ALigne) const;
-  // Every column forgets the cells the statistics captured and its selection and highlight marks.
-  void ReinitialiserStatsColonnes();
-  // ---- Statistics window of the sheet (VnSkinListeStatistiques.cpp)
-  // The sheet with its statistics window beside the list; nothing without the list services or
-  // their statistics factory, or while the window is open.
-  void OuvrirStatistiques();
-  // Closes the window (without hearing back from it) and leaves the sheet.
-  void FermerStatistiques();
-  // The columns' captured cells and marks forgotten; in the sheet, the window and the source emptied.
-  void ReinitialiserStatistiques() override;
-  // A header drag starts: the window says a selection is being made.
-  void DebutMajStatistiques();
-  const IPtr<IInterface>& FicheStatistiques() const { return FFicheStatistiques; }
-  const IPtr<IInterface>& SourceStatistiques() const { return FSourceStatistiques; }
-  void TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules) override;
-  void DebutSelectionPlageClavier() override { DebutMajStatistiques(); }
+  // ---- The sheet and its statistics window: TModeTableurListe
   // ---- The sheet's headers (VnSkinListeTableur.cpp) and sorting by the cursors (VnSkinListeTri.cpp)
   // Row and column headers around the grid, the selected ones marked by a band.
   void DessinerEnTetesTableur();
@@ -247,18 +184,9 @@ public:
   // the column unless a screen handler sorts), the screen is told, and the selection, the rows
   // the search hides and the explicit row heights stay with their articles.
   void TrierSurCurseur(TCurseurTri* ACurseur, int32_t ANumeroColonne, int8_t ASens);
-  // With two cursors: four items choosing the cursor and the direction (two, ascending, without
-  // a data interface); their tags are n ascending and -n descending.
-  void ConstruireMenuTri();
-  TVnPopupMenu* MenuTri() const { return FMenuTri.Menu(); }
-  // A title click with two cursors: the menu for that column, at a screen point.
-  void AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran);
-  int32_t ColonneMenuTri() const { return FMenuTri.Colonne(); }
   // An item of the sort menu; choosing the other cursor's column exchanges the two columns.
   void ClicMenuTri(TObject* ASender);
   // ---- Row search edit: opening, closing, rebuilding; column chooser
-  // The press on a cell while the search text is empty closes the search (and goes no further).
-  bool FermerRechercheVide() override { return FermerSiTexteVide(); }
   // The chooser "Personnalisation de la liste" through the list services; true when validated.
   bool ChoisirColonnes(const TypeNomsColonnesChoix& ANoms, int32_t& ARetour, int32_t AValeur, bool AOption, bool AAvecDefaut);
   // The key button without a handler: the fixed part's columns may not be hidden.
@@ -271,22 +199,20 @@ private:
 public:
   // The cell veiled under a shell file drag (grid coordinates), empty when none.
   const TRect& RectFichierSurvole() const { return FRectFichierSurvole; }
-  // The grid's drag mode.
-  void SetDragMode(TDragMode A) { FListe->SetDragMode(A); }
-  TDragMode GetDragMode() const { return FListe->GetDragMode(); }
+  // The grid's drag mode (TAccesGrilleListe).
+  using TAccesGrilleListe::GetDragMode;
+  using TAccesGrilleListe::SetDragMode;
 
   // ---- Published properties (VnSkinListeProprietes.cpp). Most live on the grid or the bars.
-  // The grid's cursors; they hide the panel's own, which the screens never meant.
-  TCursor GetCursor() const { return FListe->GetCursor(); }
-  void SetCursor(TCursor A) { FListe->SetCursor(A); }
+  // The grid's cursors (TAccesGrilleListe); they hide the panel's own, which the screens never meant.
+  using TAccesGrilleListe::GetCursor;
+  using TAccesGrilleListe::SetCursor;
   // Written to the grid and the panel, read from the grid.
   TCursor GetDragCursor() const { return FListe->GetDragCursor(); }
   void SetDragCursor(TCursor A);
   // The grid's; true while the panel has no window yet.
   bool GetEnabled() const;
   void SetEnabled(bool A) { FListe->SetEnabled(A); }
-  // Clamped to 0..2; the missing cursors up to the count are made, those above it stay.
-  void SetNombreTris(int32_t A);
   // 0..9, else ignored: the level buttons follow, 0 also drops the no-grouping button, and the
   // current level becomes 0 or 1.
   void SetNombreNiveaux(int32_t A);
@@ -306,8 +232,6 @@ public:
                                                                    int32_t& ANombreVisibles) const;
   // The titles of the column's groups, row 0 first, each followed by " > "; empty without groups.
   std::string CheminGroupesColonne(const std::string& ANom) const;
-  // The sort cursors are being given their stored columns: nothing sorts meanwhile.
-  bool RestaurationTrisEnCours() const { return FRestaurationTrisEnCours; }
   // Keeps at least one fixed column; lays out again once the panel stands.
   void SetPremiereColonneCoche(bool A);
   // Also shows or hides the zoom buttons of the horizontal bar.
@@ -320,23 +244,9 @@ public:
   bool EstAscenseurVVisible() const { return FAscenseurV && FAscenseurV->GetVisible(); }
   static constexpr int32_t EpaisseurBordure() { return 1; }
 
-  // ---- Fixed bottom rows and fixed right columns
-  int32_t NombreFixedBottomRows() const { return static_cast<int32_t>(FFixedBottomRows.size()); }
-  void SetNombreFixedBottomRows(int32_t ANombre);
-  TypeFixedBottomRow* FixedBottomRow(int32_t AIndex) const;
-  int32_t GetFixedBottomRowHeight(int32_t AIndex) const;
-  void AjusterHauteursFixedBottomRows();
-  int32_t NombreFixedRightCols() const { return static_cast<int32_t>(FFixedRightCols.size()); }
-  void SetNombreFixedRightCols(int32_t ANombre);
-  TypeFixedRightCol* FixedRightCol(int32_t AIndex) const;
-  int32_t GetNombreColonnesTitreBas() const { return FNombreColonnesTitreBas; }
-  void SetNombreColonnesTitreBas(int32_t A);
+  // ---- Fixed bottom rows and fixed right columns: TBordsFixesListe
   // The grid's columns go, and with them the fixed right columns.
   void SupprimerColonnes();
-  // The painted cell of a right column (resp. a bottom row) under the point, nil when none;
-  // ACellule receives its matrix position (resp. its cell record's position), (-1, -1) when none.
-  TVarneListe::TMetaInfosCell* CelluleColonneDroiteAuPoint(const TPoint& APoint, TListCoord& ACellule);
-  TVarneListe::TMetaInfosCell* CelluleLigneBasAuPoint(const TPoint& APoint, TListCoord& ACellule);
 
   // ---- Forwarders to the grid
   void SetFixedCols(int32_t AValeur);
@@ -375,8 +285,6 @@ public:
   int32_t LargeurIdeale();
   int32_t LargeurIdealeColonnes();
   void AjusterLargeursColonnes();
-  int32_t SommeLargeursFixedRightCols() const;
-  int32_t SommeHauteursFixedBottomRows() const;
   int32_t HauteurMinimaleAscenseurV();
   // Row size 0, 1 or 2: default rows of 18, 22 or 26 pixels at 96 DPI.
   void SetTailleLignes(uint8_t ATaille);
@@ -408,10 +316,7 @@ public:
   bool EstMessageAffiche() const { return ToastVisible(); }
 
   // ---- The operations the panel adds, in the order of their slots
-  virtual void ClicBoutonFleche(intptr_t ATag);
-  virtual bool SurUpdateEtatBoutonsFlechesHandled(bool& ABas, bool& AHaut);
   virtual TVarneListe* CreerGrille();
-  virtual void NotifierDeploiement(bool ADeployer);
   virtual void MettreAJourEtatBoutons();
   virtual void AppliquerCouleursGrille(TJeuxCouleurs& ACouleursTitre, TJeuxCouleurs& ACouleursCellules);
   virtual void GrilleAvantMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -431,139 +336,49 @@ public:
     if (OnMouseLeave)
       OnMouseLeave(this);
   }
-  virtual bool DoDragCreate(const TListCoord& AOrigin, TDragControlVarne* ACustomDragCtrl);
-  virtual void DoDragInfos(TDragControlVarne* ADragInfos, TDragState AState, const TListCoord& AOrigin, const TListCoord& ADestination);
-  virtual void DoDropInfos(TDragControlVarne* ADragInfos, TDropTargetInfo ATargetInfo, const TListCoord& AOrigin,
-                           const TListCoord& ADestination);
 
   // ---- Dragging rows: the grid's drag reaches the events above through these
   std::string GlisserTitre(int32_t ACol, int32_t ARow) override { return DoDragTitle(ACol, ARow); }
-  bool GlisserCreation(const TListCoord& AOrigine, TDragControlVarne*& ADrag) override;
-  void GlisserInfos(TDragControlVarne* ADrag, TDragState AEtat, const TListCoord& AOrigine, const TListCoord& ADestination) override
-  {
-    DoDragInfos(ADrag, AEtat, AOrigine, ADestination);
-  }
-  void GlisserDepot(TDragControlVarne* ADrag, TDropTargetInfo AGenre, const TListCoord& AOrigine, const TListCoord& ADestination) override
-  {
-    DoDropInfos(ADrag, AGenre, AOrigine, ADestination);
-  }
-  // A drag object that DoDragCreate made for itself, handed over to the grid's drag (nil: none).
-  virtual TDragControlVarne* PrendreDragPropre() { return nullptr; }
 
   // ---- What the grid tells its panel (IPanneauGrille) and the notifications behind it
   bool RequeteCreation(const TListCoord& ACellule) override;
-  void DoSuppression() override;
-  void ColonneDeplacee(int32_t ADe, int32_t AVers) override;
-  void TailleColonneChangee(int32_t ANumero) override;
-  void LargeursColonnesChangees() override;
   void HauteursLignesChangees() override;
-  void ReappliquerCurseursTri() override;
-  int32_t NombreTris() override { return FNombreTris; }
-  bool TitresReservesAuPanneau() override { return FCalculHauteursTitreDesactive; }
-  bool LigneMasqueeParRecherche(int32_t ALigneDonnees) override;
-  int32_t NombreColonnesFixesDroite() override { return NombreFixedRightCols(); }
-  TAbstractInfoColonne* ColonneFixeDroite(int32_t AIndex) override;
-  int32_t LargeurColonneFixeDroite(int32_t AIndex) override;
-  int32_t NombreLignesFixesBas() override { return NombreFixedBottomRows(); }
-  int32_t HauteurLigneFixeBas(int32_t AIndex) override { return GetFixedBottomRowHeight(AIndex); }
-  int32_t NombreColonnesTitreBas() override { return FNombreColonnesTitreBas; }
-  int32_t NombreCellulesPied(int32_t AIndex) override
-  {
-    const TypeFixedRightCol* LColonne = FixedRightCol(AIndex);
-    return LColonne ? LColonne->GetFooterCellCnt() : 0;
-  }
-  bool ModeTableur() override { return FModeTableur; }
-  bool ZoomPermis() override;
-  void ActiverBoutonsZoom(bool AZoomArriere, bool AZoomAvant) override;
-  bool DefilementVerticalPermis() override;
   void DoAvancer() override;
   void ApresPeinture() override { AfficherInfos(); }
   void DoRowCountChanged() override;
-  void DoTopLeftChanged() override;
   // Notifications of the grid's later services (row moves, titles dragged, automatic widths,
   // block selection, edition, keys, pointer), with the panel's defaults.
-  bool DoAutoriserDeplacementColonne(int32_t ACol, int32_t APosColDest);
-  void DoCalcColWidth(int32_t ACol, int32_t& ALargeur, bool& AAccepte) override;
-  void DoRequeteSelectionBloc() override;
   int32_t LargeurDisponibleColonnes() override;
   // Keyboard, typing search and grouping rows
   void DoToucheGrille(WPARAM& AKey, TShiftState AShift) override;
-  bool RechercheLignesAffichee() override { return RechercheAffichee(); }
   // ---- Row search and export progress, told by the grid
-  void FermerRechercheLignes(bool ARestaurer) override { FermerRecherche(ARestaurer); }
-  void DebutCollecteTextes() override;
-  void ProgressionCollecteTextes(double AMin, double AMax, double APosition) override { AfficherSablier(AMin, AMax, APosition); }
-  void FinCollecteTextes() override { MasquerSablier(); }
-  std::string NomColonneTri() override;
-  std::string NomColonneTriNumero(int32_t AIdx) override;
-  int32_t NombreColonnesFigees() override { return FNombreColonnesFigees; }
   int32_t NiveauCourant() override { return FNiveauCourant; }
-  void DoDeploiement(bool ADeployer, uint32_t AArticle) override { NotifierDeploiement(ADeployer); }
-  void DoTerminerEdition() override;
-  void DoKeyDown(WPARAM& AKey, TShiftState AShift);
-  bool DoContinuerEdition(const TListCoord& ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) override;
-  bool DoTerminerCreation() override;
   // ---- Export
-  // The copy of the export button and of one grouping level (-1 every row), straight to the
-  // clipboard; a multi-list manager's text instead of the grid's when one is assigned.
-  void CopierListe(std::vector<TAbstractInfoColonne*>* AColonnesSansTexte, int32_t ANiveau);
-  // Ctrl+C and the selection's menu item: the grid's copy while the export button is offered,
-  // else the manager's text, else nothing.
-  void CopierListeRaccourci(bool ASelectionSeule);
+  // The copies to the clipboard: TCopieListe.
   // The shortcuts act on the key release, Ctrl held: A, C, and the zoom keys 0, + and -.
   void TraiterRaccourcis(WPARAM& AKey, TShiftState AShift);
   void DoToucheRelachee(WPARAM& AKey, TShiftState AShift) override;
-  // The grid's controls, grouping buttons and HTML nodes, to the events below.
-  void DoDrawControlClick(TDrawControl* AControle, uint32_t ALigne, TAbstractInfoColonne* AColonne, TypeDrawCtrlKind AZone) override;
-  bool DoBoutonCumulClick(uint32_t AArticle, TypeBoutonCumul AGenre, const TRect& ARect) override;
-  void DoHtmlBeforeBrowse(const TListCoord& ACellule, THtmlContent* ALien, bool& AOuvrir) override;
-  bool EcouteNoeudHtml(TypeEvenementNoeudHtml AEvenement) override;
-  void DoNoeudHtml(TypeEvenementNoeudHtml AEvenement, int32_t ACol, int32_t ARow, TAbstractInfoColonne* AColonne,
-                   const std::vector<THtmlBlock*>& ABlocs, const std::vector<THtmlInLine*>& AInlines) override;
+  // The grid's controls, grouping buttons, HTML nodes, edition, drags: TNotificationsGrilleListe.
   void DoMouseEnter();
   void DoMouseLeave();
-  // What the grid asks the screen for its hints and for the texts of its exported rows, from the
-  // events below (VnSkinListeProprietes.cpp); each answers false without a handler.
-  bool HintsTitresAffiches() override { return FShowHintTitre; }
 
   // With dgInfosMenu asked, the pop-up menu is prepared (its OnPopup) and described too.
   std::unique_ptr<TypeDicoDebug> GetInfosDebug(TypesDebugGenerique AGenres) override;
 
 
   // ---- Events (Sender the panel unless said; OnResize, OnMouseDown, OnMouseUp, OnMouseMove,
-  // OnMouseEnter and OnMouseLeave are the control's own)
+  // OnMouseEnter and OnMouseLeave are the control's own; the grid's notifications fire those of
+  // TNotificationsGrilleListe, whose OnKeyDown hides the control's)
+  using TNotificationsGrilleListe::OnKeyDown;
   TMouseEvent OnBeforeMouseDown;
-  TEvenementToucheListe OnKeyDown;
-  TEvenementDeplacementListe OnColumnMoved;
-  TNotifyEvent OnColWidthsChanged;
-  TEvenementNumeroListe SurTailleColonneChangee;
-  TEvenementCalculLargeurColonne OnCalcColWidth;  // Sender the grid
-  TNotifyEvent OnTopLeftChanged;
   TNotifyEvent OnFinDefilement;  // Sender the bar
   TNotifyEvent OnDebutDefilement;  // Sender the bar
   TNotifyEvent OnRowCountChanged;
   TNotifyEvent OnRowHeightsChanged;
   TNotifyEvent SurAfficherInfos;
   TNotifyEvent SurSelection;
-  TEvenementDeploiementListe SurDeploiement;
-  TNotifyEvent SurRequeteSelectionBloc;
-  TNotifyEvent SurSuppression;
-  TEvenementGrilleListe SurTerminerEdition;  // Sender the grid
-  TEdTContinuerEditionProc SurContinuerEdition;  // unassigned: the grid's own rule
-  TEvenementGrilleBooleenListe SurTerminerCreation;  // Sender the grid
-  TEvenementDragCreate OnDragCreate;
-  TEvenementDragInfos OnDragInfos;
-  TEvenementDropInfos OnDropInfos;
   // The list's own form of the drop rectangle's hook, with the cell under the point.
   TEvenementFichierGlisseListe OnFileCustomDragListe;
-  TEvenementAutoriserDeplacementColonne SurAutoriserDeplacementColonne;
-  TEvenementBoutonFleche OnBoutonFlecheClick;
-  TEvenementEtatBoutonsFleches SurUpdateEtatBoutonsFleches;
-  TEvenementClicDrawControl OnDrawControlClick;
-  TEvenementClicBoutonCumul OnBoutonCumulClick;
-  TEvenementAvantNavigationListe OnHtmlBeforeBrowse;  // Sender the grid
-  TListeHitTestEvent OnHtmlNodeMouseUp;  // Sender the grid
-  TListeHitTestEvent OnHtmlNodeMouseMove;  // Sender the grid
   // Built-in buttons of the vertical bar (OnBoutonNiveauClick: a level button); Sender the panel.
   TNotifyEvent OnBoutonCleClick;
   TNotifyEvent OnBoutonCrayonClick;
@@ -603,8 +418,6 @@ protected:
 
 private:
   // ---- Export
-  TVarneListe::TParametresExport ParametresCopie();
-  void CopierTexteGestionnaire();
   void LiberationEnfants();
   void CablerGlisser();
   TListKltDrawInfo AxesPour(int32_t ALargeur, int32_t AHauteur);
@@ -612,10 +425,6 @@ private:
   void RedirigerDragOver(TObject* ASender, TObject* ASource, int X, int Y, TDragState AEtat, bool& AAccepte);
   void RedirigerDragDrop(TObject* ASender, TObject* ASource, int X, int Y);
   void RedirigerEndDrag(TObject* ASender, TObject* ACible, int X, int Y);
-  // ---- Statistics window of the sheet
-  void CreerSourceStatistiques();
-  void SurFermetureFicheStatistiques(TObject* ASender, TCloseAction& AAction);
-  void LibellerItemModeTableur();
   TColor CouleurCadre() const;
 
   // Fields, in the order of the system's panel.
@@ -624,12 +433,8 @@ private:
   int32_t FHauteurZoneLibre = 0;
   bool FMiseAJourEnCours = false;
   uint8_t FTravauxDifferes = 0;
-  std::vector<std::unique_ptr<TypeFixedBottomRow>> FFixedBottomRows;
-  std::vector<std::unique_ptr<TypeFixedRightCol>> FFixedRightCols;
-  int32_t FNombreColonnesTitreBas = 0;
   TListCoord FAncreEnTetes{-1, -1};
   TListCoord FEnTeteSurvole{-1, -1};
-  TMenuTriListe FMenuTri;
   TVnAscenseurVListe* FAscenseurV = nullptr;  // owned as component
   TVnAscenseurHListe* FAscenseurH = nullptr;  // owned as component
   TInfosLibelle* FLibelleExtraction = nullptr;  // owned
@@ -638,20 +443,8 @@ private:
   int32_t FNiveauCourant = 0;
   TVnPopupMenu* FPopupListe = nullptr;  // owned when made here
   TMenuContextuel* FMenuContextuel = nullptr;  // counted: one reference held
-  int32_t FNombreTris = 0;
-  std::array<TCurseurTri*, 2> FCurseursTri{};  // owned
   TVarneListe* FListe = nullptr;  // owned
-  int32_t FNombreColonnesFigees = 0;
-  bool FCalculHauteursTitreDesactive = false;
-  IPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
-  bool FShowHintTitre = false;
   TControl* FListeParametrable = nullptr;  // weak: the box that owns this list
-  IPtr<IInterface> FFicheStatistiques;
-  bool FModeTableur = false;
-  TListOptions FOptionsAvantTableur;
-  TKltOptions FKltOptionsAvantTableur;
-  IPtr<IInterface> FSourceStatistiques;
-  bool FRestaurationTrisEnCours = false;
   void ChargerTris(IPersistanceColonnes& APersistance);
   std::vector<int32_t> FLargeursNaturelles;
   TRect FRectFichierSurvole;

@@ -43,7 +43,7 @@ void TVnCustomSkinListe::Reorganiser()
   FListe->MasquerListeDeroulante();
 
   // Headers of the spreadsheet mode.
-  if (FModeTableur) {
+  if (EstModeTableur()) {
     FLargeurEnTeteLignes = FListe->GetCanvas().TextWidth("  " + std::to_string(FListe->RowCount()));
     FHauteurEnTeteColonnes = static_cast<int32_t>(FListe->GetHauteurTitre() * 1.2);
   } else {
@@ -118,7 +118,7 @@ void TVnCustomSkinListe::Reorganiser()
     FAscenseurH->PositionnerControles();
   }
 
-  if (FModeTableur)
+  if (EstModeTableur())
     FListe->SetBounds(FLargeurEnTeteLignes, FHauteurEnTeteColonnes, w, h);
   else
     FListe->SetBounds(1, 1, w, h);
@@ -233,7 +233,7 @@ int32_t TVnCustomSkinListe::HauteurHorsLignes()
   const TListKltDrawInfo LAxes = AxesPour(FListe->GetWidth(), FListe->GetHeight());
   const int32_t LLigne = LAxes.EffectiveVertLineWidth;
   const int32_t LBas = NombreFixedBottomRows();
-  int32_t LTotal = FModeTableur ? FListe->GetTop() : 1;
+  int32_t LTotal = EstModeTableur() ? FListe->GetTop() : 1;
   LTotal += LLigne * (LBas > 0 ? FListe->RowCount() : FListe->RowCount() - 1);
   LTotal += FAscenseurH->GetVisible() ? FHauteurAscenseurH : 1;
   if (LBas >= 2)
@@ -245,28 +245,11 @@ int32_t TVnCustomSkinListe::LargeurHorsColonnes()
 {
   const TListKltDrawInfo LAxes = AxesPour(FListe->GetWidth(), FListe->GetHeight());
   const int32_t LLigne = LAxes.EffectiveHorzLineWidth;
-  int32_t LTotal = FModeTableur ? FListe->GetLeft() : 1;
+  int32_t LTotal = EstModeTableur() ? FListe->GetLeft() : 1;
   LTotal += LLigne * (FListe->ColCount() - 1);
   LTotal += FAscenseurV->GetVisible() ? FLargeurAscenseurV : 1;
   if (NombreFixedRightCols() >= 2)
     LTotal += LLigne * (NombreFixedRightCols() - 1);
-  return LTotal;
-}
-
-int32_t TVnCustomSkinListe::SommeHauteursFixedBottomRows() const
-{
-  int32_t LTotal = 0;
-  for (const auto& LLigne : FFixedBottomRows)
-    LTotal += LLigne->GetRowHeight();
-  return LTotal;
-}
-
-int32_t TVnCustomSkinListe::SommeLargeursFixedRightCols() const
-{
-  int32_t LTotal = 0;
-  for (const auto& LColonne : FFixedRightCols)
-    if (LColonne->GetInfoColonne())
-      LTotal += LColonne->GetColWidth();
   return LTotal;
 }
 
@@ -428,9 +411,7 @@ void TVnCustomSkinListe::ChangeScale(int M, int D)
   // The bars keep the system's thickness at the new DPI.
   FLargeurAscenseurV = GetSystemMetricsForDpi(SM_CXVSCROLL, GetCurrentPPI()) + 2;
   FHauteurAscenseurH = GetSystemMetricsForDpi(SM_CYHSCROLL, GetCurrentPPI()) + 2;
-  for (auto& LColonne : FFixedRightCols)
-    if (!LColonne->FDefaultColWidth)
-      LColonne->FColWidth = MulDiv(LColonne->FColWidth, M, D);
+  MettreAEchelleColonnesDroite(M, D);
   // A bottom row's height is kept at 96 DPI and scaled by its getter: scaling it here too would
   // count the DPI twice.
   FAscenseurV->PositionnerControles();

@@ -19,17 +19,6 @@ bool TVnCustomSkinListe::GetEnabled() const
   return !HandleAllocated() || FListe->GetEnabled();
 }
 
-void TVnCustomSkinListe::SetNombreTris(int32_t A)
-{
-  A = std::clamp(A, 0, 2);
-  if (A != FNombreTris) {
-    FNombreTris = A;
-    for (int32_t i = 1; i <= FNombreTris; ++i)
-      (void)GetCurseurTri(i);
-    ConstruireMenuTri();
-  }
-}
-
 void TVnCustomSkinListe::SetNombreNiveaux(int32_t A)
 {
   if (A < 0 || A > 9 || A == FListe->GetNombreNiveaux())

@@ -23,8 +23,6 @@ std::string TVarneListe::LettresColonne(int32_t AColonne)
   return LLettres;
 }
 
-std::string TVnCustomSkinListe::LibelleLigneTableur(int32_t ALigne) const { return std::to_string(ALigne - FListe->FixedRows() + 1); }
-
 // ---- Mode switch -----------------------------------------------------------------------------------
 
 void TVarneListe::DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions)
@@ -41,53 +39,7 @@ void TVarneListe::DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions 
   Invalidate();
 }
 
-void TVnCustomSkinListe::ActiverModeTableur()
-{
-  if (FModeTableur)
-    return;
-  CreerSourceStatistiques();
-  FModeTableur = true;
-  FOptionsAvantTableur = FListe->GetOptions();
-  FKltOptionsAvantTableur = FListe->GetKltOptions();
-  // Only the editing and dragging rights survive: a sheet always selects, several cells at once,
-  // fixed columns included.
-  const TKltOptions LGardees{AvecDragMulti, AvecCreation, AvecSuppression, AvecModification, AvecDragDrop};
-  FListe->DefinirOptionsSansPeinture(FOptionsAvantTableur + TListOptions{goRangeSelect, goCellSelect},
-                                     (FKltOptionsAvantTableur * LGardees) + TKltOptions{AvecMultiSelec, AvecSelectionFixedCol});
-  Reorganiser();
-}
-
-void TVnCustomSkinListe::DesactiverModeTableur()
-{
-  // The open statistics window follows the sheet's cells: it is closed first, by FermerStatistiques.
-  if (!FModeTableur || FFicheStatistiques)
-    return;
-  FModeTableur = false;
-  FSourceStatistiques = nullptr;
-  ReinitialiserStatsColonnes();
-  if (FEnDestruction)
-    return;
-  FListe->ViderSelectionCellules();
-  FListe->DefinirOptionsSansPeinture(FOptionsAvantTableur, FKltOptionsAvantTableur);
-  Reorganiser();
-}
-
 // ---- Statistics marks --------------------------------------------------------------------------
-
-void TVnCustomSkinListe::ReinitialiserStatsColonnes()
-{
-  // The descriptors may already be gone while the panel is destroyed.
-  if (FEnDestruction)
-    return;
-  for (TAbstractInfoColonne* LColonne : FListe->ColonnesOrdonnees()) {
-    if (!LColonne)
-      continue;
-    if (LColonne->FStatInfosCell)
-      LColonne->FStatInfosCell->clear();
-    LColonne->Selected = false;
-    LColonne->Highlighted = false;
-  }
-}
 
 // ---- Headers of the sheet --------------------------------------------------------------------------
 
@@ -167,7 +119,7 @@ TListCoord TVnCustomSkinListe::EnTeteAuPoint(int X, int Y)
 
 void TVnCustomSkinListe::DessinerEnTetesTableur()
 {
-  if (!FModeTableur || !FListe)
+  if (!EstModeTableur() || !FListe)
     return;
   TListKltDrawInfo LAxes;
   FListe->CalculerAxes(LAxes);
@@ -242,7 +194,7 @@ void TVnCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int
   {
     const TCurseurEcranGarde LCurseur;
     const auto LSablier = &TCurseurEcranGarde::Sablier;
-    if (FModeTableur && AButton == mbLeft) {
+    if (EstModeTableur() && AButton == mbLeft) {
       const TListCoord LEnTete = EnTeteAuPoint(X, Y);
       const int32_t gl = FListe->GetLeft(), gt = FListe->GetTop();
       if (MemeCoord(LEnTete, CoinEnTetes)) {
@@ -299,7 +251,7 @@ void TVnCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int
 
 bool TVnCustomSkinListe::SurvolEnTetes(TShiftState AShift, int X, int Y)
 {
-  if (!FModeTableur || !FListe)
+  if (!EstModeTableur() || !FListe)
     return false;
   const bool LBouton = AShift.Contient(ssLeft);
   const TListCoord LEnTete = EnTeteAuPoint(X, Y);
@@ -353,7 +305,7 @@ void TVnCustomSkinListe::MouseMove(TShiftState AShift, int X, int Y)
 
 void TVnCustomSkinListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y)
 {
-  if (FModeTableur && AButton == mbLeft && FListe) {
+  if (EstModeTableur() && AButton == mbLeft && FListe) {
     // The statistics were held back during the drag: they take the selection it left.
     if (FListe->GetEtatSouris() == TVarneListe::SourisSelection)
       FListe->TransmettreSelectionStatistiques();

@@ -17,16 +17,6 @@
 
 // ---- The sort menu ---------------------------------------------------------------------------------
 
-void TVnCustomSkinListe::ConstruireMenuTri()
-{
-  if (NombreTris() != 2)
-    return;
-  FMenuTri.Construire(static_cast<bool>(FListe->GetInterfaceurListe()), GetSystemMetricsForDpi(SM_CYMENUCHECK, GetCurrentPPI()),
-                      TNotifyEvent(this, &TVnCustomSkinListe::ClicMenuTri));
-}
-
-void TVnCustomSkinListe::AfficherMenuTri(int32_t ANumeroColonne, const TPoint& AEcran) { FMenuTri.Afficher(ANumeroColonne, AEcran); }
-
 void TVnCustomSkinListe::ClicMenuTri(TObject* ASender)
 {
   const TComponent* LElement = dynamic_cast<const TComponent*>(ASender);

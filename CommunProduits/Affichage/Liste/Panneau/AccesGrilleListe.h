@@ -16,6 +16,11 @@ class TAccesGrilleListe : public ISelectionManagerListe, public IDrawControlMana
 {
 public:
   // ---- Properties of the grid
+  // The grid's cursors and drag mode; they hide the panel's own, which the screens never meant.
+  TCursor GetCursor() const { return FGrille->GetCursor(); }
+  void SetCursor(TCursor A) { FGrille->SetCursor(A); }
+  TDragMode GetDragMode() const { return FGrille->GetDragMode(); }
+  void SetDragMode(TDragMode A) { FGrille->SetDragMode(A); }
   TCursor GetHintCursor() const { return FGrille->GetHintCursor(); }
   void SetHintCursor(TCursor A) { FGrille->SetHintCursor(A); }
   TCursor GetNormalCursor() const { return FGrille->GetNormalCursor(); }
@@ -79,6 +84,27 @@ public:
   int32_t LargeurColonneCoche() { return FGrille->LargeurColonneCoche(); }
   TColor CouleurSelection() const { return FGrille->GetCouleurSelectionCourante(); }
   TColor CouleurEtatCellule(TListKltDrawState AEtat) const { return FGrille->CouleurEtat(AEtat); }
+
+  // ---- Hints of the cells, as the grid gives them (points in the grid's client coordinates)
+  // The hint of a title or data cell: ATexte the raw text, AHint the text for the hint window;
+  // true when it is to be shown. Without a grid: nothing, false.
+  bool HintCellule(const TListCoord& ACellule, const TPoint& APoint, std::string& ATexte, std::string& AHint)
+  {
+    if (FGrille)
+      return FGrille->HintCellule(ACellule, APoint, ATexte, AHint);
+    ATexte.clear();
+    AHint.clear();
+    return false;
+  }
+  // The hint of the cell under the request's cursor position into the request, empty when there
+  // is none to show.
+  void HintCelluleListe(THintInfo& AHintInfo)
+  {
+    if (FGrille)
+      FGrille->HintCelluleListe(AHintInfo);
+    else
+      AHintInfo.HintStr.clear();
+  }
 
   // ---- Dimensions and options
   int32_t ColCount() const { return FGrille->ColCount(); }

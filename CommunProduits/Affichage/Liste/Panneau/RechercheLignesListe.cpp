@@ -129,6 +129,13 @@ void TRechercheLignesListe::MasquerSablier()
 
 bool TRechercheLignesListe::RechercheAffichee() const { return FPanneauRecherche && FPanneauRecherche->GetVisible(); }
 
+void TRechercheLignesListe::DebutCollecteTextes() { SetDebutFiltrage(TickMonotoneMs()); }
+
+bool TRechercheLignesListe::LigneMasqueeParRecherche(int32_t ALigneDonnees)
+{
+  return FFiltre.Masque(ALigneDonnees + GrilleHote()->FixedRows() - 1);
+}
+
 bool TRechercheLignesListe::PreparerRecherche()
 {
   std::vector<TypeCandidatRecherche> LCandidats = CandidatsRecherche();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/Affichage/Liste/I_PanneauListe.h"
 #include "CommunProduits/Affichage/Liste/Panneau/FiltreLignesRecherche.h"
 #include "Plateforme/Fenetres/Messages.h"
 
@@ -45,7 +46,7 @@ protected:
   ~IHoteRechercheListe() = default;
 };
 
-class TRechercheLignesListe
+class TRechercheLignesListe : public virtual IPanneauGrille
 {
 public:
   struct TypeCandidatRecherche
@@ -95,6 +96,17 @@ public:
   void PlacerRecherche();
   IListeSmartSearch* EditRecherche() const { return FRecherche; }
   TVnSkinPanel* PanneauRecherche() const { return FPanneauRecherche; }
+
+  // ---- What the grid asks and tells of the search
+  // The press on a cell while the search text is empty closes the search (and goes no further).
+  bool FermerRechercheVide() override { return FermerSiTexteVide(); }
+  bool RechercheLignesAffichee() override { return RechercheAffichee(); }
+  bool LigneMasqueeParRecherche(int32_t ALigneDonnees) override;
+  void FermerRechercheLignes(bool ARestaurer) override { FermerRecherche(ARestaurer); }
+  // A row-text collection (the candidates, an export) starts: its countdown is timed from now.
+  void DebutCollecteTextes() override;
+  void ProgressionCollecteTextes(double AMin, double AMax, double APosition) override { AfficherSablier(AMin, AMax, APosition); }
+  void FinCollecteTextes() override { MasquerSablier(); }
 
 protected:
   // AConteneur owns and parents the box and the countdown; both are the panel.

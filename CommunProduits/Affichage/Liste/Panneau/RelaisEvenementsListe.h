@@ -75,7 +75,7 @@ using TEvenementForcerHint = TDelegue<bool(TObject*, int32_t, const std::string&
 // and the export.
 using TEvenementIndexationLigne = TDelegue<void(TObject*, int32_t, int32_t, TypeIndexation&, std::string&)>;
 
-class TRelaisEvenementsListe : public IPanneauGrille
+class TRelaisEvenementsListe : public virtual IPanneauGrille
 {
 public:
   // ---- Events (Sender the panel)

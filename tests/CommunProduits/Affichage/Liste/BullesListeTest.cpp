@@ -298,6 +298,41 @@ TEST_F(BullesListe, LeRapportBrutEtLeTexteDeLaBulle)
   EXPECT_EQ(LTexte, "court") << "the text is given even when it is not shown";
 }
 
+// The panel answers for its cells' hints with its grid's answer, points in the grid's coordinates.
+TEST_F(BullesListe, LePanneauDonneLaBulleDeSesCellulesCommeSaGrille)
+{
+  Cellule(2, 3).Texte = TexteLong;
+  Cellule(3, 3).Texte = "court";
+  Peindre();
+  const struct
+  {
+    TListCoord Case;
+    TPoint Point;
+    bool Montree;
+  } LCas[] = {
+    {TListCoord::Create(2, 3), Centre(2, 3), true},
+    {TListCoord::Create(3, 3), Centre(3, 3), false},
+  };
+  for (const auto& c : LCas) {
+    std::string LTexte, LHint, LTexteGrille, LHintGrille;
+    EXPECT_EQ(L->HintCellule(c.Case, c.Point, LTexte, LHint), c.Montree) << c.Case.X;
+    EXPECT_EQ(G().HintCellule(c.Case, c.Point, LTexteGrille, LHintGrille), c.Montree) << c.Case.X;
+    EXPECT_EQ(LTexte, LTexteGrille) << c.Case.X;
+    EXPECT_EQ(LHint, LHintGrille) << c.Case.X;
+    THintInfo LInfo;
+    LInfo.CursorPos = c.Point;
+    LInfo.HintStr = "hint du contrôle";
+    L->HintCelluleListe(LInfo);
+    EXPECT_EQ(LInfo.HintStr, c.Montree ? LHint : std::string()) << c.Case.X;
+  }
+  // Below the last row: no cell, and the request keeps no text.
+  THintInfo LDehors;
+  LDehors.CursorPos = TPoint{Centre(2, 3).X, G().GetHeight() + 50};
+  LDehors.HintStr = "hint du contrôle";
+  L->HintCelluleListe(LDehors);
+  EXPECT_TRUE(LDehors.HintStr.empty());
+}
+
 TEST_F(BullesListe, CourrielEtLienDansLaCouleurDeLaCellule)
 {
   const TColor LCouleur = 0x2040C0;

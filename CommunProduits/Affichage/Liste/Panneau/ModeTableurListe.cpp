@@ -1,5 +1,8 @@
-// The sheet's statistics window: opened beside the list through the list services, fed with the
-// selected cells through the statistics source, emptied when the list's rows or sizes change.
+// The list panel's read-only sheet and its statistics window: opened beside the list through the
+// list services, fed with the selected cells through the statistics source, emptied when the
+// list's rows or sizes change.
+
+#include "CommunProduits/Affichage/Liste/Panneau/ModeTableurListe.h"
 
 #include "CommunProduits/Affichage/DonneesListe/I_ServicesListe.h"
 #include "CommunProduits/Affichage/Fiches/VnForm.h"
@@ -17,9 +20,12 @@ constexpr const char* LibelleQuitterModeTableur = "Quitter le mode \"Tableur et 
 IPtr<IFicheStats> FicheDe(const IPtr<IInterface>& AFiche) { return Interroger<IFicheStats>(AFiche); }
 }  // namespace
 
-void TVnCustomSkinListe::CreerSourceStatistiques() { FSourceStatistiques = IPtr<IDataSourceListe>(Creer<TGenStatsObjectListe>(FListe)); }
+void TModeTableurListe::CreerSourceStatistiques()
+{
+  FSourceStatistiques = IPtr<IDataSourceListe>(Creer<TGenStatsObjectListe>(FHote->Grille()));
+}
 
-void TVnCustomSkinListe::OuvrirStatistiques()
+void TModeTableurListe::OuvrirStatistiques()
 {
   if (FFicheStatistiques)
     return;
@@ -29,7 +35,7 @@ void TVnCustomSkinListe::OuvrirStatistiques()
     return;
   ActiverModeTableur();
   IPtr<IDataSourceListe> LSource = Interroger<IDataSourceListe>(FSourceStatistiques);
-  IPtr<IFicheStats> LFiche = LFabrique->CreateStatsForm(this, LSource);
+  IPtr<IFicheStats> LFiche = LFabrique->CreateStatsForm(FControle, LSource);
   if (!LFiche) {
     // No window: the sheet would follow nothing.
     DesactiverModeTableur();
@@ -38,14 +44,14 @@ void TVnCustomSkinListe::OuvrirStatistiques()
   FFicheStatistiques = LFiche;
   LibellerItemModeTableur();
   if (IPtr<IVnForm> LForme = Interroger<IVnForm>(LFiche)) {
-    const TPoint LCoin = ClientToScreen(TPoint{GetWidth(), 0});
+    const TPoint LCoin = FControle->ClientToScreen(TPoint{FControle->GetWidth(), 0});
     LForme->DefinirRectangle(TRect{LCoin.X, LCoin.Y, LCoin.X, LCoin.Y});
     LForme->AfficherFiche();
-    LForme->SetOnCloseFiche(TCloseEvent(this, &TVnCustomSkinListe::SurFermetureFicheStatistiques));
+    LForme->SetOnCloseFiche(TCloseEvent(this, &TModeTableurListe::SurFermetureFicheStatistiques));
   }
 }
 
-void TVnCustomSkinListe::FermerStatistiques()
+void TModeTableurListe::FermerStatistiques()
 {
   if (IPtr<IInterface> LFiche = std::exchange(FFicheStatistiques, nullptr)) {
     // Released, not freed: the window may be running its own close when it calls us back.
@@ -58,11 +64,11 @@ void TVnCustomSkinListe::FermerStatistiques()
   DesactiverModeTableur();
 }
 
-void TVnCustomSkinListe::SurFermetureFicheStatistiques(TObject*, TCloseAction&) { FermerStatistiques(); }
+void TModeTableurListe::SurFermetureFicheStatistiques(TObject*, TCloseAction&) { FermerStatistiques(); }
 
-void TVnCustomSkinListe::LibellerItemModeTableur()
+void TModeTableurListe::LibellerItemModeTableur()
 {
-  TMenuItem* LItem = !FEnDestruction && FAscenseurV ? FAscenseurV->ItemModeTableur() : nullptr;
+  TMenuItem* LItem = !FArrete && FHote->AscenseurV() ? FHote->AscenseurV()->ItemModeTableur() : nullptr;
   if (!LItem)
     return;
   // What precedes the words (the developer prefix) stays.
@@ -74,7 +80,7 @@ void TVnCustomSkinListe::LibellerItemModeTableur()
   LItem->SetCaption(LCaption + (FFicheStatistiques ? LibelleQuitterModeTableur : LibelleActiverModeTableur));
 }
 
-void TVnCustomSkinListe::ReinitialiserStatistiques()
+void TModeTableurListe::ReinitialiserStatistiques()
 {
   ReinitialiserStatsColonnes();
   if (!FModeTableur)
@@ -85,7 +91,7 @@ void TVnCustomSkinListe::ReinitialiserStatistiques()
     LSource->ClearCells();
 }
 
-void TVnCustomSkinListe::DebutMajStatistiques()
+void TModeTableurListe::DebutMajStatistiques()
 {
   ReinitialiserStatistiques();
   if (!FModeTableur)
@@ -94,7 +100,7 @@ void TVnCustomSkinListe::DebutMajStatistiques()
     LFiche->ShowSelectionInProgress();
 }
 
-void TVnCustomSkinListe::TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules)
+void TModeTableurListe::TransmettreStatistiquesSelection(std::vector<TypeInfosCell>&& ACellules)
 {
   if (!FModeTableur)
     return;
@@ -102,6 +108,59 @@ void TVnCustomSkinListe::TransmettreStatistiquesSelection(std::vector<TypeInfosC
     LSource->SetCells(-1, &ACellules);
   if (IPtr<IFicheStats> LFiche = FicheDe(FFicheStatistiques))
     LFiche->Refresh();
+}
+
+// ---- The sheet ------------------------------------------------------------------------------------
+
+std::string TModeTableurListe::LibelleLigneTableur(int32_t ALigne) const
+{
+  return std::to_string(ALigne - FHote->Grille()->FixedRows() + 1);
+}
+
+void TModeTableurListe::ActiverModeTableur()
+{
+  if (FModeTableur)
+    return;
+  CreerSourceStatistiques();
+  FModeTableur = true;
+  FOptionsAvantTableur = FHote->Grille()->GetOptions();
+  FKltOptionsAvantTableur = FHote->Grille()->GetKltOptions();
+  // Only the editing and dragging rights survive: a sheet always selects, several cells at once,
+  // fixed columns included.
+  const TKltOptions LGardees{AvecDragMulti, AvecCreation, AvecSuppression, AvecModification, AvecDragDrop};
+  FHote->Grille()->DefinirOptionsSansPeinture(FOptionsAvantTableur + TListOptions{goRangeSelect, goCellSelect},
+                                              (FKltOptionsAvantTableur * LGardees) + TKltOptions{AvecMultiSelec, AvecSelectionFixedCol});
+  Reorganiser();
+}
+
+void TModeTableurListe::DesactiverModeTableur()
+{
+  // The open statistics window follows the sheet's cells: it is closed first, by FermerStatistiques.
+  if (!FModeTableur || FFicheStatistiques)
+    return;
+  FModeTableur = false;
+  FSourceStatistiques = nullptr;
+  ReinitialiserStatsColonnes();
+  if (FArrete)
+    return;
+  FHote->Grille()->ViderSelectionCellules();
+  FHote->Grille()->DefinirOptionsSansPeinture(FOptionsAvantTableur, FKltOptionsAvantTableur);
+  Reorganiser();
+}
+
+void TModeTableurListe::ReinitialiserStatsColonnes()
+{
+  // The descriptors may already be gone while the panel is destroyed.
+  if (FArrete)
+    return;
+  for (TAbstractInfoColonne* LColonne : FHote->Grille()->ColonnesOrdonnees()) {
+    if (!LColonne)
+      continue;
+    if (LColonne->FStatInfosCell)
+      LColonne->FStatInfosCell->clear();
+    LColonne->Selected = false;
+    LColonne->Highlighted = false;
+  }
 }
 
 // ---- The export menu's item ------------------------------------------------------------------
