@@ -177,5 +177,3 @@ public:
   TModeType FMethodConstCopy;
 };
 
-// "_dupl" before the last "." of a name, or after it when it has none.
-std::string AjouterSuffixeDuplicationXi(const std::string& ANom);
