@@ -315,9 +315,9 @@ void TApplicationAdminServeur::CreerFenetres()
                                         LMonsieurFiche);
 
   AjouterExtension(IGestionMessagesEvenementsReseau::IID,
-                   IPtr<IGestionMessagesEvenementsReseau>(Creer<TAfficheurMessagesEvenementsReseau>(
-                     false, nullptr, IPtr<IInterface>(LTraitements), nullptr, LSessions, LAttente, nullptr,
-                     IPtr<IBoitesMessagesReseau>(Creer<TBoitesMessagesReseau>()))));
+                   IPtr<IGestionMessagesEvenementsReseau>(
+                     Creer<TAfficheurMessagesEvenementsReseau>(false, nullptr, IPtr<IInterface>(LTraitements), nullptr, LSessions, LAttente,
+                                                               nullptr, IPtr<IBoitesMessagesReseau>(Creer<TBoitesMessagesReseau>()))));
 
   TypePersonnalisationInstanciateurServeurs LInstanciateurServeurs;
   PersonnaliserInstanciateurServeurs(LInstanciateurServeurs, LSessions, LAttente, LListeADistance->EstActive());

@@ -255,4 +255,7 @@ size_t DetecterEncodage(const uint8_t* AOctets, size_t ATaille, const TEncoding*
   return 0;
 }
 
-std::string ConvertirParEncodage(std::string_view ATexte, const TEncoding& AEncodage) { return AEncodage.GetString(AEncodage.GetBytes(ATexte)); }
+std::string ConvertirParEncodage(std::string_view ATexte, const TEncoding& AEncodage)
+{
+  return AEncodage.GetString(AEncodage.GetBytes(ATexte));
+}

@@ -176,4 +176,3 @@ public:
   TypeModeIndexation Mode(const void* AContenuArticle) const { return FMethodConstCopy(*static_cast<const T*>(AContenuArticle)); }
   TModeType FMethodConstCopy;
 };
-

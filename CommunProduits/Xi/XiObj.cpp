@@ -41,7 +41,7 @@ private:
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(TCustomXi* AXi, uint32_t ANumero)
     : Exception(GOptionsLibrairies.debug && AXi ? AXi->ClassName() + " " + XiObj_RS_ArticleInexistant.Texte()
-                                         : XiObj_RS_ArticleInexistant.Texte()),
+                                                : XiObj_RS_ArticleInexistant.Texte()),
       Xi(AXi),
       Numero(ANumero)
 {}

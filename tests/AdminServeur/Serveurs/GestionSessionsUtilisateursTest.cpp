@@ -669,8 +669,8 @@ TEST_F(TracesGestionSessions, LOptionCommuneDecideDuJournal)
     std::string LDossier = FDossier + (LActive ? "Actif/" : "Inactif/");
     TOptionTracesSessions LOption(LActive);
     IPtr<TGestionSessionsUtilisateurs> LGestion(Creer<TGestionSessionsUtilisateurs>(
-      IPtr<IInformationApplication>(
-        Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+      IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                   TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
       IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, LDossier));
     // The option is read when the manager is made: switching it afterwards changes nothing.
     GOptionsCommunProduits.TracesSessionsUtilisateurs = !LActive;
@@ -689,8 +689,7 @@ TEST_F(TracesGestionSessions, LeTraceurDuDernierGestionnaireSertJusquALArretDesM
     return IPtr<TGestionSessionsUtilisateurs>(Creer<TGestionSessionsUtilisateurs>(
       IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
                                                                    TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
-      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr,
-      ADossier));
+      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, ADossier));
   };
   // Without a folder of traces a manager traces nothing.
   Gestionnaire("");
