@@ -25,6 +25,7 @@
 #include "AdminServeur/Fenetre/FrameParametresPublicationServeurHalvec.h"
 #include "AdminServeur/Machine/SessionsClientsHttpAppGraphique.h"
 #include "AdminServeur/Serveurs/AfficheurMessagesEvenementsReseau.h"
+#include "AdminServeur/Serveurs/BoitesMessagesReseau.h"
 #include "AdminServeur/Serveurs/ExceptionDeconnexionClient.h"
 #include "AdminServeur/Serveurs/GestionDonneesAnnexesSession.h"
 #include "AdminServeur/Serveurs/I_GestionMessagesEvenementsReseau.h"
@@ -314,8 +315,9 @@ void TApplicationAdminServeur::CreerFenetres()
                                         LMonsieurFiche);
 
   AjouterExtension(IGestionMessagesEvenementsReseau::IID,
-                   IPtr<IGestionMessagesEvenementsReseau>(Creer<TAfficheurMessagesEvenementsReseau>(
-                     false, nullptr, IPtr<IInterface>(LTraitements), nullptr, LSessions, LAttente, nullptr)));
+                   IPtr<IGestionMessagesEvenementsReseau>(
+                     Creer<TAfficheurMessagesEvenementsReseau>(false, nullptr, IPtr<IInterface>(LTraitements), nullptr, LSessions, LAttente,
+                                                               nullptr, IPtr<IBoitesMessagesReseau>(Creer<TBoitesMessagesReseau>()))));
 
   TypePersonnalisationInstanciateurServeurs LInstanciateurServeurs;
   PersonnaliserInstanciateurServeurs(LInstanciateurServeurs, LSessions, LAttente, LListeADistance->EstActive());

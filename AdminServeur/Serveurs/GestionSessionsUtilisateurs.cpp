@@ -8,6 +8,7 @@
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
 #include "AdminServeur/Serveurs/TraceurSessionsUtilisateurs.h"
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Securite/Droits.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
 #include "CommunProduits/Chiffrement/Offuscation.h"
@@ -79,7 +80,7 @@ TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(const IPtr<IInformati
                                                            const IPtr<INotifieurChangementSession>& ANotifieurChangementSession,
                                                            const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession,
                                                            int64_t ADelaiGelMs, const IPtr<IGestionDeconnexions>& AGestionDeconnexions,
-                                                           const std::string& ADossierTraces, bool ATracesActives)
+                                                           const std::string& ADossierTraces)
     : FInformationApplication(AInformationApplication),
       FAccesseur(AAccesseurSessionCourante),
       FNotifieurChangementSession(ANotifieurChangementSession),
@@ -94,7 +95,7 @@ TGestionSessionsUtilisateurs::TGestionSessionsUtilisateurs(const IPtr<IInformati
     // A later manager's tracer replaces the one before, which goes with its registration.
     GInscriptionTraceur.reset();
     GInscriptionTraceur = std::make_unique<TInscriptionService<ITraceurSessionsUtilisateurs>>(FTraceur);
-    LTraceur->SetNiveau(ATracesActives ? 1 : 0);
+    LTraceur->SetNiveau(GOptionsCommunProduits.TracesSessionsUtilisateurs ? 1 : 0);
   }
   if (FGestionDeconnexions) {
     FAbonneDeconnexions = IPtr<IInterface>(IPtr<IAbonneDeconnexions>(Creer<TAbonneDeconnexions>(this)));

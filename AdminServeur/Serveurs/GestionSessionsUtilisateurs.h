@@ -93,13 +93,12 @@ class TGestionSessionsUtilisateurs : public TObjetInterfacable, public IGestionS
   VN_CLASSE(TGestionSessionsUtilisateurs, TObjetInterfacable, IGestionSessionsUtilisateurs)
 public:
   // ADelaiGelMs 0: closed sessions are dropped and nothing is purged. ADossierTraces empty: no
-  // session journal; else ATracesActives (the common option) switches it on.
+  // session journal; else the common option TracesSessionsUtilisateurs switches it on.
   TGestionSessionsUtilisateurs(const IPtr<IInformationApplication>& AInformationApplication,
                                const IPtr<IAccesseurLectureEcritureSessionCourante>& AAccesseurSessionCourante,
                                const IPtr<INotifieurChangementSession>& ANotifieurChangementSession,
                                const IPtr<INotifieurEventImpactantSession>& ANotifieurEventImpactantSession, int64_t ADelaiGelMs,
-                               const IPtr<IGestionDeconnexions>& AGestionDeconnexions, const std::string& ADossierTraces,
-                               bool ATracesActives = false);
+                               const IPtr<IGestionDeconnexions>& AGestionDeconnexions, const std::string& ADossierTraces);
   ~TGestionSessionsUtilisateurs() override;
 
   IPtr<IAccesseurLectureEcritureSessionCourante> GetAccesseurSessionCourante() override { return FAccesseur; }

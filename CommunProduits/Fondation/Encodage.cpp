@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 
@@ -238,4 +239,23 @@ std::unique_ptr<TEncoding> TEncoding::GetEncoding(uint32_t ACodePage)
   if (auto LEncodage = CreerPageDeCode(ACodePage))
     return LEncodage;
   throw ENotSupportedException(Encodage_RS_PageDeCodeInconnue_D, {ACodePage});
+}
+
+size_t DetecterEncodage(const uint8_t* AOctets, size_t ATaille, const TEncoding*& AEncodage, const TEncoding* ADefaut)
+{
+  AEncodage = nullptr;
+  for (const TEncoding* LCandidat : {&TEncoding::UTF8(), &TEncoding::Unicode(), &TEncoding::BigEndianUnicode()}) {
+    std::vector<uint8_t> LMarque = LCandidat->GetPreamble();
+    if (ATaille >= LMarque.size() && std::equal(LMarque.begin(), LMarque.end(), AOctets)) {
+      AEncodage = LCandidat;
+      return LMarque.size();
+    }
+  }
+  AEncodage = ADefaut ? ADefaut : &TEncoding::Default();
+  return 0;
+}
+
+std::string ConvertirParEncodage(std::string_view ATexte, const TEncoding& AEncodage)
+{
+  return AEncodage.GetString(AEncodage.GetBytes(ATexte));
 }

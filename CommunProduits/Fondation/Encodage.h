@@ -45,3 +45,12 @@ public:
   // ENotSupportedException for a code page that the system cannot convert.
   static std::unique_ptr<TEncoding> GetEncoding(uint32_t ACodePage);
 };
+
+// The encoding that the byte-order mark at the start of AOctets names (UTF-8, UTF-16 LE, UTF-16
+// BE), else ADefaut (nil: TEncoding::Default()); returns the length of the mark found, 0 for none.
+// AEncodage is a shared encoding or ADefaut: its user never frees it (the encodings of code
+// pages belong to whoever asked GetEncoding for them).
+size_t DetecterEncodage(const uint8_t* AOctets, size_t ATaille, const TEncoding*& AEncodage, const TEncoding* ADefaut);
+// The text as it comes back from AEncodage: each character the encoding cannot hold is replaced
+// as the encoding replaces it (its best-fit letter or "?").
+std::string ConvertirParEncodage(std::string_view ATexte, const TEncoding& AEncodage);

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
-bool CommencePar(const std::vector<uint8_t>& AOctets, const std::vector<uint8_t>& AMarque)
-{
-  return AOctets.size() >= AMarque.size() && std::equal(AMarque.begin(), AMarque.end(), AOctets.begin());
-}
-}  // namespace
-
 int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, std::string& ATexte, const TEncoding*& AEncodage)
 {
   ATexte.clear();
@@ -25,17 +17,7 @@ int32_t LireTexteEtEncodageDepuisFlux(TStream& AFlux, const TEncoding* ADefaut, 
   std::vector<uint8_t> LOctets(static_cast<size_t>(LTaille));
   AFlux.ReadBuffer(LOctets.data(), LTaille);
 
-  size_t LSaut = 0;
-  for (const TEncoding* LCandidat : {&TEncoding::UTF8(), &TEncoding::Unicode(), &TEncoding::BigEndianUnicode()}) {
-    std::vector<uint8_t> LMarque = LCandidat->GetPreamble();
-    if (CommencePar(LOctets, LMarque)) {
-      AEncodage = LCandidat;
-      LSaut = LMarque.size();
-      break;
-    }
-  }
-  if (!AEncodage)
-    AEncodage = ADefaut ? ADefaut : &TEncoding::Default();
+  size_t LSaut = DetecterEncodage(LOctets.data(), LOctets.size(), AEncodage, ADefaut);
   ATexte = AEncodage->GetString(LOctets.data() + LSaut, LOctets.size() - LSaut);
   return static_cast<int32_t>(LTaille);
 }

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "CommunProduits/Fondation/Chaine.h"
+#include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
 
 namespace
 {
 int32_t Stocker(const std::string& ATexte)
 {
-  IPtr<ITamponEvaluations> LTampon = TServiceInscrit<ITamponEvaluations>::Courant();
-  return LTampon ? LTampon->AjouterEvaluation(ATexte) : 0;
+  try {
+    return TTamponEvaluationsDebogueur::AjouterEvaluation(ATexte);
+  } catch (...) {
+    // A developer aid called during the program's end stores nothing.
+    return 0;
+  }
 }
 }  // namespace
 

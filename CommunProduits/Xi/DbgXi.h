@@ -13,17 +13,6 @@
 
 #include "CommunProduits/Fondation/ChampsRTTI.h"
 #include "CommunProduits/Xi/XiObj.h"
-#include "Plateforme/Systeme/ServiceInscrit.h"
-
-// The debugger evaluation buffer. It belongs to the traces and journals, which register it at
-// start-up (TInscriptionService<ITamponEvaluations>); until then the evaluations store nothing
-// and answer 0.
-struct ITamponEvaluations : IInterface
-{
-  VN_IID(ITamponEvaluations, "{B1FCFFBC-896E-4CF7-B96E-8E87F04FFEAC}");
-  // Stores a text and answers its number (0 for an empty text).
-  virtual int32_t AjouterEvaluation(const std::string& AEvaluation) = 0;
-};
 
 class TDbgXi
 {
@@ -31,7 +20,8 @@ public:
   static std::vector<std::string> DescriptionChamps(TCustomXi* AXi);
   static std::vector<TValueAffichable> ValeursAffichables(TCustomXi* AXi, std::span<const uint32_t> ANumeros, int32_t ADernier);
   static std::vector<std::string> ContenusTexte(TCustomXi* AXi, std::span<const uint32_t> ANumeros, int32_t ADernier);
-  // Numbers in the evaluation buffer; 0 for no table.
+  // Numbers in the foundation's debugger evaluation buffer (TTamponEvaluationsDebogueur); 0 for no
+  // table, or once the buffer is gone at the end of the program.
   static int32_t EvaluerNomsChamps(TCustomXi* AXi);
   // The articles at ranks APremierRang .. APremierRang + ANombre - 1 of the index (the table's
   // number order when none); 0 for no table or ANombre <= 0.

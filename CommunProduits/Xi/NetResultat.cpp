@@ -17,7 +17,7 @@ void TResultatBaseInfosIndex::Deserialiser(IFormatter* AFormateur, TypeClasseFor
 std::string TResultatBaseInfosIndex::MessageAvecInfosIndex(const TChaineRessource& ATexte)
 {
   std::string LMessage = ATexte;
-  if (AvecInfosIndex() && OptionsXi().debug)
+  if (AvecInfosIndex() && GOptionsLibrairies.debug)
     LMessage += Format(": %s (%s)", {InfosIndex, Table ? Table->Nom() : std::string("???")});
   return LMessage;
 }

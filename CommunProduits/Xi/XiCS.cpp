@@ -20,7 +20,7 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
                                                                                            std::span<TReferencement* const> AReferencements)
     : EOperationImpossibleCS(XiCS_RS_SuppressionArticleReference.Texte()), FTable(ATable), FNumeroArticle(ANumeroArticle)
 {
-  if (!OptionsXi().debug)
+  if (!GOptionsLibrairies.debug)
     return;
   if (!AReferencements.empty())
     Message += " :";
@@ -232,7 +232,7 @@ bool TXiClientServeur_::ContenuValide(const void* AContenu, std::span<const TInf
   if (AMaximum > 0 && AMaximum < LNombre)
     LNombre = AMaximum;
   std::span<const TInfoChamp* const> LTestes = AChamps.first(static_cast<size_t>(std::max(LNombre, 0)));
-  const TypeOptionsXi& LOptions = OptionsXi();
+  const TypeOptionsLibrairies_xi& LOptions = GOptionsLibrairies.xi;
   for (TReferencement* r : FReferences) {
     if (std::find(LTestes.begin(), LTestes.end(), r->FChamp) == LTestes.end())
       continue;

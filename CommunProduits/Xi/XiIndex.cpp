@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommunProduits/Fondation/TriFusion.h"
+#include "CommunProduits/Parametres/TypesPartagesConsole.h"
 
 TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*) { return modeUnique; }
 
@@ -11,14 +12,6 @@ TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*) { return modeN
 TFiltreChampBool::TFiltreChampBool(const TInfoChamp* AChampBool, TypeModeIndexation AValFalse, TypeModeIndexation AValTrue)
     : FOffset(AChampBool->Offset()), FVals{AValFalse, AValTrue}
 {}
-
-std::string AjouterSuffixeDuplicationXi(const std::string& ANom)
-{
-  size_t p = ANom.rfind('.');
-  if (p == std::string::npos)
-    return ANom + "_dupl";
-  return ANom.substr(0, p) + "_dupl" + ANom.substr(p);
-}
 
 void TCustomXi::CreerFiltreChampBool(std::string ANomChamp, bool AUnique, TProcModeIndex_& AProcMode, TObject*& AFiltre)
 {
@@ -140,7 +133,7 @@ LeafNodeRef TIndexComparaison_::ChercherInsertion(uint32_t ANumero, const void* 
 
 void TIndexComparaison_::VerifierSiDemande()
 {
-  if (OptionsXi().verifindexes)
+  if (GOptionsLibrairies.xi.verifindexes)
     VerifierTri();
 }
 
@@ -338,7 +331,7 @@ bool TIndexComparaison_::RendreAcceptable(void* AContenu)
     return false;
   auto& LValeur = *static_cast<std::string*>(LTexte->Adresse(AContenu));
   for (int32_t i = 0; i < 5; ++i) {
-    LValeur = AjouterSuffixeDuplicationXi(LValeur);
+    LValeur = AjouterSuffixeDuplication(LValeur);
     if (NumeroCorrespondant(AContenu, 0) == 0)
       return true;
   }

@@ -176,6 +176,3 @@ public:
   TypeModeIndexation Mode(const void* AContenuArticle) const { return FMethodConstCopy(*static_cast<const T*>(AContenuArticle)); }
   TModeType FMethodConstCopy;
 };
-
-// "_dupl" before the last "." of a name, or after it when it has none.
-std::string AjouterSuffixeDuplicationXi(const std::string& ANom);

@@ -7,12 +7,6 @@
 #include "CommunProduits/Fondation/Generics.Commun.h"
 #include "Plateforme/Systeme/Aleatoire.h"
 
-TypeOptionsXi& OptionsXi()
-{
-  static TypeOptionsXi LOptions;
-  return LOptions;
-}
-
 namespace
 {
 // Shared by every table of the process, read and written without a lock: tables are created on
@@ -46,8 +40,8 @@ private:
 }  // namespace
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(TCustomXi* AXi, uint32_t ANumero)
-    : Exception(OptionsXi().debug && AXi ? AXi->ClassName() + " " + XiObj_RS_ArticleInexistant.Texte()
-                                         : XiObj_RS_ArticleInexistant.Texte()),
+    : Exception(GOptionsLibrairies.debug && AXi ? AXi->ClassName() + " " + XiObj_RS_ArticleInexistant.Texte()
+                                                : XiObj_RS_ArticleInexistant.Texte()),
       Xi(AXi),
       Numero(ANumero)
 {}
@@ -278,7 +272,7 @@ void TAllocateurArticlesXi::Clear()
 
 uint32_t TCustomXi::CalculerBase()
 {
-  TypeOptionDecalage LDecalage = OptionsXi().decalagenumeros;
+  TypeOptionDecalage LDecalage = GOptionsLibrairies.xi.decalagenumeros;
   if (LDecalage == cDecalageAucun)
     return 0;
   if (GCompteurDecalage == 0 || GCompteurDecalage >= 0x40000000) {

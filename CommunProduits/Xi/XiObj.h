@@ -34,19 +34,6 @@
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "Plateforme/Systeme/Delegue.h"
 
-// The library options that tables read. They belong to the libraries' options record of the
-// settings subsystem; until that record exists the tables read this process-wide copy, which
-// the program's start-up (or a test) sets.
-struct TypeOptionsXi
-{
-  bool debug = false;
-  TypeOptionDecalage decalagenumeros = cDecalageAucun;
-  bool verifindexes = false;
-  bool autoriseZeroDansMasqueRecherche = true;
-  bool autoriseErreurGenreDansMasqueRecherche = false;
-};
-TypeOptionsXi& OptionsXi();
-
 VN_RESOURCESTRING(XiObj_RS_ArticleInexistant, "Article inexistant");
 VN_RESOURCESTRING(XiObj_RS_AucuneTransaction, "Aucune transaction n'est ouverte sur la table");
 

@@ -120,6 +120,20 @@ void TVnCustomDrawingZone::SetBounds(int ALeft, int ATop, int AWidth, int AHeigh
     InvaliderTampon();
 }
 
+TCustomImageList* TVnCustomDrawingZone::GetDragImages()
+{
+  if (!FImagesDrag)
+    FImagesDrag = std::make_unique<TImageList>();
+  FImagesDrag->Clear();
+  FImagesDrag->SetSize(LargeurDessin(), HauteurDessin());
+  FContextes.Inclure(dcDrag);
+  Dessiner();
+  FImagesDrag->Add(*FTampon);
+  FContextes.Exclure(dcDrag);
+  Dessiner();
+  return FImagesDrag.get();
+}
+
 void TVnCustomDrawingZone::DessinerFond()
 {
   TCanvas& C = CanvasDessin();

@@ -53,6 +53,9 @@ public:
 
   void Invalidate() override;
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  // The drag picture: one image of the drawing's size, drawn with dcDrag; the zone is then drawn
+  // again without it. The list belongs to the zone.
+  TCustomImageList* GetDragImages() override;
 
   TVnGetHintEvent OnGetHint;
 
@@ -74,6 +77,7 @@ private:
   TPen FStyloSauve;
   TBrush FBrosseSauvee;
   std::unique_ptr<TBitmap> FTampon;
+  std::unique_ptr<TImageList> FImagesDrag;
   bool FTamponne = true;
   TCanvas* FCanvasExterne = nullptr;  // not owned
   bool FSuiviSurvol = false;

@@ -12,6 +12,7 @@
 #include "AdminServeur/Serveurs/SessionUtilisateur.h"
 #include "CommunProduits/Fondation/SingletonDictionnaireExtensions.h"
 #include "CommunProduits/Fondation/UtilitairesIpHlpApi.h"
+#include "CommunProduits/Parametres/OptionsCommunProduits.h"
 #include "CommunProduits/Securite/Droits.h"
 #include "CommunProduits/Chiffrement/Hachage.h"
 #include "CommunProduits/Chiffrement/Offuscation.h"
@@ -618,14 +619,22 @@ protected:
   }
 };
 
+// The common option switches the session journal on, for the managers made while it holds.
+struct TOptionTracesSessions
+{
+  explicit TOptionTracesSessions(bool AValeur) { GOptionsCommunProduits.TracesSessionsUtilisateurs = AValeur; }
+  ~TOptionTracesSessions() { GOptionsCommunProduits.TracesSessionsUtilisateurs = false; }
+};
+
 TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
 {
   Regler(CInstant);
+  TOptionTracesSessions LOption(true);
   IPtr<IAccesseurLectureEcritureSessionCourante> LAccesseur(Creer<TGestionSessionCourante>(nullptr));
   IPtr<TGestionSessionsUtilisateurs> LGestion(Creer<TGestionSessionsUtilisateurs>(
     IPtr<IInformationApplication>(
       Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees, TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
-    LAccesseur, nullptr, nullptr, 60000, nullptr, FDossier, true));
+    LAccesseur, nullptr, nullptr, 60000, nullptr, FDossier));
   InscrireQuiEtRemplisseursAdminServeur(*LGestion);
   TGUID LJeton = TGUID::Nouveau(), LInterlocuteur = TGUID::Nouveau();
   auto Ouvrir = [&] {
@@ -652,14 +661,35 @@ TEST_F(TracesGestionSessions, LeJournalSuitLaVieDesSessionsSansDonnerLeJeton)
   EXPECT_EQ(LJournal.find(LJeton.Texte().substr(1, 36)), std::string::npos);
 }
 
+TEST_F(TracesGestionSessions, LOptionCommuneDecideDuJournal)
+{
+  Regler(CInstant);
+  for (bool LActive : {false, true}) {
+    SCOPED_TRACE(LActive);
+    std::string LDossier = FDossier + (LActive ? "Actif/" : "Inactif/");
+    TOptionTracesSessions LOption(LActive);
+    IPtr<TGestionSessionsUtilisateurs> LGestion(Creer<TGestionSessionsUtilisateurs>(
+      IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
+                                                                   TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
+      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, LDossier));
+    // The option is read when the manager is made: switching it afterwards changes nothing.
+    GOptionsCommunProduits.TracesSessionsUtilisateurs = !LActive;
+    TraceurSessions()->TracerPurge(2, 1);
+    LGestion->Finaliser();
+    LGestion->Vider();
+    std::string LJournal = Lire(LDossier + "Journaux/SessionsUtilisateurs/2026-12-18.log");
+    EXPECT_EQ(LJournal.find("Purge vieilles sessions gelées (nb sessions ouvertes : 2; nb sessions gelées : 1)") != std::string::npos,
+              LActive);
+  }
+}
+
 TEST_F(TracesGestionSessions, LeTraceurDuDernierGestionnaireSertJusquALArretDesModules)
 {
   auto Gestionnaire = [](const std::string& ADossier) {
     return IPtr<TGestionSessionsUtilisateurs>(Creer<TGestionSessionsUtilisateurs>(
       IPtr<IInformationApplication>(Creer<TInformationApplication>("AdminServeur", PVN_BREVANE, GAI_AdminServeurDonnees,
                                                                    TypeVersion{2026, 1}, win64, FRANCE, seAucune)),
-      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, ADossier,
-      false));
+      IPtr<IAccesseurLectureEcritureSessionCourante>(Creer<TGestionSessionCourante>(nullptr)), nullptr, nullptr, 0, nullptr, ADossier));
   };
   // Without a folder of traces a manager traces nothing.
   Gestionnaire("");

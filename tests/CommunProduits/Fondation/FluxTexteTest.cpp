@@ -83,6 +83,35 @@ TEST(Encodage, CaracteresNonRepresentablesEtOctetsInvalides)
   EXPECT_EQ(TEncoding::GetEncoding(932)->GetString(TOctets{0x82}), "\uFFFD");  // lead byte alone
 }
 
+TEST(Encodage, DetectionParLaMarqueEtConversion)
+{
+  std::unique_ptr<TEncoding> L1252 = TEncoding::GetEncoding(1252);
+  struct
+  {
+    TOctets Octets;
+    const TEncoding* Defaut;
+    const TEncoding* Attendu;
+    size_t Marque;
+  } LCas[] = {
+    {{0xEF, 0xBB, 0xBF, 'a'}, L1252.get(), &TEncoding::UTF8(), 3},
+    {{0xFF, 0xFE}, nullptr, &TEncoding::Unicode(), 2},
+    {{0xFE, 0xFF, 0x00, 'a'}, L1252.get(), &TEncoding::BigEndianUnicode(), 2},
+    {{0xEF, 0xBB}, L1252.get(), L1252.get(), 0},  // half a mark names nothing
+    {{'a', 'b'}, nullptr, &TEncoding::Default(), 0},
+    {{}, L1252.get(), L1252.get(), 0},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Octets.size());
+    const TEncoding* LEncodage = &TEncoding::ASCII();
+    EXPECT_EQ(DetecterEncodage(c.Octets.data(), c.Octets.size(), LEncodage, c.Defaut), c.Marque);
+    EXPECT_EQ(LEncodage, c.Attendu);
+  }
+  // What an encoding cannot hold comes back as it replaces it.
+  EXPECT_EQ(ConvertirParEncodage("Coût €", TEncoding::ASCII()), "Cout ?");
+  EXPECT_EQ(ConvertirParEncodage("été € ŵ中", *L1252), "été € w?");
+  EXPECT_EQ(ConvertirParEncodage("été \U0001F600", TEncoding::Unicode()), "été \U0001F600");
+}
+
 TEST(FluxTexte, LectureSelonLaMarque)
 {
   std::unique_ptr<TEncoding> L1252 = TEncoding::GetEncoding(1252);

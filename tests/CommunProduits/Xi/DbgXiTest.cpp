@@ -1,31 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CommunProduits/Fondation/TamponEvaluationsDebogueur.h"
 #include "CommunProduits/Xi/DbgXi.h"
 #include "tests/CommunProduits/Xi/FixturesXi.h"
-
-namespace
-{
-// Stands for the debugger evaluation buffer of the traces.
-std::vector<std::string> GEvaluations;
-class TTamponEvaluationsEssai : public TObjetInterfacable, public ITamponEvaluations
-{
-  VN_CLASSE(TTamponEvaluationsEssai, TObjetInterfacable, ITamponEvaluations)
-public:
-  int32_t AjouterEvaluation(const std::string& ATexte) override
-  {
-    if (ATexte.empty())
-      return 0;
-    GEvaluations.push_back(ATexte);
-    return static_cast<int32_t>(GEvaluations.size());
-  }
-};
-
-struct TTamponTest
-{
-  TTamponTest() { GEvaluations.clear(); }
-  TInscriptionService<ITamponEvaluations> FInscription{Creer<TTamponEvaluationsEssai>()};
-};
-}  // namespace
 
 TEST(TDbgXi, DescriptionsEtContenus)
 {
@@ -48,19 +25,20 @@ TEST(TDbgXi, DescriptionsEtContenus)
   EXPECT_EQ(LValeurs[5].AsString, "1");
 }
 
-TEST(TDbgXi, Evaluations)
+TEST(TDbgXi, EvaluationsLuesParLeurNumeroDansLeTamponDuDebogueur)
 {
-  TTamponTest LTampon;
   EXPECT_EQ(TDbgXi::EvaluerNomsChamps(nullptr), 0);
   EXPECT_EQ(TDbgXi::EvaluerArticles(nullptr, nullptr, 1, 5), 0);
   TTableTest LXi;
   for (const char* LNom : {"z", "a;b", "m\\n"})
     LXi->AjouterArticle(Station(LNom));
   EXPECT_EQ(TDbgXi::EvaluerArticles(LXi.Xi, nullptr, 1, 0), 0);
-  ASSERT_EQ(TDbgXi::EvaluerNomsChamps(LXi.Xi), 1);
-  EXPECT_EQ(GEvaluations[0].substr(0, 14), "Nom @0 : tkUSt");
-  // Ranks of an index, separators and escapes inside the texts escaped.
+  int32_t LNoms = TDbgXi::EvaluerNomsChamps(LXi.Xi);
+  ASSERT_GT(LNoms, 0);
+  EXPECT_EQ(TTamponEvaluationsDebogueur::GetEvaluation(LNoms).substr(0, 14), "Nom @0 : tkUSt");
+  // Ranks of an index, separators and escapes inside the texts escaped; each text its own number.
   auto* LParNom = LXi->CreerIndex(true, {"Nom"}, "");
-  ASSERT_EQ(TDbgXi::EvaluerArticles(LXi.Xi, LParNom, 2, 2), 2);
-  EXPECT_EQ(GEvaluations[1], "3;m\\\\n;0;False;0;1;z;0;False;0;");
+  int32_t LArticles = TDbgXi::EvaluerArticles(LXi.Xi, LParNom, 2, 2);
+  EXPECT_GT(LArticles, LNoms);
+  EXPECT_EQ(TTamponEvaluationsDebogueur::GetEvaluation(LArticles), "3;m\\\\n;0;False;0;1;z;0;False;0;");
 }

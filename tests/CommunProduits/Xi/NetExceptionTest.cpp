@@ -186,9 +186,9 @@ TEST(ResultatsNet, MessagesEtExceptionsConstruites)
 TEST(ResultatsNet, AvecDebugLeMessageNommeLIndexEtLaTable)
 {
   IPtr<IErreur> R(Creer<TResultatBaseCreationImpossible>(nullptr, "par_nom"));
-  OptionsXi().debug = true;
+  GOptionsLibrairies.debug = true;
   std::string LMessage = R->GetMessage();
-  OptionsXi().debug = false;
+  GOptionsLibrairies.debug = false;
   EXPECT_EQ(LMessage,
             "Cet article existe déjà: par_nom (???"
             ")");

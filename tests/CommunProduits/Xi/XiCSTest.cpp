@@ -193,7 +193,7 @@ TEST(TXiClientServeur, Identifiants)
 
 TEST(TXiClientServeur, SuppressionsControlees)
 {
-  OptionsXi().debug = false;
+  GOptionsLibrairies.debug = false;
   TGardeBase b;
   // A class still held by a pupil.
   try {
@@ -217,7 +217,7 @@ TEST(TXiClientServeur, SuppressionsControlees)
 
 TEST(TXiClientServeur, MessageDeDeveloppement)
 {
-  OptionsXi().debug = true;
+  GOptionsLibrairies.debug = true;
   TGardeBase b;
   b.Eleves()->Ajouter(4, "Dan", 100);
   try {
@@ -229,7 +229,7 @@ TEST(TXiClientServeur, MessageDeDeveloppement)
               "TXiClassesTest[1, 4]");
     EXPECT_EQ(e.FReferencements.size(), 1u);
   }
-  OptionsXi().debug = false;
+  GOptionsLibrairies.debug = false;
 }
 
 TEST(TXiClientServeur, ModificationsControlees)
@@ -283,11 +283,11 @@ TEST(TXiClientServeur, ContenusValides)
   };
   for (const TCas& c : LCas) {
     b.Eleves()->SetZeroAutorise(c.ZeroAutorise);
-    OptionsXi().autoriseZeroDansMasqueRecherche = c.ZeroMasque;
+    GOptionsLibrairies.xi.autoriseZeroDansMasqueRecherche = c.ZeroMasque;
     TypeEleveTest e{9, "x", c.Classe, 0};
     EXPECT_EQ(b.Eleves()->ContenuValide(&e, LChamps, 0, 0), c.Valide) << c.Classe;
   }
-  OptionsXi().autoriseZeroDansMasqueRecherche = true;
+  GOptionsLibrairies.xi.autoriseZeroDansMasqueRecherche = true;
   b.Eleves()->SetZeroAutorise(false);
 }
 

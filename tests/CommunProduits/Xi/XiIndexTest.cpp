@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "CommunProduits/Parametres/TypesPartagesConsole.h"
 #include "tests/CommunProduits/Xi/FixturesXi.h"
 
 namespace
@@ -12,8 +13,8 @@ namespace
 // Every check of the index order runs after each change.
 struct TVerificationIndexes
 {
-  TVerificationIndexes() { OptionsXi().verifindexes = true; }
-  ~TVerificationIndexes() { OptionsXi().verifindexes = false; }
+  TVerificationIndexes() { GOptionsLibrairies.xi.verifindexes = true; }
+  ~TVerificationIndexes() { GOptionsLibrairies.xi.verifindexes = false; }
 };
 
 std::vector<std::string> Noms(TTableTest& AXi, const TTableauCardinaux& ANumeros)
@@ -260,7 +261,7 @@ TEST(TIndexComparaison, RendreAcceptable)
   EXPECT_EQ(LBase.Nom, "base_dupl");
   // Five attempts at most.
   std::string LNom = "x";
-  for (int i = 0; i < 6; ++i, LNom = AjouterSuffixeDuplicationXi(LNom))
+  for (int i = 0; i < 6; ++i, LNom = AjouterSuffixeDuplication(LNom))
     LXi->AjouterArticle(Station(LNom));
   TypeStationTest LX = Station("x");
   EXPECT_FALSE(LIndex->RendreAcceptable(&LX));

@@ -99,7 +99,7 @@ TEST(TCustomXi, LectureEtModesDAcces)
     EXPECT_EQ(E.Xi, LXi.Xi);
   }
   // With the debug option the message names the table's class.
-  OptionsXi().debug = true;
+  GOptionsLibrairies.debug = true;
   EXPECT_THROW(
     {
       try {
@@ -110,7 +110,7 @@ TEST(TCustomXi, LectureEtModesDAcces)
       }
     },
     EExceptionArticleInexistant);
-  OptionsXi().debug = false;
+  GOptionsLibrairies.debug = false;
   for (int32_t LMode : {cModeArticleDefaut, cModeArticleDefautLecture})
     EXPECT_EQ(LXi->ArticleParNumero(2, LMode)->FNumero, 0u);
   EXPECT_EQ(LXi->GetArticle(3, cModeArticleAucun)->Nom, "s3");
@@ -214,9 +214,9 @@ TEST(TCustomXi, ListesParcoursEtIndexDeCreation)
 
 TEST(TCustomXi, BasesDecalees)
 {
-  OptionsXi().decalagenumeros = cDecalageFixe;
+  GOptionsLibrairies.xi.decalagenumeros = cDecalageFixe;
   TTableTest LPremiere, LSeconde;
-  OptionsXi().decalagenumeros = cDecalageAucun;
+  GOptionsLibrairies.xi.decalagenumeros = cDecalageAucun;
   // The process-wide counter: 11000 for the first table of the process, then 1000 more each.
   EXPECT_EQ(LPremiere->Base() % 1000, 0u);
   EXPECT_GE(LPremiere->Base(), 11000u);

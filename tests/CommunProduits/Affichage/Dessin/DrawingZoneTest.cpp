@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CommunProduits/Affichage/Dessin/VnGlyvoFontImage.h"
 #include "Plateforme/Dessin/Bitmap.h"
 #include "ThemeEssai.h"
@@ -131,4 +133,36 @@ TEST(GlyvoFontImage, InactiveEnCouleurInactive)
   I.PeindreSur(LEcran.Canvas());
   EXPECT_GT(PixelsDe(LEcran, 0xC5C5C5), 10);
   EXPECT_EQ(PixelsDe(LEcran, clRed), 0);
+}
+
+TEST(DrawingZone, ImageDeGlisserDessineeAvecLeContexteDrag)
+{
+  TVnDrawingZone Z;
+  std::vector<bool> LAvecDrag;
+  struct TDessinDrag
+  {
+    std::vector<bool>* Appels;
+    void Dessiner(TVnDrawingZone*, TCanvas& ACanvas, TDrawContexts AContextes)
+    {
+      Appels->push_back(AContextes.Contient(dcDrag));
+      ACanvas.Brush().SetColor(AContextes.Contient(dcDrag) ? clBlue : clRed);
+      ACanvas.FillRect(Rect(0, 0, 4, 4));
+    }
+  } D{&LAvecDrag};
+  Z.OnCustomDraw = TVnCustomDrawEvent(&D, &TDessinDrag::Dessiner);
+  for (int LFois = 1; LFois <= 2; ++LFois) {
+    SCOPED_TRACE(LFois);
+    LAvecDrag.clear();
+    TCustomImageList* LImages = Z.GetDragImages();
+    ASSERT_NE(LImages, nullptr);
+    // One picture each time, of the drawing's size, in the drag look.
+    ASSERT_EQ(LImages->Count(), 1);
+    EXPECT_EQ(LImages->GetWidth(), 65);
+    EXPECT_EQ(LImages->GetHeight(), 17);
+    EXPECT_EQ(LImages->Image(0).CouleurPixel(1, 1), clBlue);
+    // Then the zone shows its own look again.
+    EXPECT_EQ(LAvecDrag, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Z.GetContextes().Contient(dcDrag));
+    EXPECT_EQ(Z.Tampon().CouleurPixel(1, 1), clRed);
+  }
 }
