@@ -382,13 +382,6 @@ void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCou
   Invalidate();
 }
 
-void TVarneListe::DefinirCourante(int32_t ACol, int32_t ARow)
-{
-  if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount)
-    return;
-  FCurrent = TListCoord::Create(ACol, ARow);
-}
-
 void TVarneListe::DeplacerTopLeft(int32_t ACol, int32_t ARow)
 {
   const TListCoord LNouveau = TListCoord::Create(ACol, ARow);

@@ -48,6 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/TaillesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -138,95 +139,11 @@ public:
   }
 };
 
-// A list of descriptors that owns them or only references them.
-class TTableInfoColonne
-{
-public:
-  explicit TTableInfoColonne(bool APossede) : FPossede(APossede) {}
-  TTableInfoColonne(const TTableInfoColonne&) = delete;
-  TTableInfoColonne& operator=(const TTableInfoColonne&) = delete;
-  ~TTableInfoColonne() { Vider(); }
-
-  bool Possede() const { return FPossede; }
-  int32_t Count() const { return static_cast<int32_t>(FColonnes.size()); }
-  TAbstractInfoColonne* operator[](int32_t AIndex) const { return FColonnes.at(static_cast<size_t>(AIndex)); }
-  auto begin() const { return FColonnes.begin(); }
-  auto end() const { return FColonnes.end(); }
-  void Ajouter(TAbstractInfoColonne* AColonne) { FColonnes.push_back(AColonne); }
-  void Inserer(int32_t AIndex, TAbstractInfoColonne* AColonne);
-  // Takes the descriptor out without freeing it; its former index, -1 when absent.
-  int32_t Extraire(TAbstractInfoColonne* AColonne);
-  int32_t IndexOf(const TAbstractInfoColonne* AColonne) const;
-  // Frees the descriptors when the table owns them.
-  void Vider();
-
-  // The first descriptor of that exact name (case counts), nil when none.
-  TAbstractInfoColonne* ColonneParNom(const std::string& ANom) const;
-  // The descriptor at 1-based position APosition, nil outside 1..Count.
-  TAbstractInfoColonne* ColonneParPosition(int32_t APosition) const;
-  // The first descriptor of that creation number, nil when none.
-  TAbstractInfoColonne* ColonneParNumero(int32_t ANumero) const;
-
-private:
-  std::vector<TAbstractInfoColonne*> FColonnes;
-  bool FPossede;
-};
-
-// Every descriptor in the order of creation: owns them.
-class TTableInfoColonneOrdreCreation : public TTableInfoColonne
-{
-public:
-  TTableInfoColonneOrdreCreation() : TTableInfoColonne(true) {}
-};
-
-// Descriptors in display order: only references them.
-class TTableInfoColonneOrdonnee : public TTableInfoColonne
-{
-public:
-  TTableInfoColonneOrdonnee() : TTableInfoColonne(false) {}
-};
-
-// ---- Dimension arrays and cell lists -------------------------------------------------------------------
-
-// Element 0 is the number n of items, elements 1 to n their sizes in pixels; empty: no item.
-using TTableauDimensions = std::vector<int32_t>;
-inline constexpr int32_t NombreMaxDimensions = 134217725;
-
-// Adds (ADelta > 0) or removes (ADelta < 0) items at the end; the elements from APosition + 1
-// to the new count take ADefaut, so with APosition the current count only new items do.
-// Raises EInvalidListOperation, the array untouched, when APosition is outside 0..n, when more
-// items are removed than there are, or when the count would pass NombreMaxDimensions.
-void ModifierDimensions(TTableauDimensions& AArray, int32_t APosition, int32_t ADelta, int32_t ADefaut);
-// Exactly ANombre items; existing items keep their sizes, new ones take ADefaut.
-void AjusterDimensions(TTableauDimensions& AArray, int32_t ANombre, int32_t ADefaut);
-// Moves the element at array position ADe to AVers (an item's number plus one), the elements
-// between shifting by one. Nothing without an array; a position outside 1..n raises.
-void DeplacerDimension(TTableauDimensions& AArray, int32_t ADe, int32_t AVers);
+// ---- Cell lists ----------------------------------------------------------------------------------
 
 // Some cell of the list lies on the row.
 bool LigneDansCoordonnees(std::span<const TListCoord> AListe, int32_t ALigne);
 bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord& ACoord);
-
-// ---- Column groups --------------------------------------------------------------------------------
-
-// A group title above adjacent columns. A value record: a caller changes a group by copying it,
-// changing the copy and writing it back by its Index (TVarneListe::MettreAJourGroupe).
-struct TGroupeColonne
-{
-  int32_t ID = 0;  // chosen by the screen, unique per group row
-  int32_t Index = 0;  // position in the grid's group list
-  std::string Titre;
-  TRect Rect;  // the merged rectangle last computed for the title
-  TDrawButton* BtnParametres = nullptr;  // weak: the grid's controls
-  TDrawButton* BtnAction = nullptr;
-  TDrawButton* BtnPopup = nullptr;
-  TypeEnsemble<std::string> NomsColonnes;
-  int32_t Row = 0;  // the fixed row of the title, 0 the first
-  bool PeintureOk = false;  // a descriptor drew the title during the last paint
-  TObject* Data = nullptr;  // weak: the screen's
-  int32_t Tag = 0;
-  uint32_t Numero = 0;
-};
 
 // ---- The grid ------------------------------------------------------------------------------------
 
@@ -235,7 +152,8 @@ class TVarneListe : public TCustomControl,
                     public ISaisieCustomEdition,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
-                    public TCapturesGrille
+                    public TCapturesGrille,
+                    public TTaillesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -276,10 +194,7 @@ public:
     static TypeDrawHint CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto);
   };
 
-  // Actions held back while the update block is open.
-  static constexpr uint8_t MajLargeursColonnes = 1, MajHauteursLignes = 2, MajColonnes = 4;
   static constexpr int32_t NombreCouleursPalette = 38;
-  static constexpr int32_t ZoomMaximal = 6;
 
   // What one painted cell was drawn from and with.
   class TMetaInfosCell : public TObject
@@ -343,33 +258,11 @@ public:
   ~TVarneListe() override;
 
   // ---- Counts, sizes, positions
-  int32_t ColCount() const { return FColCount; }
-  int32_t RowCount() const { return FRowCount; }
-  int32_t FixedCols() const { return FFixedCols; }
-  int32_t FixedRows() const { return FFixedRows; }
-  int32_t DefaultColWidth() const { return FDefaultColWidth; }
-  int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
-  int32_t DefaultMinColWidth() const { return FDefaultMinColWidth; }
-  int32_t ListLineWidth() const { return FListLineWidth; }
-  const TTableauDimensions& ColWidths() const { return FColWidths; }
-  const TTableauDimensions& RowHeights() const { return FRowHeights; }
-  TListCoord GetCurrent() const { return FCurrent; }
-  TListCoord GetTopLeft() const { return FTopLeft; }
-  int32_t LeftCol() const { return FTopLeft.X; }
-  int32_t TopRow() const { return FTopLeft.Y; }
-  TListOptions GetOptions() const { return FOptions; }
-  TKltOptions GetKltOptions() const { return FKltOptions; }
   bool GetEditable() const { return FEditable; }
   bool GetSelectionParClicDroit() const { return FSelectionParClicDroit; }
   // A press matching a column's edition action opens the entry (on by default).
   bool GetEditionAuClic() const { return FEditionAuClic; }
   void SetEditionAuClic(bool AValeur) { FEditionAuClic = AValeur; }
-  bool GetZoomAutorise() const { return FZoomAutorise; }
-  int32_t GetZoom() const { return FZoom; }
-  // The first column is a fixed column of check boxes, kept for the grouping buttons.
-  bool GetPremiereColonneCoche() const { return FPremiereColonneCoche; }
-  bool GetInvalidationBloquee() const { return FInvalidationBloquee; }
-  TVnCustomSkinListe* GetPanneau() const { return FPanneau; }
   TColor GetCouleurFixe() const { return FCouleurFixe; }
   TColor GetCouleurFond() const { return FCouleurFond; }
   // ---- The grid's background, set by the controls built on the list (the tree view)
@@ -389,15 +282,10 @@ public:
   void SetNormalCursor(TCursor A) { FNormalCursor = A; }
   void SetHintCursor(TCursor A) { FHintCursor = A; }
   void SetEditable(bool A) { FEditable = A; }
-  void SetZoomAutorise(bool A) { FZoomAutorise = A; }
-  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
   const std::string& GetLibelleCreationCourt() const { return FLibelleCreationCourt; }
   const std::string& GetLibelleCreationLong() const { return FLibelleCreationLong; }
   void SetLibelleCreationCourt(const std::string& A) { FLibelleCreationCourt = A; }
   void SetLibelleCreationLong(const std::string& A) { FLibelleCreationLong = A; }
-  const TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() const { return FColonnesOrdreCreation; }
-  const TTableInfoColonneOrdonnee& ColonnesOrdonnees() const { return FColonnesOrdonnees; }
-  const TTableInfoColonneOrdonnee& ColonnesVisibles() const { return FColonnesVisibles; }
 
   // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
   TCanvas& GetCanvas();
@@ -407,8 +295,6 @@ public:
   // New counts; the fixed counts shrink with them, the arrays follow (new items take the
   // defaults). When a notification raises, the former counts come back and the error goes on.
   void ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection);
-  // Ignored outside the grid.
-  void DefinirCourante(int32_t ACol, int32_t ARow);
   void DeplacerTopLeft(int32_t ACol, int32_t ARow);
   void TopLeftMoved(const TListCoord& AAncien);
   // Back to the first scrollable cell, which becomes the current one (not while loading).
@@ -514,8 +400,6 @@ public:
   TTableauCardinaux SelectionLignesEnTableau() override;
 
   // ---- The panel the grid reports to (weak); nil: every request granted, nothing beside
-  void DefinirPanneauGrille(IPanneauGrille* APanneau) { FPanneauGrille = APanneau; }
-  IPanneauGrille* PanneauGrille() const { return FPanneauGrille; }
   void SetInstanciateurColonne(const IPtr<IInstanciateurInfoColonne>& AInstanciateur) { FInstanciateurColonne = AInstanciateur; }
   void SetSourcePersistance(const IPtr<IInterface>& ASource) { FSourcePersistance = ASource; }
 
@@ -542,15 +426,12 @@ public:
   bool EstSelectionnableRequete(const TListCoord& ACellule, bool AColonnesFixesControlees);
   // The Delete key: the selected rows go when their deletion is granted.
   void DemanderSuppressionSelection();
-  // Where the creation row's text starts.
-  int32_t ColonneTexteCreation();
   // A click on the creation row, for a screen that creates in its click handler.
   void ClicLigneCreation(int32_t ACol);
   void AfficherCelluleEdition(const TListCoord& ACellule);
   void AfficherCadreEdition(const TListCoord& ACellule);
   uint8_t GetEtatCreation() const { return FEtatCreation; }
   const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
-  const std::vector<int32_t>& SequenceCreation() const { return FSequenceCreation; }
 
   // ---- Row, cell and column selection. Rows are data rows (data row n is grid row
   // n + FixedRows - 1, 0 none); cells and columns are grid coordinates.
@@ -593,8 +474,6 @@ public:
   void RestaurerSelection(std::span<const uint32_t> AArticles);
   void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
   const TGridCellsSelection& CellsSelection() const { return FSelectionGrille.Cellules(); }
-  // Spreadsheet letters of grid column AColonne (0-based, fixed columns included): A..Z, AA..
-  static std::string LettresColonne(int32_t AColonne);
   // Both option sets at once, nothing painted in between (the spreadsheet mode's switch).
   void DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions);
   // Silent: the cell selection only, rows and columns untouched.
@@ -611,21 +490,6 @@ public:
   std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
-  int32_t GetColWidths(int32_t AIndex) const;
-  // The raw height: the array's entry, else the default.
-  int32_t HauteurBrute(int32_t AIndex) const;
-  // The height the grid lays rows out with: title and group heights, rows hidden by the row
-  // search, the vertical zoom.
-  int32_t GetRowHeights(int32_t AIndex);
-  // GetRowHeights of a data row (FixedRows <= AIndex < RowCount), inline for the row walks.
-  int32_t HauteurLigneDonnees(int32_t AIndex)
-  {
-    if (FPanneauGrille && FPanneauGrille->LigneMasqueeParRecherche(AIndex - FFixedRows + 1))
-      return 0;
-    const size_t i = static_cast<size_t>(AIndex) + 1;
-    const int32_t h = i < FRowHeights.size() ? FRowHeights[i] : FDefaultRowHeight;
-    return FRatioZoomY == 1.0 ? h : static_cast<int32_t>(std::lround(h * FRatioZoomY));
-  }
   void CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes);
   // Mode 0 measures; 1 and 2 also lay out the shown columns; 2 pins the fixed bottom rows to
   // the bottom edge.
@@ -661,7 +525,6 @@ public:
   int32_t TailleStandardDrawControl(int32_t AClasse) const;
 
   // ---- Zoom and fonts
-  bool ZoomAutorise();
   void ReinitialiserZoom(bool AInvalider);
   void AppliquerPoliceZoom();
   void AppliquerPoliceTitreZoom();
@@ -669,10 +532,6 @@ public:
   void AppliquerPoliceCanvas(TFontStyles AStyle);
   void MesurerCaractere();
   void CalculerRatiosZoom();
-  double GetRatioZoomX() const { return FRatioZoomX; }
-  double GetRatioZoomY() const { return FRatioZoomY; }
-  int32_t GetHauteurLigneZoom() const { return FHauteurLigneZoom; }
-  const TSize& GetTailleCaractere() const { return FTailleCaractere; }
   // A length at 96 DPI, at the grid's DPI and zoom.
   int32_t ValeurAuDPIZoomee(int32_t AValeur) const;
   int32_t MargeTexte() const { return ValeurAuDPIZoomee(4); }
@@ -702,51 +561,23 @@ public:
   // ---- Columns
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
   void SupprimerColonnes();
-  int32_t NombreColonnes() const { return FColonnesOrdreCreation.Count(); }
-  TAbstractInfoColonne* InfoColonne(int32_t ANumero) const { return FColonnesOrdreCreation.ColonneParNumero(ANumero); }
-  TAbstractInfoColonne* ColonneAffichee(int32_t AIndex) const { return FColonnesVisibles.ColonneParPosition(AIndex + 1); }
-  TAbstractInfoColonne* ColonneOrdonnee(int32_t AIndex) const { return FColonnesOrdonnees.ColonneParPosition(AIndex + 1); }
-  TAbstractInfoColonne* InfoColonneAffichee(int32_t APosition) const { return FColonnesVisibles.ColonneParPosition(APosition); }
-  TAbstractInfoColonne* ColonneAfficheeParNom(const std::string& ANom) const { return FColonnesVisibles.ColonneParNom(ANom); }
-  TAbstractInfoColonne* ColonneOrdonneeParNom(const std::string& ANom) const { return FColonnesOrdonnees.ColonneParNom(ANom); }
-  int32_t NumeroColonneAffichee(int32_t APosition) const;
-  int32_t NumeroColonneOrdonnee(int32_t APosition) const;
-  int32_t NumeroColonne(const std::string& ANom) const;
-  int32_t RangColonne(const std::string& ANom) const;
-  int32_t RangColonneAffichee(int32_t ANumero) const;
-  int32_t RangColonneOrdonnee(int32_t ANumero) const;
-  std::string NomColonne(int32_t ANumero) const;
-  std::string NomColonneAffichee(int32_t APosition) const;
-  bool EstColonneVisible(int32_t ANumero) const;
-  bool EstColonneVisibleParNom(const std::string& ANom) const;
   void SetColonneVisible(int32_t ANumero, bool AVisible);
   void SetColonneVisibleParNom(const std::string& ANom, bool AVisible);
   void DeplacerColonne(int32_t ANumero, int32_t APosition);
   void DeplacerColonneParNom(const std::string& ANom, int32_t APosition);
-  int32_t LargeurColonne(int32_t ANumero) const;
   void SetLargeurColonne(int32_t ANumero, int32_t ALargeur);
-  int32_t LargeurColonneParNom(const std::string& ANom) const;
   void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur);
   void LargeursParDefaut();
   void DefinirColonnes(std::span<const int32_t> ANumeros, std::span<const bool> AVisibles);
-  void DefinirRangCreation(int32_t ANumero, int32_t APosition);
   // TypeCelluleDominant comes with TStatistiquesGrille.
   void AppliquerColonnes();
-  void SynchroniserLargeurs();
-  void DebutMiseAJourGrille();
   void FinMiseAJourGrille();
-  bool MiseAJourGrilleOuverte() const { return FInvalidationBloquee; }
-  int32_t LargeurColonneCoche();
   // Applies an ordered list of (name, visible) pairs: order, visibility, unknown names created.
   void AppliquerConfigurationColonnes(const TListePairesColonnes& APaires);
   // Writes the parts of the arrangement AFlags selects, column by column in display order.
   void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
   // With a persistence source bound: the merged order, then the parts saved without the screen.
   void SauverColonnesAutomatique();
-  // The current names in display order with every stored name that is no longer current put
-  // back after the name it followed in the store.
-  static std::vector<std::string> FusionnerOrdreColonnes(const std::vector<std::string>& ACourants,
-                                                         const std::vector<std::string>& AStockes);
 
   // ---- Dimension properties
   void SetColCount(int32_t AValeur);
@@ -765,14 +596,6 @@ public:
   void SetKltOptions(TKltOptions AValeur);
   void SetCouleurCreation(TColor AValeur);
   TColor GetCouleurCreation() const { return FCouleurCreation; }
-  void SetHauteurTitre(int32_t AValeur) { FHauteurTitre = AValeur; }
-  void SetHauteurGroupe(int32_t AValeur) { FHauteurGroupe = AValeur; }
-  int32_t GetHauteurTitre() const { return FHauteurTitre; }
-  int32_t GetHauteurGroupe() const { return FHauteurGroupe; }
-  int32_t GetMargeSeparation() const { return FMargeSeparation; }
-  // The row size (0, 1 or 2) the panel chose.
-  uint8_t GetTailleLignes() const { return FTailleLignes; }
-  void SetTailleLignes(uint8_t A) { FTailleLignes = A; }
   // A width within the column's limits: its sample text's width to twice it, else NombreMinChar
   // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
   int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
@@ -789,13 +612,6 @@ public:
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
-  void DefinirTitreGroupe(int32_t AID, const std::string& ATitre, int32_t ARow);
-  bool TrouverGroupe(int32_t AID, TGroupeColonne& AGroupe, int32_t ARow) const;
-  bool TrouverGroupeDeColonne(const std::string& ANomColonne, TGroupeColonne& AGroupe, int32_t ARow) const;
-  void MettreAJourGroupe(const TGroupeColonne& AGroupe);
-  bool AvecGroupes() const { return !FGroupesColonnes.empty(); }
-  void ViderGroupesColonnes(bool AConserver);
-  const std::vector<TGroupeColonne>& GroupesColonnes() const { return FGroupesColonnes; }
   // The title rectangle merged with its group or with the empty group rows above it; the
   // group's ID, 0 when the column has no group on that row.
   int32_t CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
@@ -1036,8 +852,6 @@ public:
   TMetaInfosCell* MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran);
   static void DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes);
   bool EstCelluleFocus(int32_t ACol, int32_t ARow) const;
-  // False for a scrollable column outside the columns the axes show.
-  bool EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const;
   TListCoord CoordAffichee(const TListCoord& ACellule);
   // The developer's description of the cell at (AX, AY) under the base hint, as HTML.
   std::string InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY);
@@ -1381,8 +1195,6 @@ public:
   // The text of a cell painted into the running capture; a picture without text asks the screen
   // (data rows), then the picture-text service, else the title's hint (title rows).
   std::string TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta);
-  // The names of the shown columns in display order.
-  std::vector<std::string> NomsColonnes() const;
 
   // ---- Developer aids: the commands the developer inspector offers, the paint spy, the report
   // on the screen's SurAccederHint handler and the descriptions of the columns and groups.
@@ -1523,20 +1335,11 @@ protected:
   // DPI unless a persisted width was applied.
   void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
 
-  // The row-height rules of the title rows apply.
-  bool HauteursTitresAppliquees();
-  // The column's width plus the line between columns.
-  int32_t SommeColonnesFixesDroite(int32_t ALigne);
-  // The panel's width of its right column AIndex, 0 for an empty slot.
-  int32_t LargeurColonneDroite(int32_t AIndex) const;
-  int32_t SommeLignesFixesBas(int32_t ALigne);
   // The position of column or row AIndex on the axes (BoxRect's rule).
   int32_t PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
   int32_t PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
   TRect BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
                         bool AVisibleSeulement);
-  void TrierColonnesVisibles();
-  void LargeurBrute(int32_t AIndex, int32_t AValeur);
   // Widths or heights changed: held back while the update block is open, else told at once.
   void LargeursChangees();
   void HauteursChangees();
@@ -1545,38 +1348,18 @@ protected:
                            int32_t ADisponible, bool AAvecRects);
   // Runs a notification of the panel with painting suspended, resumed also when it raises.
   void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
-  TGroupeColonne* GroupeParId(int32_t AID, int32_t ARow);
-  // The row of the column titles: the last fixed row before the creation row.
-  int32_t LigneTitres() const;
   bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
   // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
-  int32_t FColCount = 5;
-  TTableauDimensions FColWidths;  // empty: every column has the default width
-  TListCoord FCurrent;
-  int32_t FDefaultColWidth = 64;
-  int32_t FDefaultRowHeight = 0;  // set by the panel from its row size
-  uint8_t FTailleLignes = 0;  // row size 0, 1 or 2 chosen by the panel
   THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
-  int32_t FFixedCols = 1;
-  int32_t FFixedRows = 1;
   TColor FCouleurFixe = 0;
-  int32_t FListLineWidth = 1;
-  TListOptions FOptions = OptionsListeParDefaut;
-  int32_t FRowCount = 5;
-  TTableauDimensions FRowHeights;  // a height of 0 hides a row
-  TListCoord FTopLeft;
   int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
   bool FSelectionParClicDroit = true;
   bool FEditionAuClic = true;
   bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
-  bool FInvalidationBloquee = false;
-  uint8_t FMisesAJourEnAttente = 0;  // MajLargeursColonnes, MajHauteursLignes, MajColonnes
-  int32_t FDefaultMinColWidth = 5;
   TColor FCouleurCreation = 0;
-  TKltOptions FKltOptions = OptionsKltParDefaut;
   bool FEditable = true;
   bool FEditionEnCours = false;
   bool FPeintureSuspendue = false;
@@ -1598,24 +1381,12 @@ protected:
   TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
-  bool FPremiereColonneCoche = false;
   IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
   IPtr<IInterface> FSourcePersistance;
   TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
   bool FFusionCellules = false;
-  std::vector<int32_t> FSequenceCreation;
-  TTableInfoColonneOrdreCreation FColonnesOrdreCreation;
-  TTableInfoColonneOrdonnee FColonnesOrdonnees;
-  TTableInfoColonneOrdonnee FColonnesVisibles;  // grid column i is entry i
   IPtr<IInterfaceurListe> FInterfaceurListe;
-  TSize FTailleCaractere;
-  int32_t FHauteurTexte = 0;
   int32_t FNombreNiveaux = 0;
-  int32_t FZoom = 1;
-  double FRatioZoomY = 1.0;
-  double FRatioZoomX = 1.0;
-  int32_t FHauteurLigneZoom = 0;
-  bool FZoomAutorise = true;
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
   bool FGlisserEnDemarrage = false;
@@ -1631,10 +1402,6 @@ protected:
   std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
   int32_t FReentreesPeinture = 0;
-  int32_t FHauteurTitre = 0;
-  int32_t FHauteurGroupe = 0;
-  int32_t FMargeSeparation = 5;
-  TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
   uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown
   TRect FRectSurvol;
   // The hover's references, reached as fields by the grid's derived classes.
@@ -1653,11 +1420,6 @@ protected:
   TClavierGrille::TForme FormeClavier(const TPoint& AVisibles);
   // The new cell becomes current: selected by the Shift rules and scrolled into view.
   void AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes, const TPoint& AVisibles);
-  // The top row that keeps ARow in view: the row itself when it is outside the page.
-  int32_t HautPourLigne(int32_t ARow, const TPoint& AVisibles) const
-  {
-    return ARow < TopRow() || ARow > TopRow() + AVisibles.Y - 1 ? ARow : TopRow();
-  }
   void ChercherTexteTape();
   void SurMinuterie(TObject* ASender);
   void DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
@@ -1682,8 +1444,6 @@ protected:
   bool FAvecControlesEnfants = false;
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
-  std::vector<TGroupeColonne> FGroupesColonnes;
-  IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
   // Painting: the shared HTML document, the previous destruction handlers of the cached
   // documents (given back when the cache empties), the marking state of the documents drawn.
   struct TEtatDocumentHtml

@@ -267,15 +267,6 @@ void TVarneListe::DemanderSuppressionSelection()
 
 // ---- The creation row --------------------------------------------------------------------------
 
-int32_t TVarneListe::ColonneTexteCreation()
-{
-  if (!FPremiereColonneCoche)
-    return 0;
-  if (FColCount == 0 || (FFixedCols == 0 && LeftCol() > 0))
-    return 0;
-  return GetColWidths(0) + FListLineWidth;
-}
-
 void TVarneListe::ClicLigneCreation(int32_t ACol)
 {
   const TListCoord LCellule = TListCoord::Create(ACol, FFixedRows - 1);

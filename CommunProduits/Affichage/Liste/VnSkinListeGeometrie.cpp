@@ -14,33 +14,6 @@
 
 // ---- The panel's fixed right columns and bottom rows ----------------------------------------
 
-int32_t TVarneListe::SommeColonnesFixesDroite(int32_t ALigne)
-{
-  const int32_t n = FPanneauGrille ? FPanneauGrille->NombreColonnesFixesDroite() : 0;
-  int32_t LSomme = 0;
-  for (int32_t i = 0; i < n; ++i)
-    if (FPanneauGrille->ColonneFixeDroite(i))
-      LSomme += FPanneauGrille->LargeurColonneFixeDroite(i);
-  return n >= 2 ? LSomme + ALigne * (n - 1) : LSomme;
-}
-
-int32_t TVarneListe::LargeurColonneDroite(int32_t AIndex) const
-{
-  return FPanneauGrille && FPanneauGrille->ColonneFixeDroite(AIndex) ? FPanneauGrille->LargeurColonneFixeDroite(AIndex) : 0;
-}
-
-int32_t TVarneListe::SommeLignesFixesBas(int32_t ALigne)
-{
-  const int32_t n = FPanneauGrille ? FPanneauGrille->NombreLignesFixesBas() : 0;
-  int32_t LSomme = 0, LMontrees = 0;
-  for (int32_t i = 0; i < n; ++i)
-    if (const int32_t h = FPanneauGrille->HauteurLigneFixeBas(i); h > 0) {
-      LSomme += h;
-      ++LMontrees;
-    }
-  return LMontrees >= 2 ? LSomme + ALigne * (LMontrees - 1) : LSomme;
-}
-
 // ---- Drawing axes ------------------------------------------------------------------------------
 
 int32_t TVarneListe::DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
@@ -497,8 +470,6 @@ int32_t TVarneListe::ValeurAuDPIZoomee(int32_t AValeur) const
 {
   return static_cast<int32_t>(std::lround(::AdapterAuDPI(AValeur, GetCurrentPPI()) * FRatioZoomY));
 }
-
-bool TVarneListe::ZoomAutorise() { return FZoomAutorise && (!FPanneauGrille || FPanneauGrille->ZoomPermis()); }
 
 void TVarneListe::AppliquerPoliceZoom() { AppliquerPoliceCanvas({}); }
 

@@ -9,27 +9,6 @@
 #include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-TGroupeColonne* TVarneListe::GroupeParId(int32_t AID, int32_t ARow)
-{
-  for (TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.ID == AID && LGroupe.Row == ARow)
-      return &LGroupe;
-  return nullptr;
-}
-
-namespace
-{
-TGroupeColonne NouveauGroupe(int32_t AID, int32_t ARow, const std::string& ATitre, int32_t AIndex)
-{
-  TGroupeColonne LGroupe;
-  LGroupe.ID = AID;
-  LGroupe.Row = ARow;
-  LGroupe.Titre = ATitre;
-  LGroupe.Index = AIndex;
-  return LGroupe;
-}
-}  // namespace
-
 int32_t TVarneListe::DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre)
 {
   if (TGroupeColonne* LGroupe = GroupeParId(AID, ARow)) {
@@ -45,49 +24,6 @@ int32_t TVarneListe::DeclarerGroupeColonnes(const std::string& ANomColonne, int3
   AppliquerColonnes();
   return LIndex;
 }
-
-void TVarneListe::DefinirTitreGroupe(int32_t AID, const std::string& ATitre, int32_t ARow)
-{
-  if (TGroupeColonne* LGroupe = GroupeParId(AID, ARow)) {
-    LGroupe->Titre = ATitre;
-    return;
-  }
-  FGroupesColonnes.push_back(NouveauGroupe(AID, ARow, ATitre, static_cast<int32_t>(FGroupesColonnes.size())));
-}
-
-bool TVarneListe::TrouverGroupe(int32_t AID, TGroupeColonne& AGroupe, int32_t ARow) const
-{
-  for (const TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.ID == AID && LGroupe.Row == ARow) {
-      AGroupe = LGroupe;
-      return true;
-    }
-  return false;
-}
-
-bool TVarneListe::TrouverGroupeDeColonne(const std::string& ANomColonne, TGroupeColonne& AGroupe, int32_t ARow) const
-{
-  for (const TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.Row == ARow && LGroupe.NomsColonnes.Contient(ANomColonne)) {
-      AGroupe = LGroupe;
-      return true;
-    }
-  return false;
-}
-
-void TVarneListe::MettreAJourGroupe(const TGroupeColonne& AGroupe)
-{
-  if (AGroupe.Index >= 0 && AGroupe.Index < static_cast<int32_t>(FGroupesColonnes.size()))
-    FGroupesColonnes[static_cast<size_t>(AGroupe.Index)] = AGroupe;
-}
-
-void TVarneListe::ViderGroupesColonnes(bool AConserver)
-{
-  if (!AConserver)
-    FGroupesColonnes.clear();
-}
-
-int32_t TVarneListe::LigneTitres() const { return FFixedRows - 1 - (FKltOptions.Contient(AvecCreation) ? 1 : 0); }
 
 int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
                                        bool AVisibleSeulement, TAbstractInfoColonne* AColonneInfo)

@@ -318,13 +318,6 @@ void TVarneListe::DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatric
 
 bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const { return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X; }
 
-bool TVarneListe::EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const
-{
-  if (ACol < FFixedCols)
-    return true;
-  return ACol >= LeftCol() && ACol <= AAxes.GetIndexCol(pcLeftCenter, vPartielle);
-}
-
 TListCoord TVarneListe::CoordAffichee(const TListCoord& ACellule)
 {
   TListKltDrawInfo LAxes;

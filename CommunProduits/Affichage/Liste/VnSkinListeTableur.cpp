@@ -11,18 +11,6 @@
 
 // ---- Labels ----------------------------------------------------------------------------------------
 
-std::string TVarneListe::LettresColonne(int32_t AColonne)
-{
-  // Bijective base 26: Z is followed by AA, not by BA.
-  std::string LLettres;
-  int32_t n = std::max(0, AColonne);
-  do {
-    LLettres.insert(LLettres.begin(), static_cast<char>('A' + n % 26));
-    n = n / 26 - 1;
-  } while (n >= 0);
-  return LLettres;
-}
-
 std::string TVnCustomSkinListe::LibelleLigneTableur(int32_t ALigne) const { return std::to_string(ALigne - FListe->FixedRows() + 1); }
 
 // ---- Mode switch -----------------------------------------------------------------------------------
