@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/TaillesGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/PositionsGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TTaillesGrille
+                    public TPositionsGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -251,8 +251,6 @@ public:
     int32_t Fin = -1;
     TRect Rect;
   };
-  // Sizing states of EtatRedimensionnement.
-  static constexpr uint8_t RedimAucun = 0, RedimLigne = 1, RedimColonne = 2;
 
   explicit TVarneListe(TComponent* AOwner = nullptr);
   ~TVarneListe() override;
@@ -490,28 +488,7 @@ public:
   std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
-  void CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes);
-  // Mode 0 measures; 1 and 2 also lay out the shown columns; 2 pins the fixed bottom rows to
-  // the bottom edge.
-  void CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_t AHauteur, int32_t AMode);
-  void CalculerAxes(TListKltDrawInfo& AInfo) { CalcDrawInfo(AInfo, GetWidth(), GetHeight(), 2); }
-  TRect CellRect(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
-  TRect BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, bool AVisibleSeulement = false);
-  TRect CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement = false);
-  TRect CellRectEcran(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
-  TListCoord MouseCoord(int32_t AX, int32_t AY);
-  // The cell under a point for drawing axes already computed; (-1, -1) outside the cells.
-  TListCoord CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo);
-  TAbstractInfoColonne* ColonneSousX(int32_t AX) const;
-  // 0 on the cells, 1 right of them, 2 below them, 3 both.
-  int32_t ZonePoint(const TPoint& APoint);
-  TListCoord CalcMaxTopLeft(const TListCoord& ACoord, const TListKltDrawInfo& AInfo);
   void AfficherCellule(const TListCoord& ACoord);
-  // Columns and rows that a page holds (X columns, Y rows).
-  TPoint NombresVisibles(const TListKltDrawInfo& AInfo) const;
-  void EtatRedimensionnement(int32_t AX, int32_t AY, uint8_t& AEtat, int32_t& ANumero, int32_t& APosition);
-  // The row whose band holds AY, -1 when none.
-  int32_t LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo);
   bool PlageFusionnee(const TListCoord& ACoord, TPlageFusion& APlage, bool AChercherDebut);
   TListCoord DebutFusion(const TListCoord& ACoord);
   int32_t ColSpanCellule(const TListCoord& ACoord);
@@ -521,8 +498,6 @@ public:
   // Lays the sub-cells of a split record out in ARect.
   void DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo);
   int32_t LargeurContenuCellule(const TypeInfosCell& AInfo);
-  // The side of the glyph square of size class 0 (the largest) to 3.
-  int32_t TailleStandardDrawControl(int32_t AClasse) const;
 
   // ---- Zoom and fonts
   void ReinitialiserZoom(bool AInvalider);
@@ -532,11 +507,6 @@ public:
   void AppliquerPoliceCanvas(TFontStyles AStyle);
   void MesurerCaractere();
   void CalculerRatiosZoom();
-  // A length at 96 DPI, at the grid's DPI and zoom.
-  int32_t ValeurAuDPIZoomee(int32_t AValeur) const;
-  int32_t MargeTexte() const { return ValeurAuDPIZoomee(4); }
-  int32_t EspacementImage() const { return ValeurAuDPIZoomee(2); }
-  int32_t EcartElements() const { return ValeurAuDPIZoomee(3); }
   void ChangeScale(int M, int D) override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
 
@@ -852,7 +822,6 @@ public:
   TMetaInfosCell* MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran);
   static void DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes);
   bool EstCelluleFocus(int32_t ACol, int32_t ARow) const;
-  TListCoord CoordAffichee(const TListCoord& ACellule);
   // The developer's description of the cell at (AX, AY) under the base hint, as HTML.
   std::string InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY);
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
@@ -878,7 +847,6 @@ public:
   void Click() override;
   // A second press on a column border sizes that column to its cells, once the release is over.
   void DblClick() override;
-  void MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow);
   // The selection rule of a press; false for a fixed cell it does not take.
   bool SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift);
   // The commits of a move: the visible and ordered tables follow the column; a row move is only told.
@@ -933,6 +901,12 @@ public:
 protected:
   // Focus for a press; false when the grid cannot take it.
   virtual bool PrendreFocusAppui();
+  // The window's answers to the geometry.
+  int32_t LargeurFenetreGrille() const override { return GetWidth(); }
+  int32_t HauteurFenetreGrille() const override { return GetHeight(); }
+  int32_t HauteurClientGrille() const override { return ClientHeight(); }
+  TPoint PointEcranGrille(const TPoint& APoint) const override { return ClientToScreen(APoint); }
+  int DPIGrille() const override { return GetCurrentPPI(); }
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   // The focus changes the selection's colour: the grid is painted again.
@@ -1096,8 +1070,6 @@ public:
                            SurvolBoutonCumul = 0x20;
   // The hover step of a move without a held button, or the erasing of the feedback with one.
   void SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeCadran ACadran);
-  // The part of the grid a point lies in: the panel's bottom rows, its right columns, else the cells.
-  TypeCadran CadranAuPoint(int32_t AX, int32_t AY);
   // The copy of the image with the typing search's overlay; the hover references are forgotten.
   void PresenterImage();
   // The first control of the quadrant's list under the point whose kind the overlay mode takes
@@ -1335,17 +1307,9 @@ protected:
   // DPI unless a persisted width was applied.
   void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
 
-  // The position of column or row AIndex on the axes (BoxRect's rule).
-  int32_t PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
-  int32_t PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
-  TRect BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
-                        bool AVisibleSeulement);
   // Widths or heights changed: held back while the update block is open, else told at once.
   void LargeursChangees();
   void HauteursChangees();
-  // Lays the columns ADebut to AFin of a part out from AX up to ADisponible; the x reached.
-  int32_t DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
-                           int32_t ADisponible, bool AAvecRects);
   // Runs a notification of the panel with painting suspended, resumed also when it raises.
   void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
   bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);

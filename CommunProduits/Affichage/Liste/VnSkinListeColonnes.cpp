@@ -334,8 +334,6 @@ void TVarneListe::AppliquerColonnes()
     FinMiseAJourGrille();
 }
 
-int32_t TVarneListe::LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo) { return TGeometrieVarne(*this).LigneEnY(AY, AInfo); }
-
 // ---- A saved column configuration --------------------------------------------------------------
 
 void TVarneListe::AppliquerConfigurationColonnes(const TListePairesColonnes& APaires)

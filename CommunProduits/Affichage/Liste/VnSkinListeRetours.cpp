@@ -118,17 +118,6 @@ void TVarneListe::SurvolControlesOverlay(const TPoint& APoint)
     }
 }
 
-TypeCadran TVarneListe::CadranAuPoint(int32_t AX, int32_t AY)
-{
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  if (AY >= LAxes.ListBoundaryY)
-    return cBottom;
-  if (AX >= LAxes.ListBoundaryX)
-    return cRight;
-  return cCentral;
-}
-
 // ---- Drawings over the shown image -------------------------------------------------------------
 
 void TVarneListe::DessinerSurFenetre(std::function<void(TCanvas&)> ADessin)

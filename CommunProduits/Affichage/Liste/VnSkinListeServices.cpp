@@ -318,30 +318,6 @@ void TVarneListe::DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatric
 
 bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const { return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X; }
 
-TListCoord TVarneListe::CoordAffichee(const TListCoord& ACellule)
-{
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  TListCoord LResultat = ACellule;
-  if (ACellule.X >= FFixedCols)
-    LResultat.X = std::clamp(ACellule.X, LeftCol(), std::max(LeftCol(), LAxes.GetIndexCol(pcLeftCenter, vPartielle)));
-  if (ACellule.Y >= FFixedRows) {
-    const int32_t LDerniere = std::max(TopRow(), LAxes.GetIndexRow(plTopFixedCenter, vPartielle));
-    int32_t r = std::clamp(ACellule.Y, TopRow(), LDerniere);
-    // A hidden row gives way to the next shown one, else to the one before.
-    int32_t s = r;
-    while (s <= LDerniere && s < FRowCount && GetRowHeights(s) == 0)
-      ++s;
-    if (s > LDerniere || s >= FRowCount) {
-      s = r;
-      while (s > TopRow() && GetRowHeights(s) == 0)
-        --s;
-    }
-    LResultat.Y = s;
-  }
-  return LResultat;
-}
-
 // ---- The developer's description of a cell -------------------------------------------------------
 
 namespace

@@ -42,13 +42,6 @@ bool TVarneListe::DansZoneDoubleClic(int32_t AX, int32_t AY) const
     std::abs(AY - FPointMouseDown.Y) < GetSystemMetrics(SM_CYDOUBLECLK);
 }
 
-void TVarneListe::MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow)
-{
-  const TListCoord LCellule = MouseCoord(AX, AY);
-  ACol = LCellule.X;
-  ARow = LCellule.Y;
-}
-
 // ---- Selection by mouse -------------------------------------------------------------------------------
 
 bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift)
