@@ -428,19 +428,6 @@ void TVarneListe::SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceu
   FInterfaceurListe->SetSelectionManager(IPtr<ISelectionManagerListe>(this));
 }
 
-void TVarneListe::DelierInterfaceur()
-{
-  if (!FInterfaceurListe)
-    return;
-  // Taken out first: a handler run while the links are cleared finds the grid unbound.
-  IPtr<IInterfaceurListe> LAncien = std::move(FInterfaceurListe);
-  FInterfaceurListe = nullptr;
-  LAncien->SetSelectionManager(nullptr);
-  LAncien->SetDrawControlManager(nullptr);
-  LAncien->SetSurModification(nullptr);
-  LAncien->SetSurDestruction(nullptr);
-}
-
 void TVarneListe::RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero)
 {
   AColonne->Numero = ANumero;
@@ -595,8 +582,6 @@ void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord&
   if (FPanneauGrille)
     FPanneauGrille->DoPreTopLeftChanged(AAncien, ANouveau);
 }
-
-bool TVarneListe::EstEditable() { return FKltOptions.Contient(AvecCreation) || FKltOptions.Contient(AvecModification); }
 
 bool TVarneListe::EstDisponible() { return true; }
 

@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/PositionsGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/DonneesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TPositionsGrille
+                    public TDonneesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -256,11 +256,6 @@ public:
   ~TVarneListe() override;
 
   // ---- Counts, sizes, positions
-  bool GetEditable() const { return FEditable; }
-  bool GetSelectionParClicDroit() const { return FSelectionParClicDroit; }
-  // A press matching a column's edition action opens the entry (on by default).
-  bool GetEditionAuClic() const { return FEditionAuClic; }
-  void SetEditionAuClic(bool AValeur) { FEditionAuClic = AValeur; }
   TColor GetCouleurFixe() const { return FCouleurFixe; }
   TColor GetCouleurFond() const { return FCouleurFond; }
   // ---- The grid's background, set by the controls built on the list (the tree view)
@@ -279,11 +274,6 @@ public:
   // What the list panel's published face writes of the grid.
   void SetNormalCursor(TCursor A) { FNormalCursor = A; }
   void SetHintCursor(TCursor A) { FHintCursor = A; }
-  void SetEditable(bool A) { FEditable = A; }
-  const std::string& GetLibelleCreationCourt() const { return FLibelleCreationCourt; }
-  const std::string& GetLibelleCreationLong() const { return FLibelleCreationLong; }
-  void SetLibelleCreationCourt(const std::string& A) { FLibelleCreationCourt = A; }
-  void SetLibelleCreationLong(const std::string& A) { FLibelleCreationLong = A; }
 
   // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
   TCanvas& GetCanvas();
@@ -301,7 +291,6 @@ public:
   // Binds a display table's data interface (nil unbinds): the grid becomes its selection
   // manager and hears of its changes and of its destruction.
   void SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceur);
-  const IPtr<IInterfaceurListe>& GetInterfaceurListe() const { return FInterfaceurListe; }
 
   // The edition frame of an in-place edition.
   void AfficherCadreEditionRect(const TListCoord& ACellule, const TRect& ARect);
@@ -402,54 +391,21 @@ public:
   void SetSourcePersistance(const IPtr<IInterface>& ASource) { FSourcePersistance = ASource; }
 
   // ---- Rows, articles and cell records
-  // The article shown on the row; with AExiger only when the display order follows the list's.
-  bool ArticleDeLigne(int32_t ARow, uint32_t& AArticle, bool AExiger);
-  bool ArticleAvecFils(uint32_t AArticle);
   // The record the shown column ACol gives for the row, reset for ARect; false without one.
   bool InfosCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TypeInfosCell& AInfo);
-  bool InfosCumulLigne(int32_t ARow, TypeInfoCumul& ACumul);
-  bool InfosCumulCellule(int32_t ACol, int32_t ARow, TypeInfoCumul& ACumul, TypeInfosCell& AInfo, uint32_t AArticle = 0);
-  bool CompleterCumulCellule(int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
-  bool CompleterCumulCellule(TAbstractInfoColonne* AColonne, int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
   static TListKltDrawState AppliquerAlternance(const TypeInfosCell& AInfo, TKltDrawState AAlternance);
   static void MarquerAlternance(const TypeInfosCell& AInfo, TListKltDrawState& AState);
 
   // ---- Permissions and requests
-  bool EstLigneCreation(const TListCoord& ACellule) const;
-  bool RequeteCreation(const TListCoord& ACellule);
-  bool RequeteModification(const TListCoord& ACellule);
-  bool RequeteSuppression(const TListCoord& ACellule);
-  bool RequeteDeplacement(const TListCoord& ACellule);
-  bool EstSelectionnable(const TListCoord& ACellule, bool AColonnesFixesControlees);
-  bool EstSelectionnableRequete(const TListCoord& ACellule, bool AColonnesFixesControlees);
   // The Delete key: the selected rows go when their deletion is granted.
   void DemanderSuppressionSelection();
   // A click on the creation row, for a screen that creates in its click handler.
   void ClicLigneCreation(int32_t ACol);
   void AfficherCelluleEdition(const TListCoord& ACellule);
   void AfficherCadreEdition(const TListCoord& ACellule);
-  uint8_t GetEtatCreation() const { return FEtatCreation; }
-  const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
 
   // ---- Row, cell and column selection. Rows are data rows (data row n is grid row
   // n + FixedRows - 1, 0 none); cells and columns are grid coordinates.
-  // The cells of cell selection in the order they were taken; the first is the Shift anchor.
-  using TGridCellsSelection = std::vector<TListCoord>;
-  // Orders cells by row, then by column.
-  struct TSelectCellByRowComparer
-  {
-    static int32_t Compare(const TListCoord& ALeft, const TListCoord& ARight);
-    bool operator()(const TListCoord& ALeft, const TListCoord& ARight) const { return Compare(ALeft, ARight) < 0; }
-  };
-  // The n-th selected row (from 1, ascending), 0 when there is none.
-  uint32_t LigneSelectionnee(int32_t ARang) const;
-  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
-  bool EstLigneSelectionnee(uint32_t ALigne) const { return FSelection.Count() > 0 && FSelection.Contient(ALigne); }
-  // Adds a selectable row and makes it current, without repaint nor event; true when added.
-  bool SelectionnerLigne(uint32_t ALigne);
-  bool DeselectionnerLigne(uint32_t ALigne);
-  // Silent: neither repaint nor event.
-  void ViderSelection();
   void ReinitialiserSelection();
   void SelectionnerTout();
   // The values of AValeurs[0..ADernier] above 0 that are selectable; no selection event.
@@ -460,32 +416,17 @@ public:
   void SelectionnerLigneSeule(const TListCoord& ACellule);
   // The Shift range from the anchor to the row of ACellule (a grid cell).
   void EtendreSelectionLignes(const TListCoord& ACellule);
-  uint32_t AncreSelection() const { return FSelectionGrille.Ancre(); }
   // Scroll so that a selected row, or a selected cell, shows.
   void AfficherSelection();
   void AfficherCelluleSelectionnee();
   // AMode 2 shows the selection afterwards; ALigneHaut > 0 is the new top data row.
   void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut);
   void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection);
-  // The selection kept by article numbers across a change of the displayed rows.
-  void MemoriserSelection();
-  void RestaurerSelection(std::span<const uint32_t> AArticles);
   void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
-  const TGridCellsSelection& CellsSelection() const { return FSelectionGrille.Cellules(); }
   // Both option sets at once, nothing painted in between (the spreadsheet mode's switch).
   void DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions);
-  // Silent: the cell selection only, rows and columns untouched.
-  void ViderSelectionCellules() { FSelectionGrille.Cellules().clear(); }
   void SelectionnerCelluleSeule(const TListCoord& ACellule);
   void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
-  void ViderSelectionColonnes();
-  // Without any refresh of the panel: the callers refresh.
-  void SelectionnerColonne(int32_t ACol, bool ASelectionner);
-  void SelectionnerColonneSeule(int32_t ACol);
-  void SelectionnerPlageColonnes(int32_t A, int32_t B);
-  // PreparerStatistiquesColonne and TransmettreSelectionStatistiques come with TStatistiquesGrille.
-  // The grid rows from APremiere to ADerniere holding a selected row or a selected cell, ascending.
-  std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
   void AfficherCellule(const TListCoord& ACoord);
@@ -888,15 +829,12 @@ public:
   // ---- What the sort and the sheet's headers reach of the grid
   // The cached cell records of the last collected column.
   void ViderCellulesColonne() { FCellulesColonne.clear(); }
-  // The row-to-article memory that MemoriserSelection fills and RestaurerSelection reads.
-  THashMap<int32_t, uint32_t>& ArticlesSelection() { return FSelectionGrille.Articles(); }
   // The mouse state (SourisSelection while the sheet's headers are dragged).
   void DefinirEtatSouris(uint8_t AEtat) { FEtatSouris = AEtat; }
   // The hover veil over a rectangle of the grid, until the image is presented again.
   void VoilerZone(const TRect& ARect) { VoileSurFenetre(ARect); }
   // Every selectable cell of a grid row joins the cell selection, or leaves it.
   void AjouterCellulesLigne(int32_t ARow);
-  void RetirerCellulesLigne(int32_t ARow);
 
 protected:
   // Focus for a press; false when the grid cannot take it.
@@ -907,6 +845,7 @@ protected:
   int32_t HauteurClientGrille() const override { return ClientHeight(); }
   TPoint PointEcranGrille(const TPoint& APoint) const override { return ClientToScreen(APoint); }
   int DPIGrille() const override { return GetCurrentPPI(); }
+  void InvaliderGrille() override { Invalidate(); }
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   // The focus changes the selection's colour: the grid is painted again.
@@ -1279,10 +1218,6 @@ public:
   virtual void AvantChangementNombreLignes();
   virtual void NombreLignesChange();
   virtual void PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau);
-  // With a creation row or modification allowed.
-  virtual bool EstEditable();
-  // The panel's answer, false without a handler.
-  virtual bool SurCreation();
   // Painting is suspended while the panel's handler runs, and resumes also when it raises.
   virtual void SurModification();
   virtual void SurSuppression();
@@ -1301,8 +1236,6 @@ protected:
   void SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre);
   void SurDestructionInterfaceur(TObject* ATable);
 
-  // Clears the links the bound data interface holds to the grid, then releases it.
-  void DelierInterfaceur();
   // A column joins the grid: its creation number, its grid, and its default width at the grid's
   // DPI unless a persisted width was applied.
   void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
@@ -1312,7 +1245,6 @@ protected:
   void HauteursChangees();
   // Runs a notification of the panel with painting suspended, resumed also when it raises.
   void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
-  bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
   // FCanvasExport, the capture slot, comes with TCapturesGrille.
@@ -1320,15 +1252,11 @@ protected:
   THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
   TColor FCouleurFixe = 0;
   int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
-  bool FSelectionParClicDroit = true;
-  bool FEditionAuClic = true;
   bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
   TColor FCouleurCreation = 0;
-  bool FEditable = true;
   bool FEditionEnCours = false;
   bool FPeintureSuspendue = false;
   bool FDansGetInfosCell = false;
-  TypeEnsemble<uint32_t> FSelection;  // selected data rows, sorted
   std::string FTexteRecherche;
   uint8_t FEtatRecherche = 0;
   int32_t FPremiereLigneRecherche = 0;
@@ -1339,8 +1267,6 @@ protected:
   TColor FCouleurFond = 0;
   TColor FCouleurLignes = 0;
   TColor FCouleurLignesFixes = 0;
-  std::string FLibelleCreationLong;
-  std::string FLibelleCreationCourt;
   bool FSurimpression = false;
   TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
@@ -1349,7 +1275,6 @@ protected:
   IPtr<IInterface> FSourcePersistance;
   TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
   bool FFusionCellules = false;
-  IPtr<IInterfaceurListe> FInterfaceurListe;
   int32_t FNombreNiveaux = 0;
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
@@ -1361,7 +1286,6 @@ protected:
   std::vector<std::string> FMotsRecherche;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
   uint8_t FEtatSouris = 0;
-  uint8_t FEtatCreation = 0;
   std::array<std::vector<TDrawControl*>, 3> FDrawControls;  // owned
   std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
@@ -1376,8 +1300,6 @@ protected:
   // Keyboard and typing search
   bool FFlecheCumulTraitee = false;
   bool FMarqueBoutonClavier = false;
-  // The grid row of an article in the display order, -1 when not shown.
-  int32_t LigneDeArticle(uint32_t AArticle);
   // The cell a key leads to is TClavierGrille's, over the grid's answers (THoteClavier, made
   // for each key), given the grid as it stands with AVisibles whole columns and rows a page.
   class THoteClavier;
@@ -1431,13 +1353,11 @@ protected:
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
-  bool LigneSelectionnable(uint32_t ALigne);
   // The widest of the column's cells, bottom rows included, painted into a size capture.
   int32_t MesurerCellulesColonne(int32_t ACol);
   bool PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage);
   // The width the panel gives, else the sample text's, else the cells' measure (0: none).
   int32_t LargeurDemandee(int32_t ACol, bool& AAutorise);
-  void NotifierSelectionPanneau();
   void ViderCacheHtml();
   // The window shown again from the off-screen image, which erases the feedback drawn over it.
   void RecopierImage();
@@ -1489,8 +1409,6 @@ protected:
 
   // Collaborators: keyboard, selection, editing, export, statistics, drag and drop
   TGrilleExport FExport;
-  // The anchor, the selected cells and the memory by articles (the selected rows are FSelection).
-  TGrilleSelection FSelectionGrille;
   TGrilleRecherche FRecherche;
   TGrilleEdition FEdition;
   TGrilleGlisser FGlisser;

@@ -104,15 +104,6 @@ bool EstToucheDeplacement(WPARAM AKey)
 }
 }  // namespace
 
-int32_t TVarneListe::LigneDeArticle(uint32_t AArticle)
-{
-  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (!LOrdre)
-    return -1;
-  const int32_t LRang = LOrdre->RangDeNumero(AArticle);
-  return LRang > 0 ? LRang + FFixedRows - 1 : -1;
-}
-
 void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
   TCustomControl::KeyDown(AKey, AShift);

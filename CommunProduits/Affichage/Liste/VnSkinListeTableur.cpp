@@ -120,11 +120,6 @@ void TVarneListe::AjouterCellulesLigne(int32_t ARow)
   }
 }
 
-void TVarneListe::RetirerCellulesLigne(int32_t ARow)
-{
-  std::erase_if(FSelectionGrille.Cellules(), [ARow](const TListCoord& C) { return C.Y == ARow; });
-}
-
 TListCoord TVnCustomSkinListe::EnTeteAuPoint(int X, int Y)
 {
   const int32_t gl = FListe->GetLeft(), gt = FListe->GetTop();
