@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/DonneesGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/EtatPeintureGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TDonneesGrille
+                    public TEtatPeintureGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -161,8 +161,6 @@ class TVarneListe : public TCustomControl,
   // THoteSurvol, made for each move.
   TSurvolGrille FSurvol;
   class THoteSurvol;
-  // The palette and the colours of the states, totals and grouping levels.
-  TCouleursGrille FCouleurs;
   // What the statistics (TStatistiquesGrille, inherited) read of the grid.
   class THoteStatistiques final : public ISourceStatistiquesGrille
   {
@@ -194,56 +192,7 @@ public:
     static TypeDrawHint CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto);
   };
 
-  static constexpr int32_t NombreCouleursPalette = 38;
 
-  // What one painted cell was drawn from and with.
-  class TMetaInfosCell : public TObject
-  {
-    VN_CLASSE(TMetaInfosCell, TObject)
-  public:
-    TMetaInfosCell() { Invalider(); }
-    void Invalider();
-    void AssignPosCellRect(int32_t ACol, int32_t ARow, const TRect& ACellRect);
-
-    TypeInfosCell FInfosCell;
-    bool FInitialized = false;
-    TypeInfoCumul FInfosCumul;
-    TListKltDrawState FState;
-    TKltDrawState FAlternance = gdAlternate1;
-    TRect FCellRect;
-    int32_t FWidthVert = 0, FWidthHorz = 0;
-    TColor FColorHorz = 0, FColorVert = 0;
-    TListCoord FPositionCell{-1, -1};
-    std::array<TPoint, 2> FTabRightVertPoints{};
-    std::array<TPoint, 2> FTabHorzPoints{};
-    std::vector<TPoint> FTabLeftVertPoints;
-    bool FResultatGetInfosCell = false;
-    uint32_t FNumeroArticle = 0;
-    int32_t FPropagateToJ = 0;
-    TAbstractInfoColonne* FInfoCol = nullptr;  // weak
-    int32_t FLeftCol = 0, FRightCol = 0;
-    TypeCadran FCadran = cCentral;
-    TColor FBrushColor = 0, FFontColor = 0;
-  };
-  // The cells of one painted row, with the row's grouping information.
-  struct TLigneMetaInfosCells
-  {
-    std::vector<std::unique_ptr<TMetaInfosCell>> FCellules;
-    TypeInfoCumul FInfosCumul;
-    int32_t FRow = -1;  // the grid row painted at this position
-  };
-  // What a paint is laid out on: the axes, the quadrants and the cells by painted position.
-  struct TypeStructPaint
-  {
-    TListKltDrawInfo FDrawInfo;
-    std::vector<TypeCellBorders> FTabConsignes;
-    std::vector<TLigneMetaInfosCells> FMatricesInfosCells;
-    TRect FRectClickCreation;
-    TypeDelimiteurCadranMatrix FCadranMatrice;
-    int32_t FNbRowsVisible = 0;
-    int32_t FNBColsVisible = 0;
-    std::vector<int32_t> FListYToRow;
-  };
   // The columns a spanning cell covers, and its rectangle.
   struct TPlageFusion
   {
@@ -256,8 +205,6 @@ public:
   ~TVarneListe() override;
 
   // ---- Counts, sizes, positions
-  TColor GetCouleurFixe() const { return FCouleurFixe; }
-  TColor GetCouleurFond() const { return FCouleurFond; }
   // ---- The grid's background, set by the controls built on the list (the tree view)
   void SetCouleurFond(TColor AValeur)
   {
@@ -267,13 +214,6 @@ public:
     Invalidate();
   }
   // ----
-  TColor GetCouleurLignes() const { return FCouleurLignes; }
-  TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
-  TCursor GetNormalCursor() const { return FNormalCursor; }
-  TCursor GetHintCursor() const { return FHintCursor; }
-  // What the list panel's published face writes of the grid.
-  void SetNormalCursor(TCursor A) { FNormalCursor = A; }
-  void SetHintCursor(TCursor A) { FHintCursor = A; }
 
   // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
   TCanvas& GetCanvas();
@@ -393,8 +333,6 @@ public:
   // ---- Rows, articles and cell records
   // The record the shown column ACol gives for the row, reset for ARect; false without one.
   bool InfosCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TypeInfosCell& AInfo);
-  static TListKltDrawState AppliquerAlternance(const TypeInfosCell& AInfo, TKltDrawState AAlternance);
-  static void MarquerAlternance(const TypeInfosCell& AInfo, TListKltDrawState& AState);
 
   // ---- Permissions and requests
   // The Delete key: the selected rows go when their deletion is granted.
@@ -452,22 +390,6 @@ public:
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
 
   // ---- Colours and the paint quadrants
-  void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
-  const TJeuxCouleurs& GetJeuCouleurs() const { return FCouleurs.Jeu(); }
-  const std::array<TColor, NombreCouleursPalette>& Palette() const { return FCouleurs.Palette(); }
-  const std::array<TColor, 10>& CouleursEtats() const { return FCouleurs.Etats(); }
-  TColor CouleurEtat(TListKltDrawState AEtats) const;
-  TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
-  void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurs.DefinirSelectionCourante(ACouleur); }
-  TColor GetCouleurSelectionCourante() const { return FCouleurs.SelectionCourante(); }
-  void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
-  TypeStructPaint& StructPaint() { return FStructPaint; }
-  int32_t PositionColonnePeinte(int32_t ACol) const;
-  int32_t PositionColonneDroite(int32_t AIndex) const;
-  int32_t PositionLignePeinte(int32_t ARow) const;
-  int32_t PositionLigneBas(int32_t AIndex) const;
-  void TracerLignesCellule(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, bool ALigneVerticale, bool ALigneHorizontale,
-                           TColor ACouleur, int32_t ADecalageDroite, int32_t ADecalageBas) const;
 
   // ---- Columns
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
@@ -506,7 +428,6 @@ public:
   void SetOptions(TListOptions AValeur);
   void SetKltOptions(TKltOptions AValeur);
   void SetCouleurCreation(TColor AValeur);
-  TColor GetCouleurCreation() const { return FCouleurCreation; }
   // A width within the column's limits: its sample text's width to twice it, else NombreMinChar
   // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
   int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
@@ -556,13 +477,8 @@ public:
   void AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto);
   void AjouterZoneHintGlyvo(const TypeInfoChar& AInfo, const TRect& ARect);
   void AjouterZoneHintForme(const TShapeInfos& AForme, const TRect& ARect);
-  bool HauteurSuffisante(const TRect& ARect, int32_t AMarge, int32_t AHauteur) const;
   int32_t HauteurAvecMarges(int32_t AHauteur);
-  TListKltDrawState EtatAlternance(int32_t ARow, TListKltDrawState AEtat) const;
   TColor CouleurCadreSelection() const;
-  TColor CouleurTexteTitre() const;
-  TColor CouleurFondTitre() const;
-  TColor CouleurTraitsTitre() const;
 
   // Capture: the text at the rectangle's left + AOffset; the rectangle it occupies.
   void CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
@@ -594,22 +510,17 @@ public:
   // Flags of DessinerTexte: 1 one line, 2 no ellipsis, 4 halo, 8 "&" prefixes kept.
   TRect DessinerTexteCellule(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, int32_t AMarge, TAlignment AAlign,
                              TVerticalAlignment AAlignV, TFontStyles AStyle, uint32_t AFlags);
-  void CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, TColor& AFond, TColor& ATexte) const;
   TColor CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
   TColor CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
   bool DessinerFondTotal(const TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat);
-  void SetNombreNiveaux(int32_t ANombre) { FNombreNiveaux = ANombre; }
 
   // One cell.
   void DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
   void DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul);
   void DessinerElements(const std::vector<TElementInfo>& AElements, TRect ARect, int32_t ASens, int32_t ALargeur, TListKltDrawState AEtat);
   void DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TypeInfosCell* AInfo, TListKltDrawState AEtat);
-  TRect RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul);
-  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect);
   void DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
   void DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage);
-  TMetaInfosCell* MetaInfosCellule(const TListCoord& ACellule);
   std::string NomCellule(const TListCoord& ACellule) const;
   void PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe);
   // The title of a column with its picture, group titles and buttons.
@@ -652,8 +563,6 @@ public:
                                         int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte, TFontStyles AStyle);
   TRect DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                           TVerticalAlignment AAlignV, TColor ACouleurFond);
-  // The glyph with the outline and disc it needs to stand out of that background.
-  TypeInfoChar GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const;
   TRect DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
                            TAlignment AAlign, TVerticalAlignment AAlignV);
   TRect DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
@@ -692,8 +601,6 @@ public:
 
   // ---- Painting by zones
   void RemplirStructurePaint(const TListKltDrawInfo& AAxes);
-  void FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne, bool ADonnees);
-  void CalculerConsignesBordures();
   void DessinerStructure(const TListKltDrawInfo& AAxes);
   void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
   // Sort cursors: the triangle of cursor ANumeroTri (1 or 2) at the bottom of a title cell, and
@@ -706,7 +613,6 @@ public:
   int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
   // The top-left pulled back so that the last page is full (the scroll bars call it).
   void LimiterTopLeft(const TListKltDrawInfo& AAxes);
-  int32_t GetNombreNiveaux() const { return FNombreNiveaux; }
   void DessinerLigneCreation(const TRect& ARect);
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
@@ -758,10 +664,6 @@ public:
   bool CadreSurvolAffiche() const { return (FEtatSurvol & SurvolCadreCtrl) != 0; }
   TListCoord CelluleSurvolee() const { return FSurvol.CelluleSurvolee(); }
   const TRect& RectSurvol() const { return FRectSurvol; }
-  // 1 the row is outside the painted matrix, 0 the column is, else 2 painted and 3 not.
-  int32_t MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta);
-  TMetaInfosCell* MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran);
-  static void DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes);
   bool EstCelluleFocus(int32_t ACol, int32_t ARow) const;
   // The developer's description of the cell at (AX, AY) under the base hint, as HTML.
   std::string InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY);
@@ -928,16 +830,6 @@ public:
   const TTimer* MinuterieRecherche() const { return FMinuterieRecherche; }
 
   // ---- Grouping rows
-  int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
-  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul);
-  int32_t TailleFlecheCumul(bool APetite);
-  bool EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX);
-  int32_t TailleBoutonCumul();
-  int32_t GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
-  int32_t DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
-  int32_t FinBoutonsCumul(const TypeInfoCumul& ACumul);
-  // The position of the button under AX and its kind; -1 when none.
-  int32_t BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre);
   TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
                             bool AChaud);
   TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat);
@@ -1250,10 +1142,8 @@ protected:
   // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
-  TColor FCouleurFixe = 0;
   int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
   bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
-  TColor FCouleurCreation = 0;
   bool FEditionEnCours = false;
   bool FPeintureSuspendue = false;
   bool FDansGetInfosCell = false;
@@ -1264,9 +1154,6 @@ protected:
   TMatchParse FResultatRecherche;
   std::vector<TypeInfosCell> FCellulesColonne;
   std::vector<TypeInfosCell> FCellulesAux;
-  TColor FCouleurFond = 0;
-  TColor FCouleurLignes = 0;
-  TColor FCouleurLignesFixes = 0;
   bool FSurimpression = false;
   TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
@@ -1275,12 +1162,9 @@ protected:
   IPtr<IInterface> FSourcePersistance;
   TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
   bool FFusionCellules = false;
-  int32_t FNombreNiveaux = 0;
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
   bool FGlisserEnDemarrage = false;
-  TCursor FNormalCursor = crDefault;
-  TCursor FHintCursor = 2;
   std::unique_ptr<TBitmap> FBitmap;
   TPoint FPointMouseDown{-1, -1};
   std::vector<std::string> FMotsRecherche;
@@ -1296,7 +1180,6 @@ protected:
   TListCoord& FCelluleSurvolee = FSurvol.CelluleSurvoleeModifiable();
   TDrawControl*& FControleSurvole = FSurvol.ControleSurvoleModifiable();
   TListCoord FCelluleInfoDev{-1, -1};
-  TypeStructPaint FStructPaint;
   // Keyboard and typing search
   bool FFlecheCumulTraitee = false;
   bool FMarqueBoutonClavier = false;
@@ -1374,15 +1257,7 @@ protected:
                         bool AFixe);
   void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
   void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
-  // The cell at a painted position, made when the row of the matrix is too short.
-  TMetaInfosCell* MetaPosition(int32_t APositionLigne, int32_t APositionColonne);
-  // The panel's fixed right columns (title and scrollable rows) and bottom rows with the footer.
-  void RemplirZonesPanneau(const TListKltDrawInfo& AAxes);
   void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
-  void RemplirColonnesDroitePanneau(const TListKltDrawInfo& AAxes);
-  void RemplirLignesBasPanneau(const TListKltDrawInfo& AAxes);
-  void PreparerMetaPanneau(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat,
-                           TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance);
   // The steps of a paint of the image around the cells' own: the controls hidden before it,
   // what lies beyond and over the cells after it, the title bands.
   void CacherControlesPeinture();

@@ -35,27 +35,6 @@ bool TVarneListe::InfosCellule(int32_t ACol, int32_t ARow, const TRect& ARect, T
   }
 }
 
-namespace
-{
-bool EstCumulParCellule(const TypeInfoCumul& ACumul) { return ACumul.DessinCumul == dcCellule || ACumul.DessinCumul == dcCustom; }
-}  // namespace
-
-TListKltDrawState TVarneListe::AppliquerAlternance(const TypeInfosCell& AInfo, TKltDrawState AAlternance)
-{
-  TListKltDrawState LEtat;
-  if (AInfo.Alterne)
-    LEtat.Inclure(AAlternance);
-  if (AInfo.NonEditable)
-    LEtat.Inclure(gdNotEditable);
-  return LEtat;
-}
-
-void TVarneListe::MarquerAlternance(const TypeInfosCell& AInfo, TListKltDrawState& AState)
-{
-  if (AInfo.NonEditable)
-    AState.Inclure(gdNotEditable);
-}
-
 // ---- Permissions and requests ------------------------------------------------------------------
 
 // ---- Notifications -----------------------------------------------------------------------------

@@ -204,26 +204,6 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicEditableCumul(const TRect& ARe
 
 // ---- Glyphs and shapes --------------------------------------------------------------------------
 
-TypeInfoChar TVarneListe::GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const
-{
-  TypeInfoChar LGlyphe = AGlyphe;
-  // A dark ground gets a white outline and a white disc under the glyph; a near-white glyph a
-  // grey outline, or it would vanish on a white cell.
-  if (CouleurTexteContrastee(AFond) == clWhite) {
-    LGlyphe.DetourageColor = 0xFFFFFF;
-    LGlyphe.DetourageForce = true;
-    LGlyphe.AvecRondBlancDessous = true;
-  }
-  if (LGlyphe.FontColor != clNone) {
-    const TypeTSL LTsl = CouleurVersTSL(LGlyphe.FontColor);
-    if (LTsl.Luminance > 220 && LTsl.Saturation < 40 && CouleurTexteContrastee(LGlyphe.FontColor) == clBlack) {
-      LGlyphe.DetourageColor = Palette()[20];
-      LGlyphe.DetourageForce = true;
-    }
-  }
-  return LGlyphe;
-}
-
 TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                                      TVerticalAlignment AAlignV, TColor ACouleurFond)
 {

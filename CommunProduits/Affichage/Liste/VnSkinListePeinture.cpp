@@ -250,26 +250,6 @@ void TVarneListe::DessinerLigneCreation(const TRect& ARect)
 
 // ---- Border instructions and zone fill ---------------------------------------------------------
 
-void TVarneListe::CalculerConsignesBordures()
-{
-  const int32_t n = FColonnesVisibles.Count();
-  FStructPaint.FTabConsignes.assign(static_cast<size_t>(std::max(0, n)), TypeCellBorders::Tout());
-  for (int32_t c = 0; c < n; ++c) {
-    TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-    TypeCellBorders LBords = LColonne ? LColonne->Borders : TypeCellBorders::Tout();
-    const bool LLignesVerticales = FOptions.Contient(c < FFixedCols ? goFixedVertLine : goVertLine);
-    if (LLignesVerticales && !(LBords.Contient(cbLeft) && LBords.Contient(cbRight))) {
-      TAbstractInfoColonne* LPrecedente = c > 0 ? ColonneAffichee(c - 1) : nullptr;
-      TAbstractInfoColonne* LSuivante = c + 1 < n ? ColonneAffichee(c + 1) : nullptr;
-      if (!LBords.Contient(cbLeft) || (LPrecedente && !LPrecedente->Borders.Contient(cbRight)))
-        LBords.Exclure(cbLeft);
-      if (LSuivante && (!LBords.Contient(cbRight) || !LSuivante->Borders.Contient(cbLeft)))
-        LBords.Exclure(cbRight);
-    }
-    FStructPaint.FTabConsignes[static_cast<size_t>(c)] = LBords;
-  }
-}
-
 void TVarneListe::RemplirStructurePaint(const TListKltDrawInfo& AAxes)
 {
   const TypeDelimiteurCadranMatrix& C = FStructPaint.FCadranMatrice;
@@ -430,48 +410,6 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
       q = LMeta.FPropagateToJ;
     }
   }
-}
-
-void TVarneListe::FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
-                                  bool ADonnees)
-{
-  if (APremiereLigne < 0 || APremiereColonne < 0)
-    return;
-  auto& M = FStructPaint.FMatricesInfosCells;
-  const TListKltDrawInfo& A = FStructPaint.FDrawInfo;
-  const auto Cellule = [&](int32_t p, int32_t q) -> TMetaInfosCell* {
-    if (p < 0 || p >= static_cast<int32_t>(M.size()) || q < 0 || q >= static_cast<int32_t>(M[static_cast<size_t>(p)].FCellules.size()))
-      return nullptr;
-    TMetaInfosCell* LCellule = M[static_cast<size_t>(p)].FCellules[static_cast<size_t>(q)].get();
-    return LCellule && LCellule->FInitialized ? LCellule : nullptr;
-  };
-  for (int32_t p = APremiereLigne; p <= ADerniereLigne; ++p)
-    for (int32_t q = APremiereColonne; q <= ADerniereColonne; ++q) {
-      TMetaInfosCell* LCellule = Cellule(p, q);
-      if (!LCellule)
-        continue;
-      const TypeCellBorders& B = LCellule->FInfosCell.Borders;
-      TMetaInfosCell* LDroite = Cellule(p, LCellule->FPropagateToJ + 1);
-      TMetaInfosCell* LDessous = Cellule(p + 1, q);
-      bool LChange = false;
-      if (LDroite && (!B.Contient(cbRight) || !LDroite->FInfosCell.Borders.Contient(cbLeft))) {
-        LCellule->FCellRect.Right += A.EffectiveHorzLineWidth;
-        LCellule->FWidthVert = 0;
-        LChange = true;
-      }
-      if (LDessous && (!B.Contient(cbBottom) || !LDessous->FInfosCell.Borders.Contient(cbTop))) {
-        LCellule->FCellRect.Bottom += A.EffectiveVertLineWidth;
-        LCellule->FWidthHorz = 0;
-        LChange = true;
-      }
-      if (ADonnees && LCellule->FState.Contient(gdSelected)) {
-        LCellule->FFontColor = CouleurTexteSelection();
-        LCellule->FBrushColor = FCouleurs.SelectionCourante();
-      }
-      if (LChange)
-        LCellule->FInfosCell.DefaultsProps(LCellule->FCellRect, LCellule->FInfosCell.FCellPos);
-      q = std::max(q, LCellule->FPropagateToJ);
-    }
 }
 
 // ---- Drawing the matrix -------------------------------------------------------------------------
@@ -1033,38 +971,6 @@ void TVarneListe::DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& 
   else
     DrawStdCell(ARect, ACumul.Texte, AEtat, taLeftJustify, GetCanvas().Font().GetStyle(),
                 ACumul.AvecCouleurs ? CouleurTexteCumul(AEtat, ACumul.FLevel, FNombreNiveaux) : clNone, bsClear);
-}
-
-TRect TVarneListe::RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul)
-{
-  (void)AColonne;
-  TRect R = ARect;
-  if (ACumul.CustomLastLevelOrRepetitionIndent > 0)
-    R.Left += ACumul.CustomLastLevelOrRepetitionIndent * ValeurAuDPIZoomee(16) + MargeTexte();
-  else {
-    TypeInfoCumul LNiveau1;
-    LNiveau1.CreateLevel(false, 1, std::max(2, ACumul.FLevelMax), dcCellule);
-    R.Left = DecalageTexteCumul(LNiveau1, ARect);
-  }
-  return R;
-}
-
-TVarneListe::TMetaInfosCell* TVarneListe::MetaInfosCellule(const TListCoord& ACellule)
-{
-  const int32_t p = PositionLignePeinte(ACellule.Y);
-  if (p < 0 || p >= static_cast<int32_t>(FStructPaint.FMatricesInfosCells.size()))
-    return nullptr;
-  auto& LCellules = FStructPaint.FMatricesInfosCells[static_cast<size_t>(p)].FCellules;
-  for (int32_t q = PositionColonnePeinte(ACellule.X); q >= 0; --q) {
-    if (q >= static_cast<int32_t>(LCellules.size()))
-      return nullptr;
-    TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
-    if (LMeta && LMeta->FInitialized && LMeta->FPositionCell.X <= ACellule.X && LMeta->FRightCol >= ACellule.X)
-      return LMeta;
-    if (LMeta && LMeta->FInitialized && LMeta->FPositionCell.X == ACellule.X)
-      return LMeta;
-  }
-  return nullptr;
 }
 
 std::string TVarneListe::NomCellule(const TListCoord& ACellule) const

@@ -62,21 +62,11 @@ TTexteReplie Replier(const std::u32string& ATexte)
 
 // ---- Lengths, hint zones, small colour rules --------------------------------------------------
 
-bool TVarneListe::HauteurSuffisante(const TRect& ARect, int32_t AMarge, int32_t AHauteur) const
-{
-  return ARect.Height() >= AHauteur + 2 * AMarge;
-}
-
 int32_t TVarneListe::HauteurAvecMarges(int32_t AHauteur)
 {
   AppliquerPoliceZoom();
   const int32_t LLigne = GetCanvas().TextHeight("0");
   return AHauteur < 2 * LLigne ? AHauteur + MargeTexte() : AHauteur + 2 * MargeTexte();
-}
-
-TListKltDrawState TVarneListe::EtatAlternance(int32_t ARow, TListKltDrawState AEtat) const
-{
-  return AEtat.Inclure((ARow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
 }
 
 TColor TVarneListe::CouleurCadreSelection() const
@@ -90,10 +80,6 @@ TColor TVarneListe::CouleurCadreSelection() const
         return CouleurFocus();
   return PaletteGris[5];
 }
-TColor TVarneListe::CouleurTexteTitre() const { return CouleurPolice(); }
-TColor TVarneListe::CouleurFondTitre() const { return CouleurEtat({gdFixed, gdNotEditable}); }
-TColor TVarneListe::CouleurTraitsTitre() const { return FCouleurLignesFixes; }
-
 void TVarneListe::AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto)
 {
   if (CanvasSansHandle() || ATexte.empty())
@@ -300,16 +286,6 @@ void TVarneListe::DrawDeactivatedCell(const TRect& ARect)
 }
 
 // ---- Totals and grouping rows -------------------------------------------------------------------
-
-void TVarneListe::CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, TColor& AFond, TColor& ATexte) const
-{
-  if (AEtat.Contient(gdSelected)) {
-    AFond = CouleurEtat({gdSelected});
-    ATexte = CouleurTexteSelection();
-    return;
-  }
-  FCouleurs.CouleursTotal(AEtat, AStyle, AFond, ATexte);
-}
 
 TRect TVarneListe::DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                  TypeTotalStyle AStyleTotal, TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV)

@@ -9,6 +9,11 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Xi/XiIndex.h"
 
+namespace
+{
+bool EstCumulParCellule(const TypeInfoCumul& ACumul) { return ACumul.DessinCumul == dcCellule || ACumul.DessinCumul == dcCustom; }
+}  // namespace
+
 int32_t TDonneesGrille::TSelectCellByRowComparer::Compare(const TListCoord& ALeft, const TListCoord& ARight)
 {
   if (ALeft.Y != ARight.Y)
