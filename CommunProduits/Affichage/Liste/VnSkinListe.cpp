@@ -476,56 +476,6 @@ void TVarneListe::MasquerCadreEditionEtInvalider()
 
 void TVarneListe::ReinitialiserCoordsDrag() { FGlisser.Reinitialiser(); }
 
-void TVarneListe::OublierDrawControl(TDrawControl* AControle)
-{
-  // Neither the capture nor the hover may outlive the control they point at.
-  if (FControleCapture == AControle)
-    FControleCapture = nullptr;
-  FSurvol.OublierControle(AControle);
-  if (FBoutonDebugHtml == AControle)
-    FBoutonDebugHtml = nullptr;
-  std::erase_if(FGenresControles, [AControle](const auto& e) { return e.first == AControle; });
-}
-
-void TVarneListe::RetirerDrawControls()
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls) {
-    std::vector<TDrawControl*> LControles;
-    LControles.swap(LListe);
-    for (TDrawControl* LControle : LControles) {
-      OublierDrawControl(LControle);
-      TObject::Detruire(LControle);
-    }
-  }
-}
-
-int32_t TVarneListe::RetirerDrawControl(TDrawControl* AControle)
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls) {
-    auto it = std::find(LListe.begin(), LListe.end(), AControle);
-    if (it == LListe.end())
-      continue;
-    const int32_t LPosition = static_cast<int32_t>(it - LListe.begin());
-    LListe.erase(it);
-    OublierDrawControl(AControle);
-    TObject::Detruire(AControle);
-    return LPosition;
-  }
-  return -1;
-}
-
-void TVarneListe::RetirerDrawControlsDeClasse(const TClasse* AClasse)
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls)
-    for (size_t i = LListe.size(); i-- > 0;)
-      if (LListe[i]->InheritsFrom(AClasse)) {
-        TDrawControl* LControle = LListe[i];
-        LListe.erase(LListe.begin() + static_cast<std::ptrdiff_t>(i));
-        OublierDrawControl(LControle);
-        TObject::Detruire(LControle);
-      }
-}
-
 namespace
 {
 void InvaliderEnfants(TWinControl* AControle)

@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/EtatPeintureGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/ControlesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TEtatPeintureGrille
+                    public TControlesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -249,74 +249,11 @@ public:
   void OublierPointAppui() { FPointMouseDown = TPoint{-1, -1}; }
   bool PointAppuiConnu() const { return FPointMouseDown.X != -1 || FPointMouseDown.Y != -1; }
 
-  // The cell controls the grid owns, by list (0 scrolling cells and titles, 1 fixed right
-  // columns, 2 fixed bottom rows and overlays).
-  const std::vector<TDrawControl*>& DrawControls(int32_t AListe) const { return FDrawControls.at(static_cast<size_t>(AListe)); }
-  // Frees every control.
-  void RetirerDrawControls();
-  // Frees the control; its former position in its list, -1 when no list held it.
-  int32_t RetirerDrawControl(TDrawControl* AControle);
-  // Frees every control of that class or of a class derived from it.
-  void RetirerDrawControlsDeClasse(const TClasse* AClasse);
 
   // ---- Cell controls: declarations, title buttons, placement and lookups
-  // Each declaration creates the control hidden, with the canvases and overlay flag of its kind,
-  // registers it in the list of that kind and returns it; the grid owns it. A button's width or
-  // height 0 takes the size class of its glyph.
-  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
-                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                     TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
-                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                     TypeDrawCtrlKind AGenre);
-  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre);
-  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton, TypeDrawCtrlKind AGenre);
-  // The combo boxes of the grid share one drop-down list, made by the first of them.
-  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
-                                  TypeDrawCtrlKind AGenre);
-  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint, TypeDrawCtrlKind AGenre);
-  // ACote 0: the middle size class.
-  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
-                                  TypeDrawCtrlKind AGenre);
-  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                           TypeDrawCtrlKind AGenre);
-  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
-                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  // Checking one radio button unchecks the others of its group in every list.
-  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
-                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  // Title buttons: ABouton nil makes the button, else it is only brought up to date. An empty
-  // hint takes the default one.
-  TDrawButton* DeclarerBoutonTitreAction(const TypeInfoChar& AGlyphe, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                         const std::string& ATexte, TDrawControl*& ABouton);
-  TDrawButton* DeclarerBoutonTitreParametre(const std::string& AHint, const TNotifyEvent& AOnClick, TDrawControl*& ABouton);
-  TDrawButton* DeclarerBoutonTitrePopup(TVnPopupMenu* AMenu, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                        TDrawControl*& ABouton);
   // The canvases, host and overlay flag a control of that kind is made with.
   void ParametresHoteDrawControl(TypeDrawCtrlKind AGenre, TCanvas*& ACanvas, TCanvas*& ACanvasFenetre, TWinControl*& AHote,
-                                 bool& ASurimpression);
-  // The kind a control of a quadrant is seen as.
-  static TypeDrawCtrlKind GenreDrawControlDuCadran(TypeCadran ACadran, bool ASurimpression);
-  // Places the control in the cell (alignments: 0 left or top, 1 right or bottom, 2 centre),
-  // shows it and gives back its rectangle.
-  TRect PlacerDrawControl(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV);
-  TRect PlacerDrawControlSansMarge(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV,
-                                   bool ASansMarge);
-  // The first control of that class (or derived) with exactly that name, lists 0, 1, 2 in order.
-  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const;
-  TDrawButton* ChercherBouton(const std::string& ANom) const;
-  bool ListeDeroulanteOuverte() const;
-  TAbstractAutoCloseListBox* ListeDeroulanteControles() const { return FLinkerListes; }
+                                 bool& ASurimpression) override;
 
   // Nothing while the update block is open; otherwise the grid and every windowed control
   // inside it, through their own children.
@@ -435,12 +372,6 @@ public:
   // applied: the panel's OnCalcColWidth, else the sample text, else the cells' measure, else the width it has; bounded,
   // with the text margins, at least a row high.
   int32_t LargeurNaturelleColonne(int32_t ACol);
-  // The drop-down list of an embedded combo box goes when it is shown.
-  void MasquerListeDeroulante()
-  {
-    if (FLinkerListes && FLinkerListes->DroppedDown())
-      FLinkerListes->Hide();
-  }
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
@@ -647,12 +578,7 @@ public:
   // ---- Services of the grid: cell controls, selection looks, the Ctrl frame, painted cells
   // A control placed in cells joins list ALISTE (0 inner, 1 fixed right, 2 fixed bottom), which
   // owns it; its host callbacks are bound to the grid.
-  void DeclarerDrawControl(TDrawControl* AControle, int32_t AListe);
-  static int32_t NumeroListeDrawControls(TypeDrawCtrlKind AGenre);
-  // The controls of a quadrant and the kinds they are posted as (overlay mode 1 or 2 adds the
-  // overlay kind); nil for an unknown quadrant.
-  const std::vector<TDrawControl*>* DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                         TEnsemble<TypeDrawCtrlKind>& AGenres) const;
+  void DeclarerDrawControl(TDrawControl* AControle, int32_t AListe) override;
   void DessinerVoileSelection(const TRect& ARect);
   // The band left of a row where its selection mark goes.
   TRect RectMarqueLigne(int32_t ARow);
@@ -717,9 +643,6 @@ public:
   // none held it); every control is told the mouse is up; a click goes to the control, then to
   // the panel.
   bool LibererControleCapture();
-  void RelacherControlesCellule();
-  void ClicControleCellule(TDrawControl* AControle, int32_t AX, int32_t AY);
-  TDrawControl* ControleCapture() const { return FControleCapture; }
   // An input of an HTML cell lies under the point: the press is the input's.
   bool EstSurSaisieHtml(int32_t AX, int32_t AY);
   // The input field of a cell's cached document under the point, or nil.
@@ -748,6 +671,8 @@ protected:
   TPoint PointEcranGrille(const TPoint& APoint) const override { return ClientToScreen(APoint); }
   int DPIGrille() const override { return GetCurrentPPI(); }
   void InvaliderGrille() override { Invalidate(); }
+  TWinControl& FenetreGrille() override { return *this; }
+  void OublierControleSurvole(TDrawControl* AControle) override { FSurvol.OublierControle(AControle); }
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   // The focus changes the selection's colour: the grid is painted again.
@@ -795,8 +720,6 @@ protected:
   // The enabled control a press or a release reaches at the point.
   TDrawControl* ControleSouris(int32_t AX, int32_t AY);
   static TypeCadran CadranDeZone(int32_t AZone);
-  // The control that took the mouse on the press (weak: one of the grid's lists).
-  TDrawControl* FControleCapture = nullptr;
   // The menu appears only over the selection, or at its corner from the keyboard.
   void SurMenuContextuel(TObject* ASender, TPoint APoint, bool& ATraite);
   // Expires with the grid: a deferred automatic width never reaches a freed grid.
@@ -848,7 +771,6 @@ public:
   // Child controls: the flag follows CM_CONTROLCHANGE (a drop-down list of the cell combo boxes
   // does not count).
   void WndProc(TMessage& AMessage) override;
-  bool AvecControlesEnfants() const { return FAvecControlesEnfants; }
 
   // Timers and overlays
   // The grid's timers are its own components (the grid has no window whose timers would reach
@@ -903,14 +825,8 @@ public:
   void SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeCadran ACadran);
   // The copy of the image with the typing search's overlay; the hover references are forgotten.
   void PresenterImage();
-  // The first control of the quadrant's list under the point whose kind the overlay mode takes
-  // (0 the cell kinds, 1 or 2 with the overlay kind), visible and enabled (or AForcer).
-  TDrawControl* ControleAuPoint(int32_t AX, int32_t AY, TypeCadran ACadran, int32_t AModeSurimpression, bool AForcer);
   // Every shown overlay control inside the client area learns whether the point is over it.
   void SurvolControlesOverlay(const TPoint& APoint);
-  // The kind a control is placed as; a control declared without one takes its list's.
-  TypeDrawCtrlKind GenreDrawControl(TDrawControl* AControle) const;
-  void DefinirGenreDrawControl(TDrawControl* AControle, TypeDrawCtrlKind AGenre);
   // Nothing for an empty text; else the clipboard takes it and the panel shows the notice.
   void CopierTexteEtNotifier(const std::string& ATexte, const std::string& ANotice);
   void NotifierDansPanneau(int32_t AGenre, const std::string& ATexte);
@@ -1160,7 +1076,6 @@ protected:
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
   IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
   IPtr<IInterface> FSourcePersistance;
-  TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
   bool FFusionCellules = false;
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
@@ -1170,7 +1085,6 @@ protected:
   std::vector<std::string> FMotsRecherche;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
   uint8_t FEtatSouris = 0;
-  std::array<std::vector<TDrawControl*>, 3> FDrawControls;  // owned
   std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
   int32_t FReentreesPeinture = 0;
@@ -1201,7 +1115,6 @@ protected:
   // Hover state: the drawings replayed over each copy of the image until it is presented again.
   std::vector<std::function<void(TCanvas&)>> FDessinsSurvol;
   int32_t FNombrePresentations = 0;
-  std::vector<std::pair<TDrawControl*, TypeDrawCtrlKind>> FGenresControles;
   // Records a drawing over the shown image and shows it at once, or with the others at the end
   // of the hover step when FSurvolDiffere is set.
   void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
@@ -1210,7 +1123,6 @@ protected:
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
   TTimer* FMinuterieRecherche = nullptr;  // owned as a component
-  bool FAvecControlesEnfants = false;
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   // Painting: the shared HTML document, the previous destruction handlers of the cached
@@ -1270,17 +1182,9 @@ protected:
                               TColor ACouleurPolice, TBrushStyle ABrosse, bool AFondCumul);
   // One cell of the matrix: its lines, its background, then its content.
   void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
-  // ---- Cell controls: the references that a removal clears, the radio groups, the developer
-  // source buttons of the HTML cells
-  void OublierDrawControl(TDrawControl* AControle);
-  template <class T>
-  T* CreerDrawControl(TypeDrawCtrlKind AGenre);
-  void SurChangementRadio(TObject* ASender);
+  // ---- The developer source buttons of the HTML cells
   void AjouterBoutonsDebugHtml();
   void ClicBoutonDebugHtml(TObject* ASender);
-  TDrawControl* FBoutonDebugHtml = nullptr;  // weak: the last source button added
-  // The control is the shared drop-down of the combo boxes (its list or its window).
-  bool EstListeDeroulante(const TControl* AControle) const;
 
   // Collaborators: keyboard, selection, editing, export, statistics, drag and drop
   TGrilleExport FExport;

@@ -25,42 +25,6 @@ constexpr WPARAM ToucheCtrl = 17;
 
 // ---- Cell controls -------------------------------------------------------------------------------
 
-int32_t TVarneListe::NumeroListeDrawControls(TypeDrawCtrlKind AGenre)
-{
-  switch (AGenre) {
-    case dckFixedRightCells: return 1;
-    case dckFixedBottomCells:
-    case dckFixedCellsOverlay: return 2;
-    default: return 0;
-  }
-}
-
-const std::vector<TDrawControl*>* TVarneListe::DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                                    TEnsemble<TypeDrawCtrlKind>& AGenres) const
-{
-  const bool LSurimpression = AModeSurimpression == 1 || AModeSurimpression == 2;
-  AGenres = {};
-  switch (ACadran) {
-    case cCentral:
-      AGenres.Inclure(dckInnerCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckInnerCellsOverlay);
-      return &FDrawControls[0];
-    case cBottom:
-      AGenres.Inclure(dckFixedBottomCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckFixedCellsOverlay);
-      return &FDrawControls[2];
-    case cRight:
-    case cFooter:
-      AGenres.Inclure(dckFixedRightCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckFixedCellsOverlay);
-      return &FDrawControls[1];
-  }
-  return nullptr;
-}
-
 void TVarneListe::DeclarerDrawControl(TDrawControl* AControle, int32_t AListe)
 {
   if (!AControle)
@@ -309,16 +273,6 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
 }
 
 // ---- Child controls -------------------------------------------------------------------------------
-
-bool TVarneListe::EstListeDeroulante(const TControl* AControle) const
-{
-  // The shared drop-down is a list box in a pop-up window of its own: either may be the one told.
-  const auto* LLiaison = dynamic_cast<const TAutoCloseListBoxAbstractLinker*>(FLinkerListes);
-  if (!LLiaison || !AControle)
-    return false;
-  const TAutoCloseListBox* LListe = LLiaison->ListBox();
-  return AControle == LListe || (LListe && AControle == LListe->Fenetre());
-}
 
 void TVarneListe::WndProc(TMessage& AMessage)
 {
