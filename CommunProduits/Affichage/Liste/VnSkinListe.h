@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/ControlesGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/GestesGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TControlesGrille
+                    public TGestesGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -245,9 +245,6 @@ public:
   void ReinitialiserCoordsDrag();
   TListCoord GetDestinationDrag() const { return FGlisser.Destination(); }
   TListCoord GetOrigineDrag() const { return FGlisser.Origine(); }
-  // The press point, (-1, -1) when none.
-  void OublierPointAppui() { FPointMouseDown = TPoint{-1, -1}; }
-  bool PointAppuiConnu() const { return FPointMouseDown.X != -1 || FPointMouseDown.Y != -1; }
 
 
   // ---- Cell controls: declarations, title buttons, placement and lookups
@@ -400,9 +397,6 @@ public:
   bool CanvasSansHandle();
   bool EstModeCalcSize();
   bool EstModeCalcInfoCell();
-  // The text of the grid's search field, as the text painting highlights it.
-  const std::vector<std::string>& MotsRecherche() const { return FMotsRecherche; }
-  void DefinirMotsRecherche(const std::string& ATexteRecherche);
   const std::vector<TypeDrawHint>& ZonesHint() const { return FHintsDessin; }
   const std::vector<THtmlDocument*>& DocumentsHtmlDessines() const { return FDocumentsHtml; }
   void AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto);
@@ -599,8 +593,6 @@ public:
   static constexpr uint64_t TimerSurvol = 1;
 
   // ---- Mouse
-  // Gesture states of FEtatSouris beside the sizing ones.
-  static constexpr uint8_t SourisDeplacementLigne = 3, SourisDeplacementColonne = 4, SourisSelection = 5;
   // Gesture flags of FEtatCreation armed by a press.
   static constexpr uint8_t GlisserSuppressionArme = 8, GlisserDeplacementArme = 64;
   // The message a border double click posts to the grid: its column takes its automatic width.
@@ -608,8 +600,6 @@ public:
   // The prelude of a press: false when the press must go no further (an edition runs, or the
   // grid could not take the focus).
   bool PreparerAppui(int32_t AX, int32_t AY);
-  // The pointer is still within the system's double-click box around the press point.
-  bool DansZoneDoubleClic(int32_t AX, int32_t AY) const;
   void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
   void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
   void MouseMove(TShiftState AShift, int X, int Y) override;
@@ -622,17 +612,6 @@ public:
   void ColonneDeplacee(int32_t ADe, int32_t AVers);
   void LigneDeplacee(int32_t ADe, int32_t AVers);
   void TraiterLargeurAutomatique();
-  uint8_t GetEtatSouris() const { return FEtatSouris; }
-  int32_t GetCibleDimension() const { return FSizingCol; }
-  int32_t GetPositionDimension() const { return FSizingPos; }
-  int32_t GetSourceDeplacement() const { return FMoveFrom; }
-  int32_t GetCibleDeplacement() const { return FMoveTo; }
-  const TRect& RectDeplacement() const { return FRectDeplacement; }
-  bool DimensionChangee() const { return FRedimensionne; }
-  bool PositionChangee() const { return FDeplace; }
-  bool DoubleClicBordure() const { return FDoubleClicBordure; }
-  uint8_t EtatSurvolSouris() const { return FEtatSurvolSouris; }
-  const std::string& AdresseLienSurvole() const { return FAdresseLienSurvole; }
   // Where the context menu goes and whether it may show: a point outside the grid (the keyboard's
   // (-1, -1)) becomes the corner of the first selected cell or row; a point over a cell that is
   // not selected shows no menu.
@@ -654,8 +633,6 @@ public:
   // ---- What the sort and the sheet's headers reach of the grid
   // The cached cell records of the last collected column.
   void ViderCellulesColonne() { FCellulesColonne.clear(); }
-  // The mouse state (SourisSelection while the sheet's headers are dragged).
-  void DefinirEtatSouris(uint8_t AEtat) { FEtatSouris = AEtat; }
   // The hover veil over a rectangle of the grid, until the image is presented again.
   void VoilerZone(const TRect& ARect) { VoileSurFenetre(ARect); }
   // Every selectable cell of a grid row joins the cell selection, or leaves it.
@@ -700,22 +677,11 @@ protected:
   void SuivreDeplacement(int X, int Y, bool AHorsZone);
   // The link of an HTML cell under the point takes the pointer: true when there is one.
   bool SurvolerLienHtml(int X, int Y);
-  void ViderLienSurvole();
   void DefinirCurseurSouris(bool AGauche, int X, int Y, const TListCoord& ACellule);
   // A sizing or a move ends with the release: true when there was one.
   bool TerminerGeste();
   bool ClicCumulRelache(const TListCoord& ACellule, int X);
   void OuvrirAdresseCellule(const TListCoord& ACellule);
-  bool FDeplace = false;
-  bool FRedimensionne = false;
-  bool FDoubleClicBordure = false;
-  uint8_t FEtatSurvolSouris = 0;  // the gesture state found under the pointer by the last cursor query
-  TListCoord FDerniereCelluleGlisse{-1, -1};
-  TRect FRectDeplacement;
-  // The link of an HTML cell under the pointer (weak: the node of a cached document), its address.
-  THtmlContent* FLienSurvole = nullptr;
-  THtmlDocument* FDocumentLienSurvole = nullptr;
-  std::string FAdresseLienSurvole;
   bool LienSurvoleValide() const;
   // The enabled control a press or a release reaches at the point.
   TDrawControl* ControleSouris(int32_t AX, int32_t AY);
@@ -733,24 +699,6 @@ public:
   // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
   bool LigneSuivanteSelectionnable(TListCoord& ACellule);
   bool LignePrecedenteSelectionnable(TListCoord& ACellule);
-  // The shown column of the first sort cursor, nil without one.
-  TAbstractInfoColonne* ColonneRecherche();
-  bool TriDescendant();
-  const std::string& TexteRecherche() const { return FTexteRecherche; }
-  uint8_t EtatRecherche() const { return FEtatRecherche; }
-  const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
-  int32_t PremiereLigneRecherche() const { return FPremiereLigneRecherche; }
-  int32_t DerniereLigneRecherche() const { return FDerniereLigneRecherche; }
-  // 1000 ms plus 300 per typed character, up to five.
-  static uint32_t DureeRecherche(size_t ALongueur) { return 1000 + 300 * static_cast<uint32_t>(std::min<size_t>(5, ALongueur)); }
-  // Left or Right expanded, collapsed or walked the tree on the last key.
-  bool FlecheCumulTraitee() const { return FFlecheCumulTraitee; }
-  // The grouping button of the current row is drawn as keyboard-focused.
-  bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
-  void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
-  // Timer 4, which ends the typing search: a timer of the grid's own (the grid has no window
-  // whose timers would reach it); nil until the first search.
-  const TTimer* MinuterieRecherche() const { return FMinuterieRecherche; }
 
   // ---- Grouping rows
   TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
@@ -784,7 +732,6 @@ public:
   // Something is drawn over the shown image: the pointer leaving the grid erases it.
   void SurveillerSortie();
   void EffacerSurimpression();
-  bool GetSurimpression() const { return FSurimpression; }
   // One tick of timer AId.
   void SurTimer(int32_t AId);
   // One step of the drag auto-scroll for a pointer at APoint (client coordinates) near an edge;
@@ -796,22 +743,6 @@ public:
   void DessinerMarqueurTaille();
   void DessinerMarqueurDeplacement();
 
-  // The mark of an interaction under way over the shown image: the drop mark of a drag over the
-  // grid, the line or band of a sizing, the moved row or column. Held as plain values (never the
-  // drag object, which the grid does not own) and drawn again at the end of every paint, a full
-  // one too, until the drag leaves or ends or the gesture ends. A sizing or move mark shows only
-  // while FEtatSouris is still its gesture.
-  struct TMarqueInteraction
-  {
-    enum TGenre : uint8_t { miAucune, miDepot, miTaille, miDeplacement };
-    TGenre Genre = miAucune;
-    // The drop: the tinted destination, its line and the answer that chose the colour.
-    TGrilleGlisser::TMarqueDepot Depot;
-    // Sizing: the gesture, the column sized and the position; move: the gesture, from and to.
-    uint8_t Etat = 0;
-    int32_t De = 0, Vers = 0;
-  };
-  const TMarqueInteraction& MarqueInteraction() const { return FMarqueInteraction; }
   // The interaction is over: its mark goes, and the image is shown again without it.
   void EffacerMarqueInteraction();
   // The cell outlined with the bands leading from it to the top and left edges.
@@ -1058,20 +989,12 @@ protected:
   // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
   THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
-  int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
   bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
   bool FEditionEnCours = false;
   bool FPeintureSuspendue = false;
   bool FDansGetInfosCell = false;
-  std::string FTexteRecherche;
-  uint8_t FEtatRecherche = 0;
-  int32_t FPremiereLigneRecherche = 0;
-  int32_t FDerniereLigneRecherche = 0;
-  TMatchParse FResultatRecherche;
   std::vector<TypeInfosCell> FCellulesColonne;
   std::vector<TypeInfosCell> FCellulesAux;
-  bool FSurimpression = false;
-  TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
   IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
@@ -1081,10 +1004,7 @@ protected:
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
   bool FGlisserEnDemarrage = false;
   std::unique_ptr<TBitmap> FBitmap;
-  TPoint FPointMouseDown{-1, -1};
-  std::vector<std::string> FMotsRecherche;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
-  uint8_t FEtatSouris = 0;
   std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
   int32_t FReentreesPeinture = 0;
@@ -1094,9 +1014,6 @@ protected:
   TListCoord& FCelluleSurvolee = FSurvol.CelluleSurvoleeModifiable();
   TDrawControl*& FControleSurvole = FSurvol.ControleSurvoleModifiable();
   TListCoord FCelluleInfoDev{-1, -1};
-  // Keyboard and typing search
-  bool FFlecheCumulTraitee = false;
-  bool FMarqueBoutonClavier = false;
   // The cell a key leads to is TClavierGrille's, over the grid's answers (THoteClavier, made
   // for each key), given the grid as it stands with AVisibles whole columns and rows a page.
   class THoteClavier;
@@ -1122,7 +1039,6 @@ protected:
   bool FSurvolEnAttente = false;
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
-  TTimer* FMinuterieRecherche = nullptr;  // owned as a component
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
   // Painting: the shared HTML document, the previous destruction handlers of the cached
@@ -1188,7 +1104,6 @@ protected:
 
   // Collaborators: keyboard, selection, editing, export, statistics, drag and drop
   TGrilleExport FExport;
-  TGrilleRecherche FRecherche;
   TGrilleEdition FEdition;
   TGrilleGlisser FGlisser;
 };

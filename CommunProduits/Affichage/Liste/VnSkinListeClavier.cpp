@@ -192,14 +192,6 @@ void TVarneListe::AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState 
 
 // ---- Typing search -------------------------------------------------------------------------------
 
-TAbstractInfoColonne* TVarneListe::ColonneRecherche()
-{
-  const std::string LNom = FPanneauGrille ? FPanneauGrille->NomColonneTri() : std::string();
-  return LNom.empty() ? nullptr : ColonneAfficheeParNom(LNom);
-}
-
-bool TVarneListe::TriDescendant() { return FInterfaceurListe && static_cast<uint8_t>(FInterfaceurListe->GetSensTri()[0]) == 255; }
-
 void TVarneListe::KeyPress(char16_t& AKey)
 {
   TCustomControl::KeyPress(AKey);

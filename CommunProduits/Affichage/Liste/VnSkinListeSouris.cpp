@@ -36,12 +36,6 @@ bool TVarneListe::PreparerAppui(int32_t AX, int32_t AY)
   return false;
 }
 
-bool TVarneListe::DansZoneDoubleClic(int32_t AX, int32_t AY) const
-{
-  return PointAppuiConnu() && std::abs(AX - FPointMouseDown.X) < GetSystemMetrics(SM_CXDOUBLECLK) &&
-    std::abs(AY - FPointMouseDown.Y) < GetSystemMetrics(SM_CYDOUBLECLK);
-}
-
 // ---- Selection by mouse -------------------------------------------------------------------------------
 
 bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift)
@@ -730,13 +724,6 @@ void TVarneListe::SuivreDeplacement(int X, int Y, bool AHorsZone)
   FDeplace = true;
   FMoveTo = LValeur;
   DessinerMarqueurDeplacement();
-}
-
-void TVarneListe::ViderLienSurvole()
-{
-  FLienSurvole = nullptr;
-  FDocumentLienSurvole = nullptr;
-  FAdresseLienSurvole.clear();
 }
 
 bool TVarneListe::SurvolerLienHtml(int X, int Y)

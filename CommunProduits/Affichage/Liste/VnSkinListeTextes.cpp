@@ -113,18 +113,6 @@ bool TVarneListe::EstModeCalcInfoCell()
   return LCapture && LCapture->GetModeExport() == meCalcInfoCell;
 }
 
-void TVarneListe::DefinirMotsRecherche(const std::string& ATexteRecherche)
-{
-  FMotsRecherche.clear();
-  std::string LTexte;
-  int LErreur = 0;
-  if (!LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, ATexteRecherche, LTexte, LErreur))
-    LTexte = ATexteRecherche;
-  for (const std::string& LMot : DecouperChaine(SupprimerAccents(LTexte), " ", -1, true))
-    if (!LMot.empty())
-      FMotsRecherche.push_back(LMot);
-}
-
 // ---- Capture ------------------------------------------------------------------------------------
 
 void TVarneListe::CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
