@@ -245,15 +245,6 @@ TJeuxCouleurs JeuCouleursParDefaut()
 }
 }  // namespace
 
-TVarneListe::TypeDrawHint TVarneListe::TypeDrawHint::CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto)
-{
-  TypeDrawHint LHint;
-  LHint.FTexte = ATexte;
-  LHint.FRect = ARect;
-  LHint.FPicto = APicto;
-  return LHint;
-}
-
 TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner), TStatistiquesGrille(FHoteStatistiques)
 {
   FHintCursor = 2;

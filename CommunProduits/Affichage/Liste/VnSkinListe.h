@@ -48,7 +48,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
-#include "CommunProduits/Affichage/Liste/Grille/GestesGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/PeintureGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -153,7 +153,7 @@ class TVarneListe : public TCustomControl,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
                     public TCapturesGrille,
-                    public TGestesGrille
+                    public TPeintureGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -182,15 +182,6 @@ class TVarneListe : public TCustomControl,
   THoteStatistiques FHoteStatistiques{*this};
 
 public:
-  // A rectangle of the grid that shows a hint, registered while painting.
-  struct TypeDrawHint
-  {
-    bool FPicto = false;  // the rectangle of a picture
-    std::string FTexte;
-    TRect FRect;
-
-    static TypeDrawHint CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto);
-  };
 
 
   // The columns a spanning cell covers, and its rectangle.
@@ -216,7 +207,7 @@ public:
   // ----
 
   // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
-  TCanvas& GetCanvas();
+  TCanvas& GetCanvas() override;
   // The grid's font size plus one point per zoom level above 1.
   int32_t TaillePoliceZoom() const;
 
@@ -308,9 +299,6 @@ public:
   bool RectFusion(bool AEstFixe, TListCoord& ACoord, TRect& ARect);
   void SetFusionCellules(bool AValeur) { FFusionCellules = AValeur; }
   bool GetFusionCellules() const { return FFusionCellules; }
-  // Lays the sub-cells of a split record out in ARect.
-  void DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo);
-  int32_t LargeurContenuCellule(const TypeInfosCell& AInfo);
 
   // ---- Zoom and fonts
   void ReinitialiserZoom(bool AInvalider);
@@ -394,25 +382,11 @@ public:
   const TBitmap& ImageHorsEcran() const { return *FBitmap; }
   // Another canvas with a device to paint on instead of the off-screen image (nil: the image).
   void DefinirCanvasDessin(TCanvas* ACanvas) { FCanvasDessin = ACanvas; }
-  bool CanvasSansHandle();
-  bool EstModeCalcSize();
-  bool EstModeCalcInfoCell();
-  const std::vector<TypeDrawHint>& ZonesHint() const { return FHintsDessin; }
   const std::vector<THtmlDocument*>& DocumentsHtmlDessines() const { return FDocumentsHtml; }
-  void AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto);
-  void AjouterZoneHintGlyvo(const TypeInfoChar& AInfo, const TRect& ARect);
-  void AjouterZoneHintForme(const TShapeInfos& AForme, const TRect& ARect);
   int32_t HauteurAvecMarges(int32_t AHauteur);
   TColor CouleurCadreSelection() const;
 
-  // Capture: the text at the rectangle's left + AOffset; the rectangle it occupies.
-  void CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
-                     TColor ACouleurPolice, TColor ACouleurFond);
-  void CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string& ATexte, TFontStyles AStyle, TColor ACouleurPolice,
-                            TColor ACouleurFond);
 
-  // Backgrounds, texts, totals and grouping rows.
-  void FillStdCell(const TRect& ARect, TListKltDrawState AEtat);
   TRect DrawStdCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign = taLeftJustify,
                     TFontStyles AStyle = {}, TColor ACouleurPolice = clNone, TBrushStyle ABrosse = bsSolid,
                     TVerticalAlignment AAlignV = taVerticalCenter, int32_t AMarge = -1);
@@ -423,7 +397,6 @@ public:
                                 TAlignment AAlign, TColor ACouleurPolice, TFontStyles AStyle);
   TRect DrawShadeCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TFontStyles AStyle,
                       int32_t AMarge = -1);
-  void DrawDeactivatedCell(const TRect& ARect);
   TRect DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TypeTotalStyle AStyleTotal,
                       TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV = taVerticalCenter);
   TRect DrawEditableTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
@@ -437,17 +410,13 @@ public:
                              TVerticalAlignment AAlignV, TFontStyles AStyle, uint32_t AFlags);
   TColor CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
   TColor CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
-  bool DessinerFondTotal(const TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat);
 
   // One cell.
   void DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
   void DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul);
   void DessinerElements(const std::vector<TElementInfo>& AElements, TRect ARect, int32_t ASens, int32_t ALargeur, TListKltDrawState AEtat);
   void DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TypeInfosCell* AInfo, TListKltDrawState AEtat);
-  void DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
-  void DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage);
   std::string NomCellule(const TListCoord& ACellule) const;
-  void PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe);
   // The title of a column with its picture, group titles and buttons.
   void DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
   // The up to three buttons of a column's or a group's title (weak: the grid's controls).
@@ -488,10 +457,6 @@ public:
                                         int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte, TFontStyles AStyle);
   TRect DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                           TVerticalAlignment AAlignV, TColor ACouleurFond);
-  TRect DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
-                           TAlignment AAlign, TVerticalAlignment AAlignV);
-  TRect DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
-                      const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV);
   static std::string ImageCocheSelec(TypeCocheSelec ACoche, bool APetite);
   TRect DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool APetite);
   TRect DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche);
@@ -519,23 +484,15 @@ public:
   bool MesurerHTML(int32_t ALargeur, const std::string& AHTML, int32_t& AHauteur);
   int32_t HauteurHTML(int32_t ALargeur, const std::string& AHTML);
   int32_t HauteurTexte(int32_t ALargeur, const std::string& ATexte, TFontStyles AStyle);
-  std::string TexteEnHTMLHint(const std::string& ATexte, const TColorsArray& ACouleurs, TFontStyles AStyle);
-  std::string HTMLEnHTMLHint(const std::string& AHTML, const TColorsArray& ACouleurs, TFontStyles AStyle, int32_t AParametre);
   // How many times a document was prepared again by the painting (the cache's economy).
   int32_t PreparationsHTML() const { return FPreparationsHtml; }
 
   // ---- Painting by zones
   void RemplirStructurePaint(const TListKltDrawInfo& AAxes);
   void DessinerStructure(const TListKltDrawInfo& AAxes);
-  void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
-  // Sort cursors: the triangle of cursor ANumeroTri (1 or 2) at the bottom of a title cell, and
-  // a click on the title of the column ANomColonne at (AX, AY).
-  void DessinerFlecheTri(const TRect& ARect, int32_t ANumeroTri);
   void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
   // The triangles of the panel's sort cursors on the painted titles of their columns.
   void DessinerFlechesCurseursTri();
-  // The small markers at a cell's bottom: their odd size, and their top in ATop.
-  int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
   // The top-left pulled back so that the last page is full (the scroll bars call it).
   void LimiterTopLeft(const TListKltDrawInfo& AAxes);
   void DessinerLigneCreation(const TRect& ARect);
@@ -703,9 +660,6 @@ public:
   // ---- Grouping rows
   TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
                             bool AChaud);
-  TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat);
-  void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
-                           TypeBoutonCumul AGenre, bool AChaud);
   bool DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer);
   void DeployerTout(bool ADeployer);
   bool DeployerNiveau(int32_t ANiveau);
@@ -847,40 +801,6 @@ public:
   std::string TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta);
 
   // ---- Developer aids: the commands the developer inspector offers, the paint spy, the report
-  // on the screen's SurAccederHint handler and the descriptions of the columns and groups.
-  // One switch for every grid, off at start; the commands set it.
-  static bool EspionPeintureActif() { return FEspionPeintureActif; }
-  static void ActiverEspionPeinture(bool AActif) { FEspionPeintureActif = AActif; }
-  // The routines a cell's drawing entered, outermost only: each paint routine of the grid opens
-  // a bracket with VN_ESPION_PEINTURE on entry, closed on every way out.
-  class TEspionPeinture
-  {
-  public:
-    TEspionPeinture(TVarneListe& AGrille, const char* ANom) : FGrille(AGrille) { FGrille.DebutEspionPeinture(ANom); }
-    ~TEspionPeinture() { FGrille.FinEspionPeinture(); }
-    TEspionPeinture(const TEspionPeinture&) = delete;
-    TEspionPeinture& operator=(const TEspionPeinture&) = delete;
-
-  private:
-    TVarneListe& FGrille;
-  };
-  // Inline: every paint routine runs them, and the switch is nearly always off.
-  void DebutEspionPeinture(const char* ANom)
-  {
-    // Only the outermost routine names the way the cell was painted.
-    if (FEspionPeintureActif && FProfondeurEspion == 0)
-      FProcsPeinture.emplace_back(ANom);
-    ++FProfondeurEspion;
-  }
-  void FinEspionPeinture()
-  {
-    if (FProfondeurEspion > 0)
-      --FProfondeurEspion;
-  }
-  const std::vector<std::string>& ProcsPeinture() const { return FProcsPeinture; }
-  // The cell whose drawing entered the most routines since the spy counted afresh, and that count.
-  TListCoord PireCellule() const { return FPireCellule; }
-  int32_t NombrePireCellule() const { return FNombrePireCellule; }
   // The routines the drawing of that cell enters, drawn into a capture (nothing on screen).
   std::vector<std::string> CollecterProcPeinture(const TListCoord& ACellule);
   std::unique_ptr<TDbgCommandList> CommandesDebug();
@@ -905,17 +825,10 @@ private:
   void CommandeExporterRapport(TDbgCommand& ACommande);
   // The cell's hint as the grid gives it without the screen's handler; empty on error.
   std::string HintAutomatiqueCellule(int32_t ACol, int32_t ARow);
-  // The spy's overlay over the drawn cell (with a device), and the worst cell kept.
-  void TerminerEspionCellule(const TMetaInfosCell& AMeta);
   // The hint with the routines of the cell under the pointer and the developer's description.
   void AjouterEspionBulle(THintInfo& AInfo);
   std::string TableColonnesDebug(bool AVisibles, int32_t& ARang);
   std::string TableGroupesDebug();
-  static inline bool FEspionPeintureActif = false;
-  std::vector<std::string> FProcsPeinture;
-  int32_t FProfondeurEspion = 0;
-  TListCoord FPireCellule{-1, -1};
-  int32_t FNombrePireCellule = 0;
 
 private:
   // The grid's answers to the delimited export (TExportDelimiteGrille), made for each export.
@@ -1005,7 +918,6 @@ protected:
   bool FGlisserEnDemarrage = false;
   std::unique_ptr<TBitmap> FBitmap;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
-  std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
   int32_t FReentreesPeinture = 0;
   uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown

@@ -95,61 +95,6 @@ bool TVarneListe::RectFusion(bool AEstFixe, TListCoord& ACoord, TRect& ARect)
   return true;
 }
 
-// ---- Split cells and content widths ------------------------------------------------------------
-
-namespace
-{
-// The grid's canvas font as the split cells measure their parts.
-class TMesureScissionCanvas final : public IMesureScissionGrille
-{
-public:
-  TMesureScissionCanvas(TCanvas& ACanvas, int32_t AMarge) : C(ACanvas), FMarge(AMarge) {}
-  TFontStyles Style() override { return C.Font().GetStyle(); }
-  void DefinirStyle(TFontStyles AStyle) override { C.Font().SetStyle(AStyle); }
-  TSize Mesure(const std::string& ATexte) override { return C.TextExtent(ATexte); }
-  int32_t MargeTexte() override { return FMarge; }
-
-private:
-  TCanvas& C;
-  const int32_t FMarge;
-};
-}  // namespace
-
-void TVarneListe::DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo)
-{
-  if (AInfo.FSplittedCells.empty())
-    return;
-  TMesureScissionCanvas LMesure(GetCanvas(), MargeTexte());
-  TFusionsGrille::DisposerScindees(LMesure, ARect, AInfo);
-}
-
-int32_t TVarneListe::LargeurContenuCellule(const TypeInfosCell& AInfo)
-{
-  auto LargeurElement = [&](const TElementInfo& AElement) -> int32_t {
-    switch (AElement.FKind) {
-      case pkEmpty: return 0;
-      case pkGlyvo: return TailleStandardDrawControl(static_cast<int32_t>(AElement.FInfoChar.FRatio));
-      case pkShapeGF: return ValeurAuDPIZoomee(std::min(22, 18 + 4 * std::clamp<int32_t>(FTailleLignes, 0, 2)) - 2);
-      case pkShapeTxt: return GetCanvas().TextWidth(AElement.FInfoShape.FText);
-      case pkPng:
-        // The picture is measured once the cell pictures are drawn from their resources.
-        return 0;
-      case pkDrawCtrl: return AElement.FDrawCtrl ? AElement.FDrawCtrl->GetLargeur() : 0;
-    }
-    return TailleStandardDrawControl(1);
-  };
-  int32_t LSomme = LargeurElement(AInfo.FSingleElementInfo);
-  int32_t LNombre = 1;
-  for (const std::vector<TElementInfo>* LListe : {&AInfo.FLeftElementInfos, &AInfo.FCenterElementInfos, &AInfo.FRightElementInfos})
-    for (const TElementInfo& LElement : *LListe) {
-      LSomme += LargeurElement(LElement);
-      ++LNombre;
-    }
-  if (LSomme > 0)
-    LSomme += EcartElements() * LNombre + MargeTexte();
-  return LSomme;
-}
-
 // ---- Zoom and fonts ----------------------------------------------------------------------------
 
 void TVarneListe::AppliquerPoliceZoom() { AppliquerPoliceCanvas({}); }

@@ -143,13 +143,6 @@ int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t A
 
 // ---- Grouping rows: geometry of the arrow and the buttons ------------------------------------------
 
-namespace
-{
-// Lengths at 96 DPI around the arrow and the buttons of a grouping row.
-constexpr int32_t EcartApresBoutonsCumul = 2;
-constexpr char32_t GlyphePlus = 0xF067;
-}  // namespace
-
 // ---- Grouping rows: drawing ---------------------------------------------------------------------
 
 TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul,
@@ -217,57 +210,6 @@ TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, cons
   }
   (void)DessinerFleche(ACanvas, LGauche, LTop, LTaille, LDeploye ? 4 : 1, LStylo, LBrosse);
   return LResultat;
-}
-
-TRect TVarneListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat)
-{
-  const int32_t LTaille = TailleBoutonCumul();
-  TRect LResultat = Rect(ARect.Left + DecalageTexteCumul(ACumul), ARect.Top, ARect.Left + DecalageTexteCumul(ACumul), ARect.Bottom);
-  if (ACumul.BoutonsCumul.empty())
-    return LResultat;
-  const int32_t LTop = ARect.Top + (ARect.Height() - LTaille) / 2;
-  // Placed by position, as BoutonCumulEn finds them: two buttons of one kind do not overlap.
-  int32_t LGauche = LResultat.Left;
-  for (TypeBoutonCumul LGenre : ACumul.BoutonsCumul) {
-    DessinerBoutonCumul(GetCanvas(), Rect(LGauche, LTop, LGauche + LTaille, LTop + LTaille), ACumul, AEtat, LGenre, false);
-    LGauche += LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
-  }
-  LResultat.Right = ARect.Left + FinBoutonsCumul(ACumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul);
-  return LResultat;
-}
-
-void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
-                                      TypeBoutonCumul AGenre, bool AChaud)
-{
-  (void)ACumul;
-  if (CanvasSansHandle())
-    return;
-  // bcPlus is the only kind of button.
-  (void)AGenre;
-  const char32_t LCode = GlyphePlus;
-  TFont& LPolice = ACanvas.Font();
-  const TColor LCouleur = LPolice.GetColor();
-  const int LTaillePolice = LPolice.GetSize();
-  const TFontStyles LStyle = LPolice.GetStyle();
-  LPolice.SetName("Glyvo-Font");
-  LPolice.SetHeight(ARect.Width());
-  LPolice.SetStyle({});
-  LPolice.SetColor(AChaud ? Palette()[17] : Palette()[13]);
-  std::string LTexte;
-  AjouterCaractereUtf8(LTexte, LCode);
-  TRect R = ARect;
-  ACanvas.Brush().SetStyle(bsClear);
-  ACanvas.DrawText(LTexte, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  // Highlighted: drawn again one pixel aside, so that it reads bolder.
-  if (AChaud || AEtat.Contient(gdSelected)) {
-    TRect R2 = ARect;
-    R2.Offset(1, 0);
-    ACanvas.DrawText(LTexte, R2, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  }
-  LPolice.SetName("Arial");
-  LPolice.SetColor(LCouleur);
-  LPolice.SetSize(LTaillePolice);
-  LPolice.SetStyle(LStyle);
 }
 
 // ---- Grouping rows: expansion -----------------------------------------------------------------------

@@ -21,8 +21,6 @@
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
 
-VN_RESOURCESTRING(VnSkinListe_RS_ErrorLong, "Erreur");
-VN_RESOURCESTRING(VnSkinListe_RS_ErrorShort, "X");
 
 namespace
 {
@@ -210,15 +208,6 @@ void TVarneListe::DessinerBandesTitres(const TListKltDrawInfo& AAxes)
   } else
     DessinerBandeTitre(0, AAxes.ListBoundaryX, y);
   DessinerFlechesCurseursTri();
-}
-
-void TVarneListe::DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY)
-{
-  TCanvas& LCanvas = GetCanvas();
-  LCanvas.Pen().SetColor(CouleurTraitsTitre());
-  LCanvas.Pen().SetWidth(1);
-  LCanvas.MoveTo(AGauche, AY);
-  LCanvas.LineTo(ADroite, AY);
 }
 
 void TVarneListe::DessinerLigneCreation(const TRect& ARect)
@@ -475,17 +464,6 @@ void TVarneListe::DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInf
   DessinerCelluleMeta(AAxes, AMeta);
 }
 
-void TVarneListe::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe)
-{
-  // Until the cell controls tell their own placement kind, a list's controls are of its kind.
-  (void)AGenre;
-  if (CanvasSansHandle())
-    return;
-  for (TDrawControl* LControle : FDrawControls.at(static_cast<size_t>(AListe)))
-    if (LControle && LControle->GetVisible())
-      LControle->DessinerAOrigine(TPoint{0, 0}, false);
-}
-
 // ---- One cell -----------------------------------------------------------------------------------
 
 void TVarneListe::DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta)
@@ -656,16 +634,6 @@ void TVarneListe::DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawStat
   }
 }
 
-void TVarneListe::DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect,
-                                              TListKltDrawState AEtat)
-{
-  try {
-    AColonne->DessinerCelluleTitre(ACol, ARow, ARect, AEtat);
-  } catch (const std::exception& E) {
-    DessinerCelluleErreur(ARect, E.what());
-  }
-}
-
 void TVarneListe::DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat)
 {
   (void)AEtat;
@@ -754,26 +722,6 @@ void TVarneListe::DessinerTitre(const TRect& ARect, TAbstractInfoColonne* AColon
       g = A.Right <= ARect.Left ? B.Right : A.Right;
     LBouton->SetPosition(TPoint{std::min(R.Right, g + m), LBouton->GetPosition().Y});
   }
-}
-
-void TVarneListe::DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage)
-{
-  (void)AMessage;
-  TCanvas& LCanvas = GetCanvas();
-  if (CanvasSansHandle())
-    return;
-  TGraphicsGDIPlus LGraphics(LCanvas);
-  TCheminF LChemin;
-  LChemin.Rectangle(TRectF{static_cast<double>(ARect.Left), static_cast<double>(ARect.Top), static_cast<double>(ARect.Width()),
-                           static_cast<double>(ARect.Height())});
-  LGraphics.RemplirHachure(LChemin, 5, CouleurARGB(CouleurRouge()), CouleurARGB(FCouleurFond, 150));
-  LGraphics.Tracer(LChemin, CouleurARGB(CouleurRouge()), 1);
-  const std::string LLong = " " + VnSkinListe_RS_ErrorLong.Texte() + " ";
-  const std::string LTexte =
-    ARect.Width() < LCanvas.TextWidth(VnSkinListe_RS_ErrorLong.Texte()) ? " " + VnSkinListe_RS_ErrorShort.Texte() + " " : LLong;
-  LCanvas.Font().SetColor(CouleurRouge());
-  LCanvas.Brush().SetStyle(bsClear);
-  DessinerTexteCentreVerticalement(LCanvas, ARect, LTexte, atCentre, {odtUneLigne, odtSansEllipse}, clNone);
 }
 
 void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul)

@@ -137,6 +137,7 @@ protected:
   // Lengths at 96 DPI around the arrow and the buttons of a grouping row.
   static constexpr int32_t MargeCumul = 4;
   static constexpr int32_t EspacementBoutonsCumul = 3;
+  static constexpr int32_t EcartApresBoutonsCumul = 2;
 
   // The palette and the colours of the states, totals and grouping levels.
   TCouleursGrille FCouleurs;
