@@ -6,6 +6,15 @@
 // with descriptors that answer a record for each cell. The grid keeps the descriptors in three
 // tables (creation order, which owns them, display order and shown columns in display order).
 //
+// The grid's state and the work that needs no more than that state sit in a line of thin bases
+// under it (Grille/), each holding its own fields: TTaillesGrille (counts, sizes, column tables,
+// groups), TPositionsGrille (drawing axes, cell rectangles, hit testing), TDonneesGrille (bound
+// rows, the panel's permissions, selections), TEtatPeintureGrille (colours, paint structure),
+// TControlesGrille (cell controls), TGestesGrille (gesture and typing-search state) and
+// TPeintureGrille (painting primitives, hint zones, paint spy), each deriving from the one
+// before. What a base needs of the window above it is a protected hook the grid answers (its
+// size and DPI, a repaint, the canvas, the hosts of the cell controls).
+//
 //   TVarneListe* LGrille = Creer<TVarneListe>(LPanneau);
 //   LGrille->SetInterfaceurListe(LTable->Interfaceur());   // rebinding unbinds the former one
 //   LGrille->ChangerTaille(4, LTable->NombreLignes() + 1, true);
@@ -182,8 +191,6 @@ class TVarneListe : public TCustomControl,
   THoteStatistiques FHoteStatistiques{*this};
 
 public:
-
-
   // The columns a spanning cell covers, and its rectangle.
   struct TPlageFusion
   {
@@ -195,7 +202,6 @@ public:
   explicit TVarneListe(TComponent* AOwner = nullptr);
   ~TVarneListe() override;
 
-  // ---- Counts, sizes, positions
   // ---- The grid's background, set by the controls built on the list (the tree view)
   void SetCouleurFond(TColor AValeur)
   {
@@ -237,7 +243,6 @@ public:
   TListCoord GetDestinationDrag() const { return FGlisser.Destination(); }
   TListCoord GetOrigineDrag() const { return FGlisser.Origine(); }
 
-
   // ---- Cell controls: declarations, title buttons, placement and lookups
   // The canvases, host and overlay flag a control of that kind is made with.
   void ParametresHoteDrawControl(TypeDrawCtrlKind AGenre, TCanvas*& ACanvas, TCanvas*& ACanvasFenetre, TWinControl*& AHote,
@@ -251,7 +256,7 @@ public:
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override;
   TTableauCardinaux SelectionLignesEnTableau() override;
 
-  // ---- The panel the grid reports to (weak); nil: every request granted, nothing beside
+  // ---- What the panel binds: the maker of unknown columns and the source of their persistence
   void SetInstanciateurColonne(const IPtr<IInstanciateurInfoColonne>& AInstanciateur) { FInstanciateurColonne = AInstanciateur; }
   void SetSourcePersistance(const IPtr<IInterface>& ASource) { FSourcePersistance = ASource; }
 
@@ -310,8 +315,6 @@ public:
   void CalculerRatiosZoom();
   void ChangeScale(int M, int D) override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
-
-  // ---- Colours and the paint quadrants
 
   // ---- Columns
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne);

@@ -246,4 +246,3 @@ int32_t TVarneListe::HauteurTexte(int32_t ALargeur, const std::string& ATexte, T
   const TRect LRect = CalculerRectTexte(GetCanvas(), 0, 0, ALargeur - 2 * MargeTexte(), ATexte, atGauche, AStyle, {});
   return std::max(FDefaultRowHeight, HauteurAvecMarges(LRect.Height()));
 }
-

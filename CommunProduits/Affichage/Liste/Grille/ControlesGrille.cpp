@@ -59,7 +59,7 @@ T* TControlesGrille::CreerDrawControl(TypeDrawCtrlKind AGenre)
 }
 
 TDrawButton* TControlesGrille::DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                              const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
+                                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
 {
   auto* LBouton = CreerDrawControl<TCellButton>(AGenre);
   LBouton->SetNom(ANom);
@@ -69,9 +69,9 @@ TDrawButton* TControlesGrille::DeclarerBoutonImage(const std::string& ANom, cons
   return LBouton;
 }
 
-TDrawButton* TControlesGrille::DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
-                                                const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                                TypeDrawCtrlKind AGenre)
+TDrawButton* TControlesGrille::DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe,
+                                                     const TypeInfoChar& AGlypheEnfonce, const std::string& AHint,
+                                                     const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre)
 {
   auto* LBouton = CreerDrawControl<TCellButton>(AGenre);
   LBouton->SetNom(ANom);
@@ -83,26 +83,26 @@ TDrawButton* TControlesGrille::DeclarerBoutonGlyphes(const std::string& ANom, co
 }
 
 TDrawButton* TControlesGrille::DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce,
-                                              const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                              TypeDrawCtrlKind AGenre)
+                                                   const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
+                                                   TypeDrawCtrlKind AGenre)
 {
   return DeclarerBoutonGlyphes(ANom, GlypheSimple(ACode), GlypheSimple(ACodeEnfonce), AHint, AOnClick, AHauteur, ALargeur, AGenre);
 }
 
 TDrawButton* TControlesGrille::DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint,
-                                             const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre)
+                                                  const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre)
 {
   return DeclarerBoutonGlyphes(ANom, GlypheSimple(ACode), TypeInfoChar::Empty(), AHint, AOnClick, AHauteur, ALargeur, AGenre);
 }
 
 TDrawButton* TControlesGrille::DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
-                                                 const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre)
+                                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre)
 {
   return DeclarerBoutonGlyphes(ANom, AGlyphe, TypeInfoChar::Empty(), AHint, AOnClick, AHauteur, ALargeur, AGenre);
 }
 
 TDrawButton* TControlesGrille::DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                                TypeDrawCtrlKind AGenre)
+                                                     TypeDrawCtrlKind AGenre)
 {
   TDrawButton* LBouton = DeclarerBoutonCode(ANom, 0, AHint, AOnClick, 0, 0, AGenre);
   LBouton->SetAvecFleche(true);
@@ -110,7 +110,7 @@ TDrawButton* TControlesGrille::DeclarerBouton3Points(const std::string& ANom, co
 }
 
 TDrawEdit* TControlesGrille::DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                     TypeDrawCtrlKind AGenre)
+                                          TypeDrawCtrlKind AGenre)
 {
   auto* LChamp = CreerDrawControl<TDrawEdit>(AGenre);
   LChamp->SetNom(ANom);
@@ -129,7 +129,7 @@ TDrawZoneRects* TControlesGrille::DeclarerZones(const TEvenementClicZone& AOnZon
 }
 
 TDrawGroupButtons* TControlesGrille::DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton,
-                                                       TypeDrawCtrlKind AGenre)
+                                                            TypeDrawCtrlKind AGenre)
 {
   auto* LGroupe = CreerDrawControl<TCellGroupedButton>(AGenre);
   LGroupe->SetNom(ANom);
@@ -139,7 +139,7 @@ TDrawGroupButtons* TControlesGrille::DeclarerBoutonsGroupes(const std::string& A
 }
 
 TDrawCombobox* TControlesGrille::DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
-                                             TypeDrawCtrlKind AGenre)
+                                                  TypeDrawCtrlKind AGenre)
 {
   auto* LCombo = CreerDrawControl<TCellComboBox>(AGenre);
   LCombo->SetNom(ANom);
@@ -152,7 +152,7 @@ TDrawCombobox* TControlesGrille::DeclarerComboBox(const std::string& ANom, const
 }
 
 TDrawImage* TControlesGrille::DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                       TypeDrawCtrlKind AGenre)
+                                            TypeDrawCtrlKind AGenre)
 {
   auto* LImage = CreerDrawControl<TCellImage>(AGenre);
   LImage->SetNom(ANom);
@@ -162,7 +162,7 @@ TDrawImage* TControlesGrille::DeclarerImage(const std::string& ANom, const std::
 }
 
 TDrawImage* TControlesGrille::DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
-                                             TypeDrawCtrlKind AGenre)
+                                                  TypeDrawCtrlKind AGenre)
 {
   auto* LImage = CreerDrawControl<TCellImage>(AGenre);
   LImage->SetNom(ANom);
@@ -173,7 +173,7 @@ TDrawImage* TControlesGrille::DeclarerImageGlyphe(const std::string& ANom, const
 }
 
 TTransparentZoneClick* TControlesGrille::DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                                      TypeDrawCtrlKind AGenre)
+                                                           TypeDrawCtrlKind AGenre)
 {
   auto* LZone = CreerDrawControl<TCellZoneClick>(AGenre);
   LZone->SetNom(ANom);
@@ -183,8 +183,8 @@ TTransparentZoneClick* TControlesGrille::DeclarerZoneClick(const std::string& AN
 }
 
 TDrawToggleSwitch* TControlesGrille::DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant,
-                                                     const std::string& ALibelleApres, const std::string& AHint,
-                                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
+                                                          const std::string& ALibelleApres, const std::string& AHint,
+                                                          const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
 {
   auto* LInterrupteur = CreerDrawControl<TCellToggleSwitch>(AGenre);
   LInterrupteur->SetNom(ANom);
@@ -195,7 +195,7 @@ TDrawToggleSwitch* TControlesGrille::DeclarerInterrupteur(const std::string& ANo
 }
 
 TDrawCheckbox* TControlesGrille::DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                                const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
+                                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
 {
   auto* LCase = CreerDrawControl<TCellCheckbox>(AGenre);
   LCase->SetNom(ANom);
@@ -206,7 +206,7 @@ TDrawCheckbox* TControlesGrille::DeclarerCaseACocher(const std::string& ANom, co
 }
 
 TDrawRadioButton* TControlesGrille::DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                                   int32_t AGroupe, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
+                                                        int32_t AGroupe, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre)
 {
   auto* LRadio = CreerDrawControl<TCellRadioButton>(AGenre);
   LRadio->SetNom(ANom);
@@ -230,8 +230,8 @@ void TControlesGrille::SurChangementRadio(TObject* ASender)
   InvaliderGrille();
 }
 
-TDrawButton* TControlesGrille::DeclarerBoutonTitreAction(const TypeInfoChar& AGlyphe, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                                    const std::string& ATexte, TDrawControl*& ABouton)
+TDrawButton* TControlesGrille::DeclarerBoutonTitreAction(const TypeInfoChar& AGlyphe, const std::string& AHint,
+                                                         const TNotifyEvent& AOnClick, const std::string& ATexte, TDrawControl*& ABouton)
 {
   auto* LBouton = dynamic_cast<TDrawButton*>(ABouton);
   if (!LBouton) {
@@ -258,7 +258,7 @@ TDrawButton* TControlesGrille::DeclarerBoutonTitreParametre(const std::string& A
 }
 
 TDrawButton* TControlesGrille::DeclarerBoutonTitrePopup(TVnPopupMenu* AMenu, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                                   TDrawControl*& ABouton)
+                                                        TDrawControl*& ABouton)
 {
   const std::string LHint = AHint.empty() ? std::string(VnSkinListe_RS_PopupHint) : AHint;
   auto* LBouton = dynamic_cast<TDrawButton*>(ABouton);
@@ -272,13 +272,14 @@ TDrawButton* TControlesGrille::DeclarerBoutonTitrePopup(TVnPopupMenu* AMenu, con
   return LBouton;
 }
 
-TRect TControlesGrille::PlacerDrawControl(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV)
+TRect TControlesGrille::PlacerDrawControl(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge,
+                                          int32_t AAlignV)
 {
   return PlacerDrawControlSansMarge(AControle, ACellule, AAlignH, AMargeLarge, AAlignV, false);
 }
 
 TRect TControlesGrille::PlacerDrawControlSansMarge(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge,
-                                              int32_t AAlignV, bool ASansMarge)
+                                                   int32_t AAlignV, bool ASansMarge)
 {
   // The entry controls ask for no margin of their own: only the wide margin is left.
   const int32_t M4 = MargeTexte();
@@ -334,7 +335,7 @@ int32_t TControlesGrille::NumeroListeDrawControls(TypeDrawCtrlKind AGenre)
 }
 
 const std::vector<TDrawControl*>* TControlesGrille::DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                                    TEnsemble<TypeDrawCtrlKind>& AGenres) const
+                                                                         TEnsemble<TypeDrawCtrlKind>& AGenres) const
 {
   const bool LSurimpression = AModeSurimpression == 1 || AModeSurimpression == 2;
   AGenres = {};

@@ -196,8 +196,8 @@ void TEtatPeintureGrille::PreparerCadrans(TypeStructPaint& AStruct, const TListK
       LMatrice[static_cast<size_t>(p)].FRow = LLignes[static_cast<size_t>(p)];
 }
 
-void TEtatPeintureGrille::TracerLignesCellule(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, bool ALigneVerticale, bool ALigneHorizontale,
-                                      TColor ACouleur, int32_t ADecalageDroite, int32_t ADecalageBas) const
+void TEtatPeintureGrille::TracerLignesCellule(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, bool ALigneVerticale,
+                                              bool ALigneHorizontale, TColor ACouleur, int32_t ADecalageDroite, int32_t ADecalageBas) const
 {
   // A list breaker leaves a gap before the next column.
   if (AMeta.FInfoCol && AMeta.FInfoCol->GetIsListBreaker())
@@ -346,8 +346,8 @@ void TEtatPeintureGrille::CalculerConsignesBordures()
   }
 }
 
-void TEtatPeintureGrille::FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
-                                  bool ADonnees)
+void TEtatPeintureGrille::FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne,
+                                          int32_t ADerniereColonne, bool ADonnees)
 {
   if (APremiereLigne < 0 || APremiereColonne < 0)
     return;
@@ -434,7 +434,8 @@ TEtatPeintureGrille::TMetaInfosCell* TEtatPeintureGrille::MetaPosition(int32_t A
 }
 
 void TEtatPeintureGrille::PreparerMetaPanneau(TMetaInfosCell& M, int32_t ACol, int32_t ARow, const TRect& R, TListKltDrawState AEtat,
-                                      TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance)
+                                              TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition,
+                                              TKltDrawState AAlternance)
 {
   // A cell of the panel's quadrants takes the colours of its state.
   PreparerMeta(M, ACol, ARow, R, AEtat, AColonne, ACadran, APosition);
@@ -644,7 +645,10 @@ int32_t TEtatPeintureGrille::DecalageTexteCumul(const TypeInfoCumul& ACumul)
   return LIndentation + TailleFlecheCumul(false) + ValeurAuDPIZoomee(MargeCumul);
 }
 
-int32_t TEtatPeintureGrille::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect) { return ARect.Left + DecalageTexteCumul(ACumul); }
+int32_t TEtatPeintureGrille::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect)
+{
+  return ARect.Left + DecalageTexteCumul(ACumul);
+}
 
 int32_t TEtatPeintureGrille::TailleFlecheCumul(bool APetite)
 {

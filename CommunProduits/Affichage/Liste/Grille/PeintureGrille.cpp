@@ -104,7 +104,7 @@ bool TPeintureGrille::EstModeCalcInfoCell()
 }
 
 void TPeintureGrille::CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
-                                TColor ACouleurPolice, TColor ACouleurFond)
+                                    TColor ACouleurPolice, TColor ACouleurFond)
 {
   TCanvas& LCanvas = GetCanvas();
   LCanvas.Font().SetStyle(AStyle);
@@ -125,7 +125,7 @@ void TPeintureGrille::CapturerTexte(const TRect& ARect, TRect& AResultat, int32_
 }
 
 void TPeintureGrille::CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string& ATexte, TFontStyles AStyle, TColor ACouleurPolice,
-                                       TColor ACouleurFond)
+                                           TColor ACouleurFond)
 {
   TRect LInutile;
   CapturerTexte(Rect(AX, AY, AX, AY), LInutile, 0, ATexte, AStyle, ACouleurPolice, ACouleurFond);
@@ -197,7 +197,7 @@ void TPeintureGrille::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t ALi
 }
 
 void TPeintureGrille::DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect,
-                                              TListKltDrawState AEtat)
+                                                  TListKltDrawState AEtat)
 {
   try {
     AColonne->DessinerCelluleTitre(ACol, ARow, ARect, AEtat);
@@ -244,7 +244,7 @@ TRect TPeintureGrille::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCu
 }
 
 void TPeintureGrille::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
-                                      TypeBoutonCumul AGenre, bool AChaud)
+                                          TypeBoutonCumul AGenre, bool AChaud)
 {
   (void)ACumul;
   if (CanvasSansHandle())
@@ -340,8 +340,8 @@ int32_t TPeintureGrille::LargeurContenuCellule(const TypeInfosCell& AInfo)
   return LSomme;
 }
 
-TRect TPeintureGrille::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
-                                      TAlignment AAlign, TVerticalAlignment AAlignV)
+TRect TPeintureGrille::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme,
+                                          TListKltDrawState AEtat, TAlignment AAlign, TVerticalAlignment AAlignV)
 {
   VN_ESPION_PEINTURE("DrawShapeGlyvoFont");
   if (CanvasSansHandle())
@@ -362,7 +362,7 @@ TRect TPeintureGrille::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar
 }
 
 TRect TPeintureGrille::DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
-                                 const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV)
+                                     const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV)
 {
   VN_ESPION_PEINTURE("DrawShapeText");
   if (CanvasSansHandle())

@@ -10,7 +10,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 
 int32_t TPositionsGrille::DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
-                                      int32_t ADisponible, bool AAvecRects)
+                                           int32_t ADisponible, bool AAvecRects)
 {
   const int32_t LLigne = AInfo.EffectiveHorzLineWidth;
   const int32_t LHauteurClient = HauteurClientGrille();
@@ -171,7 +171,7 @@ int32_t TPositionsGrille::PositionLigneAxes(int32_t ARow, const TListKltDrawInfo
 }
 
 TRect TPositionsGrille::BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
-                                   bool AVisibleSeulement)
+                                        bool AVisibleSeulement)
 {
   return TGeometrieVarne(*this).RectBoite(ALeft, ATop, ARight, ABottom, AInfo, AVisibleSeulement);
 }

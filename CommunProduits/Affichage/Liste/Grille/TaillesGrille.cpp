@@ -311,7 +311,7 @@ std::vector<std::string> TTaillesGrille::NomsColonnes() const
 }
 
 std::vector<std::string> TTaillesGrille::FusionnerOrdreColonnes(const std::vector<std::string>& ACourants,
-                                                             const std::vector<std::string>& AStockes)
+                                                                const std::vector<std::string>& AStockes)
 {
   std::vector<std::string> LFusion = ACourants;
   int32_t p = -1;
