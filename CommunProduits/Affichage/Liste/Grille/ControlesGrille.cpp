@@ -485,3 +485,6 @@ void TControlesGrille::ClicControleCellule(TDrawControl* AControle, int32_t AX, 
   const TypeDrawCtrlKind LGenre = LZone == 0 ? dckInnerCells : LZone == 1 ? dckFixedRightCells : dckFixedBottomCells;
   FPanneauGrille->DoDrawControlClick(AControle, LLigne, LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr, LGenre);
 }
+
+// The source buttons of the HTML cells are made by the grid itself.
+template THtmlDebugButton* TControlesGrille::CreerDrawControl<THtmlDebugButton>(TypeDrawCtrlKind AGenre);
