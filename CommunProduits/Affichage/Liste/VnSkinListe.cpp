@@ -245,15 +245,6 @@ TJeuxCouleurs JeuCouleursParDefaut()
 }
 }  // namespace
 
-TVarneListe::TypeDrawHint TVarneListe::TypeDrawHint::CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto)
-{
-  TypeDrawHint LHint;
-  LHint.FTexte = ATexte;
-  LHint.FRect = ARect;
-  LHint.FPicto = APicto;
-  return LHint;
-}
-
 TVarneListe::TVarneListe(TComponent* AOwner) : TCustomControl(AOwner), TStatistiquesGrille(FHoteStatistiques)
 {
   FHintCursor = 2;
@@ -382,13 +373,6 @@ void TVarneListe::ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCou
   Invalidate();
 }
 
-void TVarneListe::DefinirCourante(int32_t ACol, int32_t ARow)
-{
-  if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount)
-    return;
-  FCurrent = TListCoord::Create(ACol, ARow);
-}
-
 void TVarneListe::DeplacerTopLeft(int32_t ACol, int32_t ARow)
 {
   const TListCoord LNouveau = TListCoord::Create(ACol, ARow);
@@ -433,19 +417,6 @@ void TVarneListe::SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceu
   if (auto* LGestionnaire = dynamic_cast<IDrawControlManager*>(FPanneauGrille))
     FInterfaceurListe->SetDrawControlManager(IPtr<IDrawControlManager>(LGestionnaire));
   FInterfaceurListe->SetSelectionManager(IPtr<ISelectionManagerListe>(this));
-}
-
-void TVarneListe::DelierInterfaceur()
-{
-  if (!FInterfaceurListe)
-    return;
-  // Taken out first: a handler run while the links are cleared finds the grid unbound.
-  IPtr<IInterfaceurListe> LAncien = std::move(FInterfaceurListe);
-  FInterfaceurListe = nullptr;
-  LAncien->SetSelectionManager(nullptr);
-  LAncien->SetDrawControlManager(nullptr);
-  LAncien->SetSurModification(nullptr);
-  LAncien->SetSurDestruction(nullptr);
 }
 
 void TVarneListe::RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero)
@@ -495,56 +466,6 @@ void TVarneListe::MasquerCadreEditionEtInvalider()
 }
 
 void TVarneListe::ReinitialiserCoordsDrag() { FGlisser.Reinitialiser(); }
-
-void TVarneListe::OublierDrawControl(TDrawControl* AControle)
-{
-  // Neither the capture nor the hover may outlive the control they point at.
-  if (FControleCapture == AControle)
-    FControleCapture = nullptr;
-  FSurvol.OublierControle(AControle);
-  if (FBoutonDebugHtml == AControle)
-    FBoutonDebugHtml = nullptr;
-  std::erase_if(FGenresControles, [AControle](const auto& e) { return e.first == AControle; });
-}
-
-void TVarneListe::RetirerDrawControls()
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls) {
-    std::vector<TDrawControl*> LControles;
-    LControles.swap(LListe);
-    for (TDrawControl* LControle : LControles) {
-      OublierDrawControl(LControle);
-      TObject::Detruire(LControle);
-    }
-  }
-}
-
-int32_t TVarneListe::RetirerDrawControl(TDrawControl* AControle)
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls) {
-    auto it = std::find(LListe.begin(), LListe.end(), AControle);
-    if (it == LListe.end())
-      continue;
-    const int32_t LPosition = static_cast<int32_t>(it - LListe.begin());
-    LListe.erase(it);
-    OublierDrawControl(AControle);
-    TObject::Detruire(AControle);
-    return LPosition;
-  }
-  return -1;
-}
-
-void TVarneListe::RetirerDrawControlsDeClasse(const TClasse* AClasse)
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls)
-    for (size_t i = LListe.size(); i-- > 0;)
-      if (LListe[i]->InheritsFrom(AClasse)) {
-        TDrawControl* LControle = LListe[i];
-        LListe.erase(LListe.begin() + static_cast<std::ptrdiff_t>(i));
-        OublierDrawControl(LControle);
-        TObject::Detruire(LControle);
-      }
-}
 
 namespace
 {
@@ -602,8 +523,6 @@ void TVarneListe::PreTopLeftChanged(const TListCoord& AAncien, const TListCoord&
   if (FPanneauGrille)
     FPanneauGrille->DoPreTopLeftChanged(AAncien, ANouveau);
 }
-
-bool TVarneListe::EstEditable() { return FKltOptions.Contient(AvecCreation) || FKltOptions.Contient(AvecModification); }
 
 bool TVarneListe::EstDisponible() { return true; }
 

@@ -6,6 +6,15 @@
 // with descriptors that answer a record for each cell. The grid keeps the descriptors in three
 // tables (creation order, which owns them, display order and shown columns in display order).
 //
+// The grid's state and the work that needs no more than that state sit in a line of thin bases
+// under it (Grille/), each holding its own fields: TTaillesGrille (counts, sizes, column tables,
+// groups), TPositionsGrille (drawing axes, cell rectangles, hit testing), TDonneesGrille (bound
+// rows, the panel's permissions, selections), TEtatPeintureGrille (colours, paint structure),
+// TControlesGrille (cell controls), TGestesGrille (gesture and typing-search state) and
+// TPeintureGrille (painting primitives, hint zones, paint spy), each deriving from the one
+// before. What a base needs of the window above it is a protected hook the grid answers (its
+// size and DPI, a repaint, the canvas, the hosts of the cell controls).
+//
 //   TVarneListe* LGrille = Creer<TVarneListe>(LPanneau);
 //   LGrille->SetInterfaceurListe(LTable->Interfaceur());   // rebinding unbinds the former one
 //   LGrille->ChangerTaille(4, LTable->NombreLignes() + 1, true);
@@ -48,6 +57,7 @@
 #include "CommunProduits/Affichage/Liste/Grille/ClavierGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/CouleursGrille.h"
 #include "CommunProduits/Affichage/Liste/Grille/SurvolGrille.h"
+#include "CommunProduits/Affichage/Liste/Grille/PeintureGrille.h"
 #include "CommunProduits/Affichage/Liste/I_PersistanceColonnes.h"
 #include "CommunProduits/Affichage/Liste/TypeInfoColonne.h"
 #include "CommunProduits/Affichage/Saisies/GestionSaisies.h"
@@ -138,95 +148,11 @@ public:
   }
 };
 
-// A list of descriptors that owns them or only references them.
-class TTableInfoColonne
-{
-public:
-  explicit TTableInfoColonne(bool APossede) : FPossede(APossede) {}
-  TTableInfoColonne(const TTableInfoColonne&) = delete;
-  TTableInfoColonne& operator=(const TTableInfoColonne&) = delete;
-  ~TTableInfoColonne() { Vider(); }
-
-  bool Possede() const { return FPossede; }
-  int32_t Count() const { return static_cast<int32_t>(FColonnes.size()); }
-  TAbstractInfoColonne* operator[](int32_t AIndex) const { return FColonnes.at(static_cast<size_t>(AIndex)); }
-  auto begin() const { return FColonnes.begin(); }
-  auto end() const { return FColonnes.end(); }
-  void Ajouter(TAbstractInfoColonne* AColonne) { FColonnes.push_back(AColonne); }
-  void Inserer(int32_t AIndex, TAbstractInfoColonne* AColonne);
-  // Takes the descriptor out without freeing it; its former index, -1 when absent.
-  int32_t Extraire(TAbstractInfoColonne* AColonne);
-  int32_t IndexOf(const TAbstractInfoColonne* AColonne) const;
-  // Frees the descriptors when the table owns them.
-  void Vider();
-
-  // The first descriptor of that exact name (case counts), nil when none.
-  TAbstractInfoColonne* ColonneParNom(const std::string& ANom) const;
-  // The descriptor at 1-based position APosition, nil outside 1..Count.
-  TAbstractInfoColonne* ColonneParPosition(int32_t APosition) const;
-  // The first descriptor of that creation number, nil when none.
-  TAbstractInfoColonne* ColonneParNumero(int32_t ANumero) const;
-
-private:
-  std::vector<TAbstractInfoColonne*> FColonnes;
-  bool FPossede;
-};
-
-// Every descriptor in the order of creation: owns them.
-class TTableInfoColonneOrdreCreation : public TTableInfoColonne
-{
-public:
-  TTableInfoColonneOrdreCreation() : TTableInfoColonne(true) {}
-};
-
-// Descriptors in display order: only references them.
-class TTableInfoColonneOrdonnee : public TTableInfoColonne
-{
-public:
-  TTableInfoColonneOrdonnee() : TTableInfoColonne(false) {}
-};
-
-// ---- Dimension arrays and cell lists -------------------------------------------------------------------
-
-// Element 0 is the number n of items, elements 1 to n their sizes in pixels; empty: no item.
-using TTableauDimensions = std::vector<int32_t>;
-inline constexpr int32_t NombreMaxDimensions = 134217725;
-
-// Adds (ADelta > 0) or removes (ADelta < 0) items at the end; the elements from APosition + 1
-// to the new count take ADefaut, so with APosition the current count only new items do.
-// Raises EInvalidListOperation, the array untouched, when APosition is outside 0..n, when more
-// items are removed than there are, or when the count would pass NombreMaxDimensions.
-void ModifierDimensions(TTableauDimensions& AArray, int32_t APosition, int32_t ADelta, int32_t ADefaut);
-// Exactly ANombre items; existing items keep their sizes, new ones take ADefaut.
-void AjusterDimensions(TTableauDimensions& AArray, int32_t ANombre, int32_t ADefaut);
-// Moves the element at array position ADe to AVers (an item's number plus one), the elements
-// between shifting by one. Nothing without an array; a position outside 1..n raises.
-void DeplacerDimension(TTableauDimensions& AArray, int32_t ADe, int32_t AVers);
+// ---- Cell lists ----------------------------------------------------------------------------------
 
 // Some cell of the list lies on the row.
 bool LigneDansCoordonnees(std::span<const TListCoord> AListe, int32_t ALigne);
 bool CelluleDansCoordonnees(std::span<const TListCoord> AListe, const TListCoord& ACoord);
-
-// ---- Column groups --------------------------------------------------------------------------------
-
-// A group title above adjacent columns. A value record: a caller changes a group by copying it,
-// changing the copy and writing it back by its Index (TVarneListe::MettreAJourGroupe).
-struct TGroupeColonne
-{
-  int32_t ID = 0;  // chosen by the screen, unique per group row
-  int32_t Index = 0;  // position in the grid's group list
-  std::string Titre;
-  TRect Rect;  // the merged rectangle last computed for the title
-  TDrawButton* BtnParametres = nullptr;  // weak: the grid's controls
-  TDrawButton* BtnAction = nullptr;
-  TDrawButton* BtnPopup = nullptr;
-  TypeEnsemble<std::string> NomsColonnes;
-  int32_t Row = 0;  // the fixed row of the title, 0 the first
-  bool PeintureOk = false;  // a descriptor drew the title during the last paint
-  TObject* Data = nullptr;  // weak: the screen's
-  int32_t Tag = 0;
-  uint32_t Numero = 0;
-};
 
 // ---- The grid ------------------------------------------------------------------------------------
 
@@ -235,7 +161,8 @@ class TVarneListe : public TCustomControl,
                     public ISaisieCustomEdition,
                     public TChampsDelimites,
                     public TStatistiquesGrille,
-                    public TCapturesGrille
+                    public TCapturesGrille,
+                    public TPeintureGrille
 {
   VN_CLASSE(TVarneListe, TCustomControl, ISelectionManagerListe, ISaisieCustomEdition)
   // Collaborators: geometry, painting, pointer
@@ -243,8 +170,6 @@ class TVarneListe : public TCustomControl,
   // THoteSurvol, made for each move.
   TSurvolGrille FSurvol;
   class THoteSurvol;
-  // The palette and the colours of the states, totals and grouping levels.
-  TCouleursGrille FCouleurs;
   // What the statistics (TStatistiquesGrille, inherited) read of the grid.
   class THoteStatistiques final : public ISourceStatistiquesGrille
   {
@@ -266,69 +191,6 @@ class TVarneListe : public TCustomControl,
   THoteStatistiques FHoteStatistiques{*this};
 
 public:
-  // A rectangle of the grid that shows a hint, registered while painting.
-  struct TypeDrawHint
-  {
-    bool FPicto = false;  // the rectangle of a picture
-    std::string FTexte;
-    TRect FRect;
-
-    static TypeDrawHint CreateHint(const std::string& ATexte, const TRect& ARect, bool APicto);
-  };
-
-  // Actions held back while the update block is open.
-  static constexpr uint8_t MajLargeursColonnes = 1, MajHauteursLignes = 2, MajColonnes = 4;
-  static constexpr int32_t NombreCouleursPalette = 38;
-  static constexpr int32_t ZoomMaximal = 6;
-
-  // What one painted cell was drawn from and with.
-  class TMetaInfosCell : public TObject
-  {
-    VN_CLASSE(TMetaInfosCell, TObject)
-  public:
-    TMetaInfosCell() { Invalider(); }
-    void Invalider();
-    void AssignPosCellRect(int32_t ACol, int32_t ARow, const TRect& ACellRect);
-
-    TypeInfosCell FInfosCell;
-    bool FInitialized = false;
-    TypeInfoCumul FInfosCumul;
-    TListKltDrawState FState;
-    TKltDrawState FAlternance = gdAlternate1;
-    TRect FCellRect;
-    int32_t FWidthVert = 0, FWidthHorz = 0;
-    TColor FColorHorz = 0, FColorVert = 0;
-    TListCoord FPositionCell{-1, -1};
-    std::array<TPoint, 2> FTabRightVertPoints{};
-    std::array<TPoint, 2> FTabHorzPoints{};
-    std::vector<TPoint> FTabLeftVertPoints;
-    bool FResultatGetInfosCell = false;
-    uint32_t FNumeroArticle = 0;
-    int32_t FPropagateToJ = 0;
-    TAbstractInfoColonne* FInfoCol = nullptr;  // weak
-    int32_t FLeftCol = 0, FRightCol = 0;
-    TypeCadran FCadran = cCentral;
-    TColor FBrushColor = 0, FFontColor = 0;
-  };
-  // The cells of one painted row, with the row's grouping information.
-  struct TLigneMetaInfosCells
-  {
-    std::vector<std::unique_ptr<TMetaInfosCell>> FCellules;
-    TypeInfoCumul FInfosCumul;
-    int32_t FRow = -1;  // the grid row painted at this position
-  };
-  // What a paint is laid out on: the axes, the quadrants and the cells by painted position.
-  struct TypeStructPaint
-  {
-    TListKltDrawInfo FDrawInfo;
-    std::vector<TypeCellBorders> FTabConsignes;
-    std::vector<TLigneMetaInfosCells> FMatricesInfosCells;
-    TRect FRectClickCreation;
-    TypeDelimiteurCadranMatrix FCadranMatrice;
-    int32_t FNbRowsVisible = 0;
-    int32_t FNBColsVisible = 0;
-    std::vector<int32_t> FListYToRow;
-  };
   // The columns a spanning cell covers, and its rectangle.
   struct TPlageFusion
   {
@@ -336,42 +198,10 @@ public:
     int32_t Fin = -1;
     TRect Rect;
   };
-  // Sizing states of EtatRedimensionnement.
-  static constexpr uint8_t RedimAucun = 0, RedimLigne = 1, RedimColonne = 2;
 
   explicit TVarneListe(TComponent* AOwner = nullptr);
   ~TVarneListe() override;
 
-  // ---- Counts, sizes, positions
-  int32_t ColCount() const { return FColCount; }
-  int32_t RowCount() const { return FRowCount; }
-  int32_t FixedCols() const { return FFixedCols; }
-  int32_t FixedRows() const { return FFixedRows; }
-  int32_t DefaultColWidth() const { return FDefaultColWidth; }
-  int32_t DefaultRowHeight() const { return FDefaultRowHeight; }
-  int32_t DefaultMinColWidth() const { return FDefaultMinColWidth; }
-  int32_t ListLineWidth() const { return FListLineWidth; }
-  const TTableauDimensions& ColWidths() const { return FColWidths; }
-  const TTableauDimensions& RowHeights() const { return FRowHeights; }
-  TListCoord GetCurrent() const { return FCurrent; }
-  TListCoord GetTopLeft() const { return FTopLeft; }
-  int32_t LeftCol() const { return FTopLeft.X; }
-  int32_t TopRow() const { return FTopLeft.Y; }
-  TListOptions GetOptions() const { return FOptions; }
-  TKltOptions GetKltOptions() const { return FKltOptions; }
-  bool GetEditable() const { return FEditable; }
-  bool GetSelectionParClicDroit() const { return FSelectionParClicDroit; }
-  // A press matching a column's edition action opens the entry (on by default).
-  bool GetEditionAuClic() const { return FEditionAuClic; }
-  void SetEditionAuClic(bool AValeur) { FEditionAuClic = AValeur; }
-  bool GetZoomAutorise() const { return FZoomAutorise; }
-  int32_t GetZoom() const { return FZoom; }
-  // The first column is a fixed column of check boxes, kept for the grouping buttons.
-  bool GetPremiereColonneCoche() const { return FPremiereColonneCoche; }
-  bool GetInvalidationBloquee() const { return FInvalidationBloquee; }
-  TVnCustomSkinListe* GetPanneau() const { return FPanneau; }
-  TColor GetCouleurFixe() const { return FCouleurFixe; }
-  TColor GetCouleurFond() const { return FCouleurFond; }
   // ---- The grid's background, set by the controls built on the list (the tree view)
   void SetCouleurFond(TColor AValeur)
   {
@@ -381,34 +211,15 @@ public:
     Invalidate();
   }
   // ----
-  TColor GetCouleurLignes() const { return FCouleurLignes; }
-  TColor GetCouleurLignesFixes() const { return FCouleurLignesFixes; }
-  TCursor GetNormalCursor() const { return FNormalCursor; }
-  TCursor GetHintCursor() const { return FHintCursor; }
-  // What the list panel's published face writes of the grid.
-  void SetNormalCursor(TCursor A) { FNormalCursor = A; }
-  void SetHintCursor(TCursor A) { FHintCursor = A; }
-  void SetEditable(bool A) { FEditable = A; }
-  void SetZoomAutorise(bool A) { FZoomAutorise = A; }
-  void SetPremiereColonneCoche(bool A) { FPremiereColonneCoche = A; }
-  const std::string& GetLibelleCreationCourt() const { return FLibelleCreationCourt; }
-  const std::string& GetLibelleCreationLong() const { return FLibelleCreationLong; }
-  void SetLibelleCreationCourt(const std::string& A) { FLibelleCreationCourt = A; }
-  void SetLibelleCreationLong(const std::string& A) { FLibelleCreationLong = A; }
-  const TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() const { return FColonnesOrdreCreation; }
-  const TTableInfoColonneOrdonnee& ColonnesOrdonnees() const { return FColonnesOrdonnees; }
-  const TTableInfoColonneOrdonnee& ColonnesVisibles() const { return FColonnesVisibles; }
 
   // The capture canvas while cells are measured, captured or exported, else the off-screen image's.
-  TCanvas& GetCanvas();
+  TCanvas& GetCanvas() override;
   // The grid's font size plus one point per zoom level above 1.
   int32_t TaillePoliceZoom() const;
 
   // New counts; the fixed counts shrink with them, the arrays follow (new items take the
   // defaults). When a notification raises, the former counts come back and the error goes on.
   void ChangerTaille(int32_t ANouveauColCount, int32_t ANouveauRowCount, bool ARestaurerSelection);
-  // Ignored outside the grid.
-  void DefinirCourante(int32_t ACol, int32_t ARow);
   void DeplacerTopLeft(int32_t ACol, int32_t ARow);
   void TopLeftMoved(const TListCoord& AAncien);
   // Back to the first scrollable cell, which becomes the current one (not while loading).
@@ -417,7 +228,6 @@ public:
   // Binds a display table's data interface (nil unbinds): the grid becomes its selection
   // manager and hears of its changes and of its destruction.
   void SetInterfaceurListe(const IPtr<IInterfaceurListe>& AInterfaceur);
-  const IPtr<IInterfaceurListe>& GetInterfaceurListe() const { return FInterfaceurListe; }
 
   // The edition frame of an in-place edition.
   void AfficherCadreEditionRect(const TListCoord& ACellule, const TRect& ARect);
@@ -432,78 +242,11 @@ public:
   void ReinitialiserCoordsDrag();
   TListCoord GetDestinationDrag() const { return FGlisser.Destination(); }
   TListCoord GetOrigineDrag() const { return FGlisser.Origine(); }
-  // The press point, (-1, -1) when none.
-  void OublierPointAppui() { FPointMouseDown = TPoint{-1, -1}; }
-  bool PointAppuiConnu() const { return FPointMouseDown.X != -1 || FPointMouseDown.Y != -1; }
-
-  // The cell controls the grid owns, by list (0 scrolling cells and titles, 1 fixed right
-  // columns, 2 fixed bottom rows and overlays).
-  const std::vector<TDrawControl*>& DrawControls(int32_t AListe) const { return FDrawControls.at(static_cast<size_t>(AListe)); }
-  // Frees every control.
-  void RetirerDrawControls();
-  // Frees the control; its former position in its list, -1 when no list held it.
-  int32_t RetirerDrawControl(TDrawControl* AControle);
-  // Frees every control of that class or of a class derived from it.
-  void RetirerDrawControlsDeClasse(const TClasse* AClasse);
 
   // ---- Cell controls: declarations, title buttons, placement and lookups
-  // Each declaration creates the control hidden, with the canvases and overlay flag of its kind,
-  // registers it in the list of that kind and returns it; the grid owns it. A button's width or
-  // height 0 takes the size class of its glyph.
-  TDrawButton* DeclarerBoutonImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonGlyphes(const std::string& ANom, const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce,
-                                     const std::string& AHint, const TNotifyEvent& AOnClick, int AHauteur, int ALargeur,
-                                     TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonCodes(const std::string& ANom, TypeCodeChar ACode, TypeCodeChar ACodeEnfonce, const std::string& AHint,
-                                   const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonCode(const std::string& ANom, TypeCodeChar ACode, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                  int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBoutonInfoChar(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint,
-                                      const TNotifyEvent& AOnClick, int AHauteur, int ALargeur, TypeDrawCtrlKind AGenre);
-  TDrawButton* DeclarerBouton3Points(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                     TypeDrawCtrlKind AGenre);
-  TDrawEdit* DeclarerEdit(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawZoneRects* DeclarerZones(const TEvenementClicZone& AOnZoneClick, TypeDrawCtrlKind AGenre);
-  TDrawGroupButtons* DeclarerBoutonsGroupes(const std::string& ANom, const TEvenementClicBouton& AOnClicBouton, TypeDrawCtrlKind AGenre);
-  // The combo boxes of the grid share one drop-down list, made by the first of them.
-  TDrawCombobox* DeclarerComboBox(const std::string& ANom, const std::string& AHint, const TEvenementChoixElement& AOnChoix,
-                                  TypeDrawCtrlKind AGenre);
-  TDrawImage* DeclarerImage(const std::string& ANom, const std::string& ANomImage, const std::string& AHint, TypeDrawCtrlKind AGenre);
-  // ACote 0: the middle size class.
-  TDrawImage* DeclarerImageGlyphe(const std::string& ANom, const TypeInfoChar& AGlyphe, const std::string& AHint, int ACote,
-                                  TypeDrawCtrlKind AGenre);
-  TTransparentZoneClick* DeclarerZoneClick(const std::string& ANom, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                           TypeDrawCtrlKind AGenre);
-  TDrawToggleSwitch* DeclarerInterrupteur(const std::string& ANom, const std::string& ALibelleAvant, const std::string& ALibelleApres,
-                                          const std::string& AHint, const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  TDrawCheckbox* DeclarerCaseACocher(const std::string& ANom, const std::string& ACaption, const std::string& AHint,
-                                     const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  // Checking one radio button unchecks the others of its group in every list.
-  TDrawRadioButton* DeclarerBoutonRadio(const std::string& ANom, const std::string& ACaption, const std::string& AHint, int32_t AGroupe,
-                                        const TNotifyEvent& AOnClick, TypeDrawCtrlKind AGenre);
-  // Title buttons: ABouton nil makes the button, else it is only brought up to date. An empty
-  // hint takes the default one.
-  TDrawButton* DeclarerBoutonTitreAction(const TypeInfoChar& AGlyphe, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                         const std::string& ATexte, TDrawControl*& ABouton);
-  TDrawButton* DeclarerBoutonTitreParametre(const std::string& AHint, const TNotifyEvent& AOnClick, TDrawControl*& ABouton);
-  TDrawButton* DeclarerBoutonTitrePopup(TVnPopupMenu* AMenu, const std::string& AHint, const TNotifyEvent& AOnClick,
-                                        TDrawControl*& ABouton);
   // The canvases, host and overlay flag a control of that kind is made with.
   void ParametresHoteDrawControl(TypeDrawCtrlKind AGenre, TCanvas*& ACanvas, TCanvas*& ACanvasFenetre, TWinControl*& AHote,
-                                 bool& ASurimpression);
-  // The kind a control of a quadrant is seen as.
-  static TypeDrawCtrlKind GenreDrawControlDuCadran(TypeCadran ACadran, bool ASurimpression);
-  // Places the control in the cell (alignments: 0 left or top, 1 right or bottom, 2 centre),
-  // shows it and gives back its rectangle.
-  TRect PlacerDrawControl(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV);
-  TRect PlacerDrawControlSansMarge(TDrawControl* AControle, const TRect& ACellule, int32_t AAlignH, bool AMargeLarge, int32_t AAlignV,
-                                   bool ASansMarge);
-  // The first control of that class (or derived) with exactly that name, lists 0, 1, 2 in order.
-  TDrawControl* ChercherDrawControl(const TClasse* AClasse, const std::string& ANom) const;
-  TDrawButton* ChercherBouton(const std::string& ANom) const;
-  bool ListeDeroulanteOuverte() const;
-  TAbstractAutoCloseListBox* ListeDeroulanteControles() const { return FLinkerListes; }
+                                 bool& ASurimpression) override;
 
   // Nothing while the update block is open; otherwise the grid and every windowed control
   // inside it, through their own children.
@@ -513,64 +256,24 @@ public:
   void AjouterSelectionLignes(const TTableauCardinaux& ALignes) override;
   TTableauCardinaux SelectionLignesEnTableau() override;
 
-  // ---- The panel the grid reports to (weak); nil: every request granted, nothing beside
-  void DefinirPanneauGrille(IPanneauGrille* APanneau) { FPanneauGrille = APanneau; }
-  IPanneauGrille* PanneauGrille() const { return FPanneauGrille; }
+  // ---- What the panel binds: the maker of unknown columns and the source of their persistence
   void SetInstanciateurColonne(const IPtr<IInstanciateurInfoColonne>& AInstanciateur) { FInstanciateurColonne = AInstanciateur; }
   void SetSourcePersistance(const IPtr<IInterface>& ASource) { FSourcePersistance = ASource; }
 
   // ---- Rows, articles and cell records
-  // The article shown on the row; with AExiger only when the display order follows the list's.
-  bool ArticleDeLigne(int32_t ARow, uint32_t& AArticle, bool AExiger);
-  bool ArticleAvecFils(uint32_t AArticle);
   // The record the shown column ACol gives for the row, reset for ARect; false without one.
   bool InfosCellule(int32_t ACol, int32_t ARow, const TRect& ARect, TypeInfosCell& AInfo);
-  bool InfosCumulLigne(int32_t ARow, TypeInfoCumul& ACumul);
-  bool InfosCumulCellule(int32_t ACol, int32_t ARow, TypeInfoCumul& ACumul, TypeInfosCell& AInfo, uint32_t AArticle = 0);
-  bool CompleterCumulCellule(int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
-  bool CompleterCumulCellule(TAbstractInfoColonne* AColonne, int32_t ACol, TypeInfoCumul& ACumul, TypeInfosCell& AInfo);
-  static TListKltDrawState AppliquerAlternance(const TypeInfosCell& AInfo, TKltDrawState AAlternance);
-  static void MarquerAlternance(const TypeInfosCell& AInfo, TListKltDrawState& AState);
 
   // ---- Permissions and requests
-  bool EstLigneCreation(const TListCoord& ACellule) const;
-  bool RequeteCreation(const TListCoord& ACellule);
-  bool RequeteModification(const TListCoord& ACellule);
-  bool RequeteSuppression(const TListCoord& ACellule);
-  bool RequeteDeplacement(const TListCoord& ACellule);
-  bool EstSelectionnable(const TListCoord& ACellule, bool AColonnesFixesControlees);
-  bool EstSelectionnableRequete(const TListCoord& ACellule, bool AColonnesFixesControlees);
   // The Delete key: the selected rows go when their deletion is granted.
   void DemanderSuppressionSelection();
-  // Where the creation row's text starts.
-  int32_t ColonneTexteCreation();
   // A click on the creation row, for a screen that creates in its click handler.
   void ClicLigneCreation(int32_t ACol);
   void AfficherCelluleEdition(const TListCoord& ACellule);
   void AfficherCadreEdition(const TListCoord& ACellule);
-  uint8_t GetEtatCreation() const { return FEtatCreation; }
-  const TypeEnsemble<uint32_t>& Selection() const { return FSelection; }
-  const std::vector<int32_t>& SequenceCreation() const { return FSequenceCreation; }
 
   // ---- Row, cell and column selection. Rows are data rows (data row n is grid row
   // n + FixedRows - 1, 0 none); cells and columns are grid coordinates.
-  // The cells of cell selection in the order they were taken; the first is the Shift anchor.
-  using TGridCellsSelection = std::vector<TListCoord>;
-  // Orders cells by row, then by column.
-  struct TSelectCellByRowComparer
-  {
-    static int32_t Compare(const TListCoord& ALeft, const TListCoord& ARight);
-    bool operator()(const TListCoord& ALeft, const TListCoord& ARight) const { return Compare(ALeft, ARight) < 0; }
-  };
-  // The n-th selected row (from 1, ascending), 0 when there is none.
-  uint32_t LigneSelectionnee(int32_t ARang) const;
-  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
-  bool EstLigneSelectionnee(uint32_t ALigne) const { return FSelection.Count() > 0 && FSelection.Contient(ALigne); }
-  // Adds a selectable row and makes it current, without repaint nor event; true when added.
-  bool SelectionnerLigne(uint32_t ALigne);
-  bool DeselectionnerLigne(uint32_t ALigne);
-  // Silent: neither repaint nor event.
-  void ViderSelection();
   void ReinitialiserSelection();
   void SelectionnerTout();
   // The values of AValeurs[0..ADernier] above 0 that are selectable; no selection event.
@@ -581,87 +284,28 @@ public:
   void SelectionnerLigneSeule(const TListCoord& ACellule);
   // The Shift range from the anchor to the row of ACellule (a grid cell).
   void EtendreSelectionLignes(const TListCoord& ACellule);
-  uint32_t AncreSelection() const { return FSelectionGrille.Ancre(); }
   // Scroll so that a selected row, or a selected cell, shows.
   void AfficherSelection();
   void AfficherCelluleSelectionnee();
   // AMode 2 shows the selection afterwards; ALigneHaut > 0 is the new top data row.
   void DefinirNombreLignesEtLigneCourante(int32_t ANombre, int32_t AMode, int32_t ALigneHaut);
   void DefinirNombreLignes(int32_t ANombre, bool AAfficherSelection);
-  // The selection kept by article numbers across a change of the displayed rows.
-  void MemoriserSelection();
-  void RestaurerSelection(std::span<const uint32_t> AArticles);
   void CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes);
-  const TGridCellsSelection& CellsSelection() const { return FSelectionGrille.Cellules(); }
-  // Spreadsheet letters of grid column AColonne (0-based, fixed columns included): A..Z, AA..
-  static std::string LettresColonne(int32_t AColonne);
   // Both option sets at once, nothing painted in between (the spreadsheet mode's switch).
   void DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions);
-  // Silent: the cell selection only, rows and columns untouched.
-  void ViderSelectionCellules() { FSelectionGrille.Cellules().clear(); }
   void SelectionnerCelluleSeule(const TListCoord& ACellule);
   void SelectionnerPlageCellules(const TListCoord& AAncre, const TListCoord& ACible);
-  void ViderSelectionColonnes();
-  // Without any refresh of the panel: the callers refresh.
-  void SelectionnerColonne(int32_t ACol, bool ASelectionner);
-  void SelectionnerColonneSeule(int32_t ACol);
-  void SelectionnerPlageColonnes(int32_t A, int32_t B);
-  // PreparerStatistiquesColonne and TransmettreSelectionStatistiques come with TStatistiquesGrille.
-  // The grid rows from APremiere to ADerniere holding a selected row or a selected cell, ascending.
-  std::vector<int32_t> LignesAvecSelection(int32_t APremiere = 0, int32_t ADerniere = std::numeric_limits<int32_t>::max()) const;
 
   // ---- Geometry
-  int32_t GetColWidths(int32_t AIndex) const;
-  // The raw height: the array's entry, else the default.
-  int32_t HauteurBrute(int32_t AIndex) const;
-  // The height the grid lays rows out with: title and group heights, rows hidden by the row
-  // search, the vertical zoom.
-  int32_t GetRowHeights(int32_t AIndex);
-  // GetRowHeights of a data row (FixedRows <= AIndex < RowCount), inline for the row walks.
-  int32_t HauteurLigneDonnees(int32_t AIndex)
-  {
-    if (FPanneauGrille && FPanneauGrille->LigneMasqueeParRecherche(AIndex - FFixedRows + 1))
-      return 0;
-    const size_t i = static_cast<size_t>(AIndex) + 1;
-    const int32_t h = i < FRowHeights.size() ? FRowHeights[i] : FDefaultRowHeight;
-    return FRatioZoomY == 1.0 ? h : static_cast<int32_t>(std::lround(h * FRatioZoomY));
-  }
-  void CalcFixedInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, bool AAvecRectsColonnes);
-  // Mode 0 measures; 1 and 2 also lay out the shown columns; 2 pins the fixed bottom rows to
-  // the bottom edge.
-  void CalcDrawInfo(TListKltDrawInfo& AInfo, int32_t ALargeur, int32_t AHauteur, int32_t AMode);
-  void CalculerAxes(TListKltDrawInfo& AInfo) { CalcDrawInfo(AInfo, GetWidth(), GetHeight(), 2); }
-  TRect CellRect(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
-  TRect BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, bool AVisibleSeulement = false);
-  TRect CellRectAvecAxes(int32_t ACol, int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement = false);
-  TRect CellRectEcran(int32_t ACol, int32_t ARow, bool AVisibleSeulement = false);
-  TListCoord MouseCoord(int32_t AX, int32_t AY);
-  // The cell under a point for drawing axes already computed; (-1, -1) outside the cells.
-  TListCoord CoordDepuisPoint(int32_t AX, int32_t AY, const TListKltDrawInfo& AInfo);
-  TAbstractInfoColonne* ColonneSousX(int32_t AX) const;
-  // 0 on the cells, 1 right of them, 2 below them, 3 both.
-  int32_t ZonePoint(const TPoint& APoint);
-  TListCoord CalcMaxTopLeft(const TListCoord& ACoord, const TListKltDrawInfo& AInfo);
   void AfficherCellule(const TListCoord& ACoord);
-  // Columns and rows that a page holds (X columns, Y rows).
-  TPoint NombresVisibles(const TListKltDrawInfo& AInfo) const;
-  void EtatRedimensionnement(int32_t AX, int32_t AY, uint8_t& AEtat, int32_t& ANumero, int32_t& APosition);
-  // The row whose band holds AY, -1 when none.
-  int32_t LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo);
   bool PlageFusionnee(const TListCoord& ACoord, TPlageFusion& APlage, bool AChercherDebut);
   TListCoord DebutFusion(const TListCoord& ACoord);
   int32_t ColSpanCellule(const TListCoord& ACoord);
   bool RectFusion(bool AEstFixe, TListCoord& ACoord, TRect& ARect);
   void SetFusionCellules(bool AValeur) { FFusionCellules = AValeur; }
   bool GetFusionCellules() const { return FFusionCellules; }
-  // Lays the sub-cells of a split record out in ARect.
-  void DisposerCellulesScindees(const TRect& ARect, TypeInfosCell& AInfo);
-  int32_t LargeurContenuCellule(const TypeInfosCell& AInfo);
-  // The side of the glyph square of size class 0 (the largest) to 3.
-  int32_t TailleStandardDrawControl(int32_t AClasse) const;
 
   // ---- Zoom and fonts
-  bool ZoomAutorise();
   void ReinitialiserZoom(bool AInvalider);
   void AppliquerPoliceZoom();
   void AppliquerPoliceTitreZoom();
@@ -669,84 +313,29 @@ public:
   void AppliquerPoliceCanvas(TFontStyles AStyle);
   void MesurerCaractere();
   void CalculerRatiosZoom();
-  double GetRatioZoomX() const { return FRatioZoomX; }
-  double GetRatioZoomY() const { return FRatioZoomY; }
-  int32_t GetHauteurLigneZoom() const { return FHauteurLigneZoom; }
-  const TSize& GetTailleCaractere() const { return FTailleCaractere; }
-  // A length at 96 DPI, at the grid's DPI and zoom.
-  int32_t ValeurAuDPIZoomee(int32_t AValeur) const;
-  int32_t MargeTexte() const { return ValeurAuDPIZoomee(4); }
-  int32_t EspacementImage() const { return ValeurAuDPIZoomee(2); }
-  int32_t EcartElements() const { return ValeurAuDPIZoomee(3); }
   void ChangeScale(int M, int D) override;
   bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APos) override;
-
-  // ---- Colours and the paint quadrants
-  void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
-  const TJeuxCouleurs& GetJeuCouleurs() const { return FCouleurs.Jeu(); }
-  const std::array<TColor, NombreCouleursPalette>& Palette() const { return FCouleurs.Palette(); }
-  const std::array<TColor, 10>& CouleursEtats() const { return FCouleurs.Etats(); }
-  TColor CouleurEtat(TListKltDrawState AEtats) const;
-  TColor CouleurPoliceAdaptee(TListKltDrawState AEtats, TColor ACouleur) const;
-  void SetCouleurSelectionCourante(TColor ACouleur) { FCouleurs.DefinirSelectionCourante(ACouleur); }
-  TColor GetCouleurSelectionCourante() const { return FCouleurs.SelectionCourante(); }
-  void PreparerCadrans(TypeStructPaint& AStruct, const TListKltDrawInfo& AAxes);
-  TypeStructPaint& StructPaint() { return FStructPaint; }
-  int32_t PositionColonnePeinte(int32_t ACol) const;
-  int32_t PositionColonneDroite(int32_t AIndex) const;
-  int32_t PositionLignePeinte(int32_t ARow) const;
-  int32_t PositionLigneBas(int32_t AIndex) const;
-  void TracerLignesCellule(TMetaInfosCell& AMeta, const TListKltDrawInfo& AAxes, bool ALigneVerticale, bool ALigneHorizontale,
-                           TColor ACouleur, int32_t ADecalageDroite, int32_t ADecalageBas) const;
 
   // ---- Columns
   int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
   void SupprimerColonnes();
-  int32_t NombreColonnes() const { return FColonnesOrdreCreation.Count(); }
-  TAbstractInfoColonne* InfoColonne(int32_t ANumero) const { return FColonnesOrdreCreation.ColonneParNumero(ANumero); }
-  TAbstractInfoColonne* ColonneAffichee(int32_t AIndex) const { return FColonnesVisibles.ColonneParPosition(AIndex + 1); }
-  TAbstractInfoColonne* ColonneOrdonnee(int32_t AIndex) const { return FColonnesOrdonnees.ColonneParPosition(AIndex + 1); }
-  TAbstractInfoColonne* InfoColonneAffichee(int32_t APosition) const { return FColonnesVisibles.ColonneParPosition(APosition); }
-  TAbstractInfoColonne* ColonneAfficheeParNom(const std::string& ANom) const { return FColonnesVisibles.ColonneParNom(ANom); }
-  TAbstractInfoColonne* ColonneOrdonneeParNom(const std::string& ANom) const { return FColonnesOrdonnees.ColonneParNom(ANom); }
-  int32_t NumeroColonneAffichee(int32_t APosition) const;
-  int32_t NumeroColonneOrdonnee(int32_t APosition) const;
-  int32_t NumeroColonne(const std::string& ANom) const;
-  int32_t RangColonne(const std::string& ANom) const;
-  int32_t RangColonneAffichee(int32_t ANumero) const;
-  int32_t RangColonneOrdonnee(int32_t ANumero) const;
-  std::string NomColonne(int32_t ANumero) const;
-  std::string NomColonneAffichee(int32_t APosition) const;
-  bool EstColonneVisible(int32_t ANumero) const;
-  bool EstColonneVisibleParNom(const std::string& ANom) const;
   void SetColonneVisible(int32_t ANumero, bool AVisible);
   void SetColonneVisibleParNom(const std::string& ANom, bool AVisible);
   void DeplacerColonne(int32_t ANumero, int32_t APosition);
   void DeplacerColonneParNom(const std::string& ANom, int32_t APosition);
-  int32_t LargeurColonne(int32_t ANumero) const;
   void SetLargeurColonne(int32_t ANumero, int32_t ALargeur);
-  int32_t LargeurColonneParNom(const std::string& ANom) const;
   void SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur);
   void LargeursParDefaut();
   void DefinirColonnes(std::span<const int32_t> ANumeros, std::span<const bool> AVisibles);
-  void DefinirRangCreation(int32_t ANumero, int32_t APosition);
   // TypeCelluleDominant comes with TStatistiquesGrille.
   void AppliquerColonnes();
-  void SynchroniserLargeurs();
-  void DebutMiseAJourGrille();
   void FinMiseAJourGrille();
-  bool MiseAJourGrilleOuverte() const { return FInvalidationBloquee; }
-  int32_t LargeurColonneCoche();
   // Applies an ordered list of (name, visible) pairs: order, visibility, unknown names created.
   void AppliquerConfigurationColonnes(const TListePairesColonnes& APaires);
   // Writes the parts of the arrangement AFlags selects, column by column in display order.
   void SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFlags);
   // With a persistence source bound: the merged order, then the parts saved without the screen.
   void SauverColonnesAutomatique();
-  // The current names in display order with every stored name that is no longer current put
-  // back after the name it followed in the store.
-  static std::vector<std::string> FusionnerOrdreColonnes(const std::vector<std::string>& ACourants,
-                                                         const std::vector<std::string>& AStockes);
 
   // ---- Dimension properties
   void SetColCount(int32_t AValeur);
@@ -764,15 +353,6 @@ public:
   void SetOptions(TListOptions AValeur);
   void SetKltOptions(TKltOptions AValeur);
   void SetCouleurCreation(TColor AValeur);
-  TColor GetCouleurCreation() const { return FCouleurCreation; }
-  void SetHauteurTitre(int32_t AValeur) { FHauteurTitre = AValeur; }
-  void SetHauteurGroupe(int32_t AValeur) { FHauteurGroupe = AValeur; }
-  int32_t GetHauteurTitre() const { return FHauteurTitre; }
-  int32_t GetHauteurGroupe() const { return FHauteurGroupe; }
-  int32_t GetMargeSeparation() const { return FMargeSeparation; }
-  // The row size (0, 1 or 2) the panel chose.
-  uint8_t GetTailleLignes() const { return FTailleLignes; }
-  void SetTailleLignes(uint8_t A) { FTailleLignes = A; }
   // A width within the column's limits: its sample text's width to twice it, else NombreMinChar
   // to NombreMaxChar widths of "0", widened for the title's buttons and picture.
   int32_t LargeurColonneBornee(int32_t ACol, int32_t ALargeur);
@@ -780,22 +360,9 @@ public:
   // applied: the panel's OnCalcColWidth, else the sample text, else the cells' measure, else the width it has; bounded,
   // with the text margins, at least a row high.
   int32_t LargeurNaturelleColonne(int32_t ACol);
-  // The drop-down list of an embedded combo box goes when it is shown.
-  void MasquerListeDeroulante()
-  {
-    if (FLinkerListes && FLinkerListes->DroppedDown())
-      FLinkerListes->Hide();
-  }
 
   // ---- Column groups
   int32_t DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre);
-  void DefinirTitreGroupe(int32_t AID, const std::string& ATitre, int32_t ARow);
-  bool TrouverGroupe(int32_t AID, TGroupeColonne& AGroupe, int32_t ARow) const;
-  bool TrouverGroupeDeColonne(const std::string& ANomColonne, TGroupeColonne& AGroupe, int32_t ARow) const;
-  void MettreAJourGroupe(const TGroupeColonne& AGroupe);
-  bool AvecGroupes() const { return !FGroupesColonnes.empty(); }
-  void ViderGroupesColonnes(bool AConserver);
-  const std::vector<TGroupeColonne>& GroupesColonnes() const { return FGroupesColonnes; }
   // The title rectangle merged with its group or with the empty group rows above it; the
   // group's ID, 0 when the column has no group on that row.
   int32_t CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
@@ -818,33 +385,11 @@ public:
   const TBitmap& ImageHorsEcran() const { return *FBitmap; }
   // Another canvas with a device to paint on instead of the off-screen image (nil: the image).
   void DefinirCanvasDessin(TCanvas* ACanvas) { FCanvasDessin = ACanvas; }
-  bool CanvasSansHandle();
-  bool EstModeCalcSize();
-  bool EstModeCalcInfoCell();
-  // The text of the grid's search field, as the text painting highlights it.
-  const std::vector<std::string>& MotsRecherche() const { return FMotsRecherche; }
-  void DefinirMotsRecherche(const std::string& ATexteRecherche);
-  const std::vector<TypeDrawHint>& ZonesHint() const { return FHintsDessin; }
   const std::vector<THtmlDocument*>& DocumentsHtmlDessines() const { return FDocumentsHtml; }
-  void AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto);
-  void AjouterZoneHintGlyvo(const TypeInfoChar& AInfo, const TRect& ARect);
-  void AjouterZoneHintForme(const TShapeInfos& AForme, const TRect& ARect);
-  bool HauteurSuffisante(const TRect& ARect, int32_t AMarge, int32_t AHauteur) const;
   int32_t HauteurAvecMarges(int32_t AHauteur);
-  TListKltDrawState EtatAlternance(int32_t ARow, TListKltDrawState AEtat) const;
   TColor CouleurCadreSelection() const;
-  TColor CouleurTexteTitre() const;
-  TColor CouleurFondTitre() const;
-  TColor CouleurTraitsTitre() const;
 
-  // Capture: the text at the rectangle's left + AOffset; the rectangle it occupies.
-  void CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
-                     TColor ACouleurPolice, TColor ACouleurFond);
-  void CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string& ATexte, TFontStyles AStyle, TColor ACouleurPolice,
-                            TColor ACouleurFond);
 
-  // Backgrounds, texts, totals and grouping rows.
-  void FillStdCell(const TRect& ARect, TListKltDrawState AEtat);
   TRect DrawStdCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign = taLeftJustify,
                     TFontStyles AStyle = {}, TColor ACouleurPolice = clNone, TBrushStyle ABrosse = bsSolid,
                     TVerticalAlignment AAlignV = taVerticalCenter, int32_t AMarge = -1);
@@ -855,7 +400,6 @@ public:
                                 TAlignment AAlign, TColor ACouleurPolice, TFontStyles AStyle);
   TRect DrawShadeCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TFontStyles AStyle,
                       int32_t AMarge = -1);
-  void DrawDeactivatedCell(const TRect& ARect);
   TRect DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign, TypeTotalStyle AStyleTotal,
                       TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV = taVerticalCenter);
   TRect DrawEditableTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
@@ -867,24 +411,15 @@ public:
   // Flags of DessinerTexte: 1 one line, 2 no ellipsis, 4 halo, 8 "&" prefixes kept.
   TRect DessinerTexteCellule(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, int32_t AMarge, TAlignment AAlign,
                              TVerticalAlignment AAlignV, TFontStyles AStyle, uint32_t AFlags);
-  void CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, TColor& AFond, TColor& ATexte) const;
   TColor CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
   TColor CouleurTexteCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const;
-  bool DessinerFondTotal(const TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat);
-  void SetNombreNiveaux(int32_t ANombre) { FNombreNiveaux = ANombre; }
 
   // One cell.
   void DessinerCelluleMeta(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
   void DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul);
   void DessinerElements(const std::vector<TElementInfo>& AElements, TRect ARect, int32_t ASens, int32_t ALargeur, TListKltDrawState AEtat);
   void DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TypeInfosCell* AInfo, TListKltDrawState AEtat);
-  TRect RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul);
-  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect);
-  void DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
-  void DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage);
-  TMetaInfosCell* MetaInfosCellule(const TListCoord& ACellule);
   std::string NomCellule(const TListCoord& ACellule) const;
-  void PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe);
   // The title of a column with its picture, group titles and buttons.
   void DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat);
   // The up to three buttons of a column's or a group's title (weak: the grid's controls).
@@ -925,12 +460,6 @@ public:
                                         int32_t ANiveau, int32_t ANombreNiveaux, TAlignment AAlignTexte, TFontStyles AStyle);
   TRect DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                           TVerticalAlignment AAlignV, TColor ACouleurFond);
-  // The glyph with the outline and disc it needs to stand out of that background.
-  TypeInfoChar GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const;
-  TRect DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
-                           TAlignment AAlign, TVerticalAlignment AAlignV);
-  TRect DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
-                      const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV);
   static std::string ImageCocheSelec(TypeCocheSelec ACoche, bool APetite);
   TRect DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool APetite);
   TRect DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche);
@@ -958,28 +487,17 @@ public:
   bool MesurerHTML(int32_t ALargeur, const std::string& AHTML, int32_t& AHauteur);
   int32_t HauteurHTML(int32_t ALargeur, const std::string& AHTML);
   int32_t HauteurTexte(int32_t ALargeur, const std::string& ATexte, TFontStyles AStyle);
-  std::string TexteEnHTMLHint(const std::string& ATexte, const TColorsArray& ACouleurs, TFontStyles AStyle);
-  std::string HTMLEnHTMLHint(const std::string& AHTML, const TColorsArray& ACouleurs, TFontStyles AStyle, int32_t AParametre);
   // How many times a document was prepared again by the painting (the cache's economy).
   int32_t PreparationsHTML() const { return FPreparationsHtml; }
 
   // ---- Painting by zones
   void RemplirStructurePaint(const TListKltDrawInfo& AAxes);
-  void FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne, bool ADonnees);
-  void CalculerConsignesBordures();
   void DessinerStructure(const TListKltDrawInfo& AAxes);
-  void DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY);
-  // Sort cursors: the triangle of cursor ANumeroTri (1 or 2) at the bottom of a title cell, and
-  // a click on the title of the column ANomColonne at (AX, AY).
-  void DessinerFlecheTri(const TRect& ARect, int32_t ANumeroTri);
   void ClicTitreTri(const std::string& ANomColonne, int32_t AX, int32_t AY);
   // The triangles of the panel's sort cursors on the painted titles of their columns.
   void DessinerFlechesCurseursTri();
-  // The small markers at a cell's bottom: their odd size, and their top in ATop.
-  int32_t TailleMarqueur(const TRect& ARect, int32_t& ATop);
   // The top-left pulled back so that the last page is full (the scroll bars call it).
   void LimiterTopLeft(const TListKltDrawInfo& AAxes);
-  int32_t GetNombreNiveaux() const { return FNombreNiveaux; }
   void DessinerLigneCreation(const TRect& ARect);
   // One cell drawn outside a paint, into a capture canvas: its text and width.
   bool CapturerTexteCellule(const TListCoord& ACellule, TCanvasExportCSV& ACapture, std::string& ATexte, int32_t& ALargeur);
@@ -1014,12 +532,7 @@ public:
   // ---- Services of the grid: cell controls, selection looks, the Ctrl frame, painted cells
   // A control placed in cells joins list ALISTE (0 inner, 1 fixed right, 2 fixed bottom), which
   // owns it; its host callbacks are bound to the grid.
-  void DeclarerDrawControl(TDrawControl* AControle, int32_t AListe);
-  static int32_t NumeroListeDrawControls(TypeDrawCtrlKind AGenre);
-  // The controls of a quadrant and the kinds they are posted as (overlay mode 1 or 2 adds the
-  // overlay kind); nil for an unknown quadrant.
-  const std::vector<TDrawControl*>* DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                         TEnsemble<TypeDrawCtrlKind>& AGenres) const;
+  void DeclarerDrawControl(TDrawControl* AControle, int32_t AListe) override;
   void DessinerVoileSelection(const TRect& ARect);
   // The band left of a row where its selection mark goes.
   TRect RectMarqueLigne(int32_t ARow);
@@ -1031,14 +544,7 @@ public:
   bool CadreSurvolAffiche() const { return (FEtatSurvol & SurvolCadreCtrl) != 0; }
   TListCoord CelluleSurvolee() const { return FSurvol.CelluleSurvolee(); }
   const TRect& RectSurvol() const { return FRectSurvol; }
-  // 1 the row is outside the painted matrix, 0 the column is, else 2 painted and 3 not.
-  int32_t MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta);
-  TMetaInfosCell* MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran);
-  static void DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes);
   bool EstCelluleFocus(int32_t ACol, int32_t ARow) const;
-  // False for a scrollable column outside the columns the axes show.
-  bool EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const;
-  TListCoord CoordAffichee(const TListCoord& ACellule);
   // The developer's description of the cell at (AX, AY) under the base hint, as HTML.
   std::string InfoCelluleDeveloppeur(const std::string& AHintBase, int32_t AX, int32_t AY);
   void KeyDown(WPARAM& AKey, TShiftState AShift) override;
@@ -1047,8 +553,6 @@ public:
   static constexpr uint64_t TimerSurvol = 1;
 
   // ---- Mouse
-  // Gesture states of FEtatSouris beside the sizing ones.
-  static constexpr uint8_t SourisDeplacementLigne = 3, SourisDeplacementColonne = 4, SourisSelection = 5;
   // Gesture flags of FEtatCreation armed by a press.
   static constexpr uint8_t GlisserSuppressionArme = 8, GlisserDeplacementArme = 64;
   // The message a border double click posts to the grid: its column takes its automatic width.
@@ -1056,32 +560,18 @@ public:
   // The prelude of a press: false when the press must go no further (an edition runs, or the
   // grid could not take the focus).
   bool PreparerAppui(int32_t AX, int32_t AY);
-  // The pointer is still within the system's double-click box around the press point.
-  bool DansZoneDoubleClic(int32_t AX, int32_t AY) const;
   void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
   void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
   void MouseMove(TShiftState AShift, int X, int Y) override;
   void Click() override;
   // A second press on a column border sizes that column to its cells, once the release is over.
   void DblClick() override;
-  void MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow);
   // The selection rule of a press; false for a fixed cell it does not take.
   bool SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift);
   // The commits of a move: the visible and ordered tables follow the column; a row move is only told.
   void ColonneDeplacee(int32_t ADe, int32_t AVers);
   void LigneDeplacee(int32_t ADe, int32_t AVers);
   void TraiterLargeurAutomatique();
-  uint8_t GetEtatSouris() const { return FEtatSouris; }
-  int32_t GetCibleDimension() const { return FSizingCol; }
-  int32_t GetPositionDimension() const { return FSizingPos; }
-  int32_t GetSourceDeplacement() const { return FMoveFrom; }
-  int32_t GetCibleDeplacement() const { return FMoveTo; }
-  const TRect& RectDeplacement() const { return FRectDeplacement; }
-  bool DimensionChangee() const { return FRedimensionne; }
-  bool PositionChangee() const { return FDeplace; }
-  bool DoubleClicBordure() const { return FDoubleClicBordure; }
-  uint8_t EtatSurvolSouris() const { return FEtatSurvolSouris; }
-  const std::string& AdresseLienSurvole() const { return FAdresseLienSurvole; }
   // Where the context menu goes and whether it may show: a point outside the grid (the keyboard's
   // (-1, -1)) becomes the corner of the first selected cell or row; a point over a cell that is
   // not selected shows no menu.
@@ -1092,9 +582,6 @@ public:
   // none held it); every control is told the mouse is up; a click goes to the control, then to
   // the panel.
   bool LibererControleCapture();
-  void RelacherControlesCellule();
-  void ClicControleCellule(TDrawControl* AControle, int32_t AX, int32_t AY);
-  TDrawControl* ControleCapture() const { return FControleCapture; }
   // An input of an HTML cell lies under the point: the press is the input's.
   bool EstSurSaisieHtml(int32_t AX, int32_t AY);
   // The input field of a cell's cached document under the point, or nil.
@@ -1106,19 +593,23 @@ public:
   // ---- What the sort and the sheet's headers reach of the grid
   // The cached cell records of the last collected column.
   void ViderCellulesColonne() { FCellulesColonne.clear(); }
-  // The row-to-article memory that MemoriserSelection fills and RestaurerSelection reads.
-  THashMap<int32_t, uint32_t>& ArticlesSelection() { return FSelectionGrille.Articles(); }
-  // The mouse state (SourisSelection while the sheet's headers are dragged).
-  void DefinirEtatSouris(uint8_t AEtat) { FEtatSouris = AEtat; }
   // The hover veil over a rectangle of the grid, until the image is presented again.
   void VoilerZone(const TRect& ARect) { VoileSurFenetre(ARect); }
   // Every selectable cell of a grid row joins the cell selection, or leaves it.
   void AjouterCellulesLigne(int32_t ARow);
-  void RetirerCellulesLigne(int32_t ARow);
 
 protected:
   // Focus for a press; false when the grid cannot take it.
   virtual bool PrendreFocusAppui();
+  // The window's answers to the geometry.
+  int32_t LargeurFenetreGrille() const override { return GetWidth(); }
+  int32_t HauteurFenetreGrille() const override { return GetHeight(); }
+  int32_t HauteurClientGrille() const override { return ClientHeight(); }
+  TPoint PointEcranGrille(const TPoint& APoint) const override { return ClientToScreen(APoint); }
+  int DPIGrille() const override { return GetCurrentPPI(); }
+  void InvaliderGrille() override { Invalidate(); }
+  TWinControl& FenetreGrille() override { return *this; }
+  void OublierControleSurvole(TDrawControl* AControle) override { FSurvol.OublierControle(AControle); }
   void CMMouseEnter(TMessage& AMessage) override;
   void CMMouseLeave(TMessage& AMessage) override;
   // The focus changes the selection's colour: the grid is painted again.
@@ -1146,28 +637,15 @@ protected:
   void SuivreDeplacement(int X, int Y, bool AHorsZone);
   // The link of an HTML cell under the point takes the pointer: true when there is one.
   bool SurvolerLienHtml(int X, int Y);
-  void ViderLienSurvole();
   void DefinirCurseurSouris(bool AGauche, int X, int Y, const TListCoord& ACellule);
   // A sizing or a move ends with the release: true when there was one.
   bool TerminerGeste();
   bool ClicCumulRelache(const TListCoord& ACellule, int X);
   void OuvrirAdresseCellule(const TListCoord& ACellule);
-  bool FDeplace = false;
-  bool FRedimensionne = false;
-  bool FDoubleClicBordure = false;
-  uint8_t FEtatSurvolSouris = 0;  // the gesture state found under the pointer by the last cursor query
-  TListCoord FDerniereCelluleGlisse{-1, -1};
-  TRect FRectDeplacement;
-  // The link of an HTML cell under the pointer (weak: the node of a cached document), its address.
-  THtmlContent* FLienSurvole = nullptr;
-  THtmlDocument* FDocumentLienSurvole = nullptr;
-  std::string FAdresseLienSurvole;
   bool LienSurvoleValide() const;
   // The enabled control a press or a release reaches at the point.
   TDrawControl* ControleSouris(int32_t AX, int32_t AY);
   static TypeCadran CadranDeZone(int32_t AZone);
-  // The control that took the mouse on the press (weak: one of the grid's lists).
-  TDrawControl* FControleCapture = nullptr;
   // The menu appears only over the selection, or at its corner from the keyboard.
   void SurMenuContextuel(TObject* ASender, TPoint APoint, bool& ATraite);
   // Expires with the grid: a deferred automatic width never reaches a freed grid.
@@ -1181,41 +659,10 @@ public:
   // The next (previous) selectable row from the cell's; false, the cell as it was, when none.
   bool LigneSuivanteSelectionnable(TListCoord& ACellule);
   bool LignePrecedenteSelectionnable(TListCoord& ACellule);
-  // The shown column of the first sort cursor, nil without one.
-  TAbstractInfoColonne* ColonneRecherche();
-  bool TriDescendant();
-  const std::string& TexteRecherche() const { return FTexteRecherche; }
-  uint8_t EtatRecherche() const { return FEtatRecherche; }
-  const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
-  int32_t PremiereLigneRecherche() const { return FPremiereLigneRecherche; }
-  int32_t DerniereLigneRecherche() const { return FDerniereLigneRecherche; }
-  // 1000 ms plus 300 per typed character, up to five.
-  static uint32_t DureeRecherche(size_t ALongueur) { return 1000 + 300 * static_cast<uint32_t>(std::min<size_t>(5, ALongueur)); }
-  // Left or Right expanded, collapsed or walked the tree on the last key.
-  bool FlecheCumulTraitee() const { return FFlecheCumulTraitee; }
-  // The grouping button of the current row is drawn as keyboard-focused.
-  bool GetMarqueBoutonClavier() const { return FMarqueBoutonClavier; }
-  void SetMarqueBoutonClavier(bool A) { FMarqueBoutonClavier = A; }
-  // Timer 4, which ends the typing search: a timer of the grid's own (the grid has no window
-  // whose timers would reach it); nil until the first search.
-  const TTimer* MinuterieRecherche() const { return FMinuterieRecherche; }
 
   // ---- Grouping rows
-  int32_t IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge);
-  int32_t DecalageTexteCumul(const TypeInfoCumul& ACumul);
-  int32_t TailleFlecheCumul(bool APetite);
-  bool EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX);
-  int32_t TailleBoutonCumul();
-  int32_t GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
-  int32_t DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre);
-  int32_t FinBoutonsCumul(const TypeInfoCumul& ACumul);
-  // The position of the button under AX and its kind; -1 when none.
-  int32_t BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre);
   TRect DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
                             bool AChaud);
-  TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat);
-  void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
-                           TypeBoutonCumul AGenre, bool AChaud);
   bool DeployerLigne(const TypeInfoCumul& ACumul, bool ADeployer);
   void DeployerTout(bool ADeployer);
   bool DeployerNiveau(int32_t ANiveau);
@@ -1229,7 +676,6 @@ public:
   // Child controls: the flag follows CM_CONTROLCHANGE (a drop-down list of the cell combo boxes
   // does not count).
   void WndProc(TMessage& AMessage) override;
-  bool AvecControlesEnfants() const { return FAvecControlesEnfants; }
 
   // Timers and overlays
   // The grid's timers are its own components (the grid has no window whose timers would reach
@@ -1243,7 +689,6 @@ public:
   // Something is drawn over the shown image: the pointer leaving the grid erases it.
   void SurveillerSortie();
   void EffacerSurimpression();
-  bool GetSurimpression() const { return FSurimpression; }
   // One tick of timer AId.
   void SurTimer(int32_t AId);
   // One step of the drag auto-scroll for a pointer at APoint (client coordinates) near an edge;
@@ -1255,22 +700,6 @@ public:
   void DessinerMarqueurTaille();
   void DessinerMarqueurDeplacement();
 
-  // The mark of an interaction under way over the shown image: the drop mark of a drag over the
-  // grid, the line or band of a sizing, the moved row or column. Held as plain values (never the
-  // drag object, which the grid does not own) and drawn again at the end of every paint, a full
-  // one too, until the drag leaves or ends or the gesture ends. A sizing or move mark shows only
-  // while FEtatSouris is still its gesture.
-  struct TMarqueInteraction
-  {
-    enum TGenre : uint8_t { miAucune, miDepot, miTaille, miDeplacement };
-    TGenre Genre = miAucune;
-    // The drop: the tinted destination, its line and the answer that chose the colour.
-    TGrilleGlisser::TMarqueDepot Depot;
-    // Sizing: the gesture, the column sized and the position; move: the gesture, from and to.
-    uint8_t Etat = 0;
-    int32_t De = 0, Vers = 0;
-  };
-  const TMarqueInteraction& MarqueInteraction() const { return FMarqueInteraction; }
   // The interaction is over: its mark goes, and the image is shown again without it.
   void EffacerMarqueInteraction();
   // The cell outlined with the bands leading from it to the top and left edges.
@@ -1282,18 +711,10 @@ public:
                            SurvolBoutonCumul = 0x20;
   // The hover step of a move without a held button, or the erasing of the feedback with one.
   void SuivreSurvol(TShiftState AShift, int32_t AX, int32_t AY, TypeCadran ACadran);
-  // The part of the grid a point lies in: the panel's bottom rows, its right columns, else the cells.
-  TypeCadran CadranAuPoint(int32_t AX, int32_t AY);
   // The copy of the image with the typing search's overlay; the hover references are forgotten.
   void PresenterImage();
-  // The first control of the quadrant's list under the point whose kind the overlay mode takes
-  // (0 the cell kinds, 1 or 2 with the overlay kind), visible and enabled (or AForcer).
-  TDrawControl* ControleAuPoint(int32_t AX, int32_t AY, TypeCadran ACadran, int32_t AModeSurimpression, bool AForcer);
   // Every shown overlay control inside the client area learns whether the point is over it.
   void SurvolControlesOverlay(const TPoint& APoint);
-  // The kind a control is placed as; a control declared without one takes its list's.
-  TypeDrawCtrlKind GenreDrawControl(TDrawControl* AControle) const;
-  void DefinirGenreDrawControl(TDrawControl* AControle, TypeDrawCtrlKind AGenre);
   // Nothing for an empty text; else the clipboard takes it and the panel shows the notice.
   void CopierTexteEtNotifier(const std::string& ATexte, const std::string& ANotice);
   void NotifierDansPanneau(int32_t AGenre, const std::string& ATexte);
@@ -1381,44 +802,8 @@ public:
   // The text of a cell painted into the running capture; a picture without text asks the screen
   // (data rows), then the picture-text service, else the title's hint (title rows).
   std::string TexteExportCellule(const TParametresExport& AParametres, TMetaInfosCell& AMeta);
-  // The names of the shown columns in display order.
-  std::vector<std::string> NomsColonnes() const;
 
   // ---- Developer aids: the commands the developer inspector offers, the paint spy, the report
-  // on the screen's SurAccederHint handler and the descriptions of the columns and groups.
-  // One switch for every grid, off at start; the commands set it.
-  static bool EspionPeintureActif() { return FEspionPeintureActif; }
-  static void ActiverEspionPeinture(bool AActif) { FEspionPeintureActif = AActif; }
-  // The routines a cell's drawing entered, outermost only: each paint routine of the grid opens
-  // a bracket with VN_ESPION_PEINTURE on entry, closed on every way out.
-  class TEspionPeinture
-  {
-  public:
-    TEspionPeinture(TVarneListe& AGrille, const char* ANom) : FGrille(AGrille) { FGrille.DebutEspionPeinture(ANom); }
-    ~TEspionPeinture() { FGrille.FinEspionPeinture(); }
-    TEspionPeinture(const TEspionPeinture&) = delete;
-    TEspionPeinture& operator=(const TEspionPeinture&) = delete;
-
-  private:
-    TVarneListe& FGrille;
-  };
-  // Inline: every paint routine runs them, and the switch is nearly always off.
-  void DebutEspionPeinture(const char* ANom)
-  {
-    // Only the outermost routine names the way the cell was painted.
-    if (FEspionPeintureActif && FProfondeurEspion == 0)
-      FProcsPeinture.emplace_back(ANom);
-    ++FProfondeurEspion;
-  }
-  void FinEspionPeinture()
-  {
-    if (FProfondeurEspion > 0)
-      --FProfondeurEspion;
-  }
-  const std::vector<std::string>& ProcsPeinture() const { return FProcsPeinture; }
-  // The cell whose drawing entered the most routines since the spy counted afresh, and that count.
-  TListCoord PireCellule() const { return FPireCellule; }
-  int32_t NombrePireCellule() const { return FNombrePireCellule; }
   // The routines the drawing of that cell enters, drawn into a capture (nothing on screen).
   std::vector<std::string> CollecterProcPeinture(const TListCoord& ACellule);
   std::unique_ptr<TDbgCommandList> CommandesDebug();
@@ -1443,17 +828,10 @@ private:
   void CommandeExporterRapport(TDbgCommand& ACommande);
   // The cell's hint as the grid gives it without the screen's handler; empty on error.
   std::string HintAutomatiqueCellule(int32_t ACol, int32_t ARow);
-  // The spy's overlay over the drawn cell (with a device), and the worst cell kept.
-  void TerminerEspionCellule(const TMetaInfosCell& AMeta);
   // The hint with the routines of the cell under the pointer and the developer's description.
   void AjouterEspionBulle(THintInfo& AInfo);
   std::string TableColonnesDebug(bool AVisibles, int32_t& ARang);
   std::string TableGroupesDebug();
-  static inline bool FEspionPeintureActif = false;
-  std::vector<std::string> FProcsPeinture;
-  int32_t FProfondeurEspion = 0;
-  TListCoord FPireCellule{-1, -1};
-  int32_t FNombrePireCellule = 0;
 
 private:
   // The grid's answers to the delimited export (TExportDelimiteGrille), made for each export.
@@ -1495,10 +873,6 @@ public:
   virtual void AvantChangementNombreLignes();
   virtual void NombreLignesChange();
   virtual void PreTopLeftChanged(const TListCoord& AAncien, const TListCoord& ANouveau);
-  // With a creation row or modification allowed.
-  virtual bool EstEditable();
-  // The panel's answer, false without a handler.
-  virtual bool SurCreation();
   // Painting is suspended while the panel's handler runs, and resumes also when it raises.
   virtual void SurModification();
   virtual void SurSuppression();
@@ -1517,147 +891,50 @@ protected:
   void SurModificationInterfaceur(std::span<const uint32_t> ANumeros, int32_t AHigh, uint8_t AGenre);
   void SurDestructionInterfaceur(TObject* ATable);
 
-  // Clears the links the bound data interface holds to the grid, then releases it.
-  void DelierInterfaceur();
   // A column joins the grid: its creation number, its grid, and its default width at the grid's
   // DPI unless a persisted width was applied.
   void RattacherColonne(TAbstractInfoColonne* AColonne, int32_t ANumero);
 
-  // The row-height rules of the title rows apply.
-  bool HauteursTitresAppliquees();
-  // The column's width plus the line between columns.
-  int32_t SommeColonnesFixesDroite(int32_t ALigne);
-  // The panel's width of its right column AIndex, 0 for an empty slot.
-  int32_t LargeurColonneDroite(int32_t AIndex) const;
-  int32_t SommeLignesFixesBas(int32_t ALigne);
-  // The position of column or row AIndex on the axes (BoxRect's rule).
-  int32_t PositionColonneAxes(int32_t ACol, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
-  int32_t PositionLigneAxes(int32_t ARow, const TListKltDrawInfo& AInfo, bool AVisibleSeulement);
-  TRect BoxRectAvecAxes(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom, const TListKltDrawInfo& AInfo,
-                        bool AVisibleSeulement);
-  void TrierColonnesVisibles();
-  void LargeurBrute(int32_t AIndex, int32_t AValeur);
   // Widths or heights changed: held back while the update block is open, else told at once.
   void LargeursChangees();
   void HauteursChangees();
-  // Lays the columns ADebut to AFin of a part out from AX up to ADisponible; the x reached.
-  int32_t DisposerColonnes(TListKltDrawInfo& AInfo, TypePartieColonne APartie, int32_t ADebut, int32_t AFin, int32_t AX,
-                           int32_t ADisponible, bool AAvecRects);
   // Runs a notification of the panel with painting suspended, resumed also when it raises.
   void NotifierSansPeinture(void (IPanneauGrille::*ANotification)());
-  TGroupeColonne* GroupeParId(int32_t AID, int32_t ARow);
-  // The row of the column titles: the last fixed row before the creation row.
-  int32_t LigneTitres() const;
-  bool SelectionnableSelon(const TListCoord& ACellule, bool AColonnesFixesControlees, bool ARequete);
 
   // Fields, in the order of the system's grid.
   // FCanvasExport, the capture slot, comes with TCapturesGrille.
   TCanvas* FCanvasDessin = nullptr;  // weak: an outside canvas painted instead of the image
-  int32_t FColCount = 5;
-  TTableauDimensions FColWidths;  // empty: every column has the default width
-  TListCoord FCurrent;
-  int32_t FDefaultColWidth = 64;
-  int32_t FDefaultRowHeight = 0;  // set by the panel from its row size
-  uint8_t FTailleLignes = 0;  // row size 0, 1 or 2 chosen by the panel
   THtmlDocument* FDocMesure = nullptr;  // the scratch document for measuring, once the renderer lands
-  int32_t FFixedCols = 1;
-  int32_t FFixedRows = 1;
-  TColor FCouleurFixe = 0;
-  int32_t FListLineWidth = 1;
-  TListOptions FOptions = OptionsListeParDefaut;
-  int32_t FRowCount = 5;
-  TTableauDimensions FRowHeights;  // a height of 0 hides a row
-  TListCoord FTopLeft;
-  int32_t FSizingCol = 0, FSizingPos = 0, FMoveFrom = 0, FMoveTo = 0;
-  bool FSelectionParClicDroit = true;
-  bool FEditionAuClic = true;
   bool FEditionAccordee = false;  // the last EditerCelluleDepuis got past the permission
-  bool FInvalidationBloquee = false;
-  uint8_t FMisesAJourEnAttente = 0;  // MajLargeursColonnes, MajHauteursLignes, MajColonnes
-  int32_t FDefaultMinColWidth = 5;
-  TColor FCouleurCreation = 0;
-  TKltOptions FKltOptions = OptionsKltParDefaut;
-  bool FEditable = true;
   bool FEditionEnCours = false;
   bool FPeintureSuspendue = false;
   bool FDansGetInfosCell = false;
-  TypeEnsemble<uint32_t> FSelection;  // selected data rows, sorted
-  std::string FTexteRecherche;
-  uint8_t FEtatRecherche = 0;
-  int32_t FPremiereLigneRecherche = 0;
-  int32_t FDerniereLigneRecherche = 0;
-  TMatchParse FResultatRecherche;
   std::vector<TypeInfosCell> FCellulesColonne;
   std::vector<TypeInfosCell> FCellulesAux;
-  TColor FCouleurFond = 0;
-  TColor FCouleurLignes = 0;
-  TColor FCouleurLignesFixes = 0;
-  std::string FLibelleCreationLong;
-  std::string FLibelleCreationCourt;
-  bool FSurimpression = false;
-  TMarqueInteraction FMarqueInteraction;
   TTimer* FMinuterieSortie = nullptr;  // owned as a component
   TTimer* FMinuterieDefilement = nullptr;  // owned as a component
-  bool FPremiereColonneCoche = false;
   IPtr<IInstanciateurInfoColonne> FInstanciateurColonne;
   IPtr<IInterface> FSourcePersistance;
-  TAbstractAutoCloseListBox* FLinkerListes = nullptr;  // owned; made by the first combo box
   bool FFusionCellules = false;
-  std::vector<int32_t> FSequenceCreation;
-  TTableInfoColonneOrdreCreation FColonnesOrdreCreation;
-  TTableInfoColonneOrdonnee FColonnesOrdonnees;
-  TTableInfoColonneOrdonnee FColonnesVisibles;  // grid column i is entry i
-  IPtr<IInterfaceurListe> FInterfaceurListe;
-  TSize FTailleCaractere;
-  int32_t FHauteurTexte = 0;
-  int32_t FNombreNiveaux = 0;
-  int32_t FZoom = 1;
-  double FRatioZoomY = 1.0;
-  double FRatioZoomX = 1.0;
-  int32_t FHauteurLigneZoom = 0;
-  bool FZoomAutorise = true;
   TObjetPossede<TImageList> FImagesDrag;
   TDragControlVarne* FDrag = nullptr;  // weak: the drag under way
   bool FGlisserEnDemarrage = false;
-  TCursor FNormalCursor = crDefault;
-  TCursor FHintCursor = 2;
   std::unique_ptr<TBitmap> FBitmap;
-  TPoint FPointMouseDown{-1, -1};
-  std::vector<std::string> FMotsRecherche;
   std::vector<THtmlDocument*> FDocumentsHtml;  // weak: the documents drawn by the last paint
-  uint8_t FEtatSouris = 0;
-  uint8_t FEtatCreation = 0;
-  std::array<std::vector<TDrawControl*>, 3> FDrawControls;  // owned
-  std::vector<TypeDrawHint> FHintsDessin;
   bool FEnPeinture = false;
   int32_t FReentreesPeinture = 0;
-  int32_t FHauteurTitre = 0;
-  int32_t FHauteurGroupe = 0;
-  int32_t FMargeSeparation = 5;
-  TVnCustomSkinListe* FPanneau = nullptr;  // weak: the owning panel
   uint8_t FEtatSurvol = 0;  // SurvolCadreCtrl while the Ctrl frame is shown
   TRect FRectSurvol;
   // The hover's references, reached as fields by the grid's derived classes.
   TListCoord& FCelluleSurvolee = FSurvol.CelluleSurvoleeModifiable();
   TDrawControl*& FControleSurvole = FSurvol.ControleSurvoleModifiable();
   TListCoord FCelluleInfoDev{-1, -1};
-  TypeStructPaint FStructPaint;
-  // Keyboard and typing search
-  bool FFlecheCumulTraitee = false;
-  bool FMarqueBoutonClavier = false;
-  // The grid row of an article in the display order, -1 when not shown.
-  int32_t LigneDeArticle(uint32_t AArticle);
   // The cell a key leads to is TClavierGrille's, over the grid's answers (THoteClavier, made
   // for each key), given the grid as it stands with AVisibles whole columns and rows a page.
   class THoteClavier;
   TClavierGrille::TForme FormeClavier(const TPoint& AVisibles);
   // The new cell becomes current: selected by the Shift rules and scrolled into view.
   void AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState AShift, const TListKltDrawInfo& AAxes, const TPoint& AVisibles);
-  // The top row that keeps ARow in view: the row itself when it is outside the page.
-  int32_t HautPourLigne(int32_t ARow, const TPoint& AVisibles) const
-  {
-    return ARow < TopRow() || ARow > TopRow() + AVisibles.Y - 1 ? ARow : TopRow();
-  }
   void ChercherTexteTape();
   void SurMinuterie(TObject* ASender);
   void DessinerMarqueurTailleSur(TCanvas& ACanvas, const TMarqueInteraction& AMarque);
@@ -1670,7 +947,6 @@ protected:
   // Hover state: the drawings replayed over each copy of the image until it is presented again.
   std::vector<std::function<void(TCanvas&)>> FDessinsSurvol;
   int32_t FNombrePresentations = 0;
-  std::vector<std::pair<TDrawControl*, TypeDrawCtrlKind>> FGenresControles;
   // Records a drawing over the shown image and shows it at once, or with the others at the end
   // of the hover step when FSurvolDiffere is set.
   void DessinerSurFenetre(std::function<void(TCanvas&)> ADessin);
@@ -1678,12 +954,8 @@ protected:
   bool FSurvolEnAttente = false;
   void DessinerRecherche(TCanvas& ACanvas);
   void VoileSurFenetre(const TRect& ARect);
-  TTimer* FMinuterieRecherche = nullptr;  // owned as a component
-  bool FAvecControlesEnfants = false;
   // The column search from the start row (-1 none): false when it stopped short.
   bool ChercherDansColonne(TAbstractInfoColonne* AColonne, int32_t ADepart, TMatchParse& AMatch);
-  std::vector<TGroupeColonne> FGroupesColonnes;
-  IPanneauGrille* FPanneauGrille = nullptr;  // weak: the panel owns the grid
   // Painting: the shared HTML document, the previous destruction handlers of the cached
   // documents (given back when the cache empties), the marking state of the documents drawn.
   struct TEtatDocumentHtml
@@ -1707,13 +979,11 @@ protected:
   // The rows of a column walked with the panel's data cursor moved along; AVisiter gets the
   // row and its rectangle.
   void ParcourirLignesColonne(int32_t ACol, const TListKltDrawInfo& AAxes, const std::function<void(int32_t, const TRect&)>& AVisiter);
-  bool LigneSelectionnable(uint32_t ALigne);
   // The widest of the column's cells, bottom rows included, painted into a size capture.
   int32_t MesurerCellulesColonne(int32_t ACol);
   bool PlageHorsCapture(const TListCoord& ACellule, TPlageFusion& APlage);
   // The width the panel gives, else the sample text's, else the cells' measure (0: none).
   int32_t LargeurDemandee(int32_t ACol, bool& AAutorise);
-  void NotifierSelectionPanneau();
   void ViderCacheHtml();
   // The window shown again from the off-screen image, which erases the feedback drawn over it.
   void RecopierImage();
@@ -1730,15 +1000,7 @@ protected:
                         bool AFixe);
   void DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawState AEtat);
   void DessinerCelluleMetaCorps(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
-  // The cell at a painted position, made when the row of the matrix is too short.
-  TMetaInfosCell* MetaPosition(int32_t APositionLigne, int32_t APositionColonne);
-  // The panel's fixed right columns (title and scrollable rows) and bottom rows with the footer.
-  void RemplirZonesPanneau(const TListKltDrawInfo& AAxes);
   void DessinerZonesPanneau(const TListKltDrawInfo& AAxes);
-  void RemplirColonnesDroitePanneau(const TListKltDrawInfo& AAxes);
-  void RemplirLignesBasPanneau(const TListKltDrawInfo& AAxes);
-  void PreparerMetaPanneau(TMetaInfosCell& AMeta, int32_t ACol, int32_t ARow, const TRect& ARect, TListKltDrawState AEtat,
-                           TAbstractInfoColonne* AColonne, TypeCadran ACadran, int32_t APosition, TKltDrawState AAlternance);
   // The steps of a paint of the image around the cells' own: the controls hidden before it,
   // what lies beyond and over the cells after it, the title bands.
   void CacherControlesPeinture();
@@ -1751,23 +1013,12 @@ protected:
                               TColor ACouleurPolice, TBrushStyle ABrosse, bool AFondCumul);
   // One cell of the matrix: its lines, its background, then its content.
   void DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInfosCell& AMeta);
-  // ---- Cell controls: the references that a removal clears, the radio groups, the developer
-  // source buttons of the HTML cells
-  void OublierDrawControl(TDrawControl* AControle);
-  template <class T>
-  T* CreerDrawControl(TypeDrawCtrlKind AGenre);
-  void SurChangementRadio(TObject* ASender);
+  // ---- The developer source buttons of the HTML cells
   void AjouterBoutonsDebugHtml();
   void ClicBoutonDebugHtml(TObject* ASender);
-  TDrawControl* FBoutonDebugHtml = nullptr;  // weak: the last source button added
-  // The control is the shared drop-down of the combo boxes (its list or its window).
-  bool EstListeDeroulante(const TControl* AControle) const;
 
   // Collaborators: keyboard, selection, editing, export, statistics, drag and drop
   TGrilleExport FExport;
-  // The anchor, the selected cells and the memory by articles (the selected rows are FSelection).
-  TGrilleSelection FSelectionGrille;
-  TGrilleRecherche FRecherche;
   TGrilleEdition FEdition;
   TGrilleGlisser FGlisser;
 };

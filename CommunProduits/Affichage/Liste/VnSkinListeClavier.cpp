@@ -104,15 +104,6 @@ bool EstToucheDeplacement(WPARAM AKey)
 }
 }  // namespace
 
-int32_t TVarneListe::LigneDeArticle(uint32_t AArticle)
-{
-  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (!LOrdre)
-    return -1;
-  const int32_t LRang = LOrdre->RangDeNumero(AArticle);
-  return LRang > 0 ? LRang + FFixedRows - 1 : -1;
-}
-
 void TVarneListe::KeyDown(WPARAM& AKey, TShiftState AShift)
 {
   TCustomControl::KeyDown(AKey, AShift);
@@ -200,14 +191,6 @@ void TVarneListe::AllerACelluleClavier(const TListCoord& ANouvelle, TShiftState 
 }
 
 // ---- Typing search -------------------------------------------------------------------------------
-
-TAbstractInfoColonne* TVarneListe::ColonneRecherche()
-{
-  const std::string LNom = FPanneauGrille ? FPanneauGrille->NomColonneTri() : std::string();
-  return LNom.empty() ? nullptr : ColonneAfficheeParNom(LNom);
-}
-
-bool TVarneListe::TriDescendant() { return FInterfaceurListe && static_cast<uint8_t>(FInterfaceurListe->GetSensTri()[0]) == 255; }
 
 void TVarneListe::KeyPress(char16_t& AKey)
 {

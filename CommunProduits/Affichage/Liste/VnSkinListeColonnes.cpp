@@ -75,15 +75,6 @@ void TVarneListe::SetFixedRows(int32_t AValeur)
   Invalidate();
 }
 
-void TVarneListe::LargeurBrute(int32_t AIndex, int32_t AValeur)
-{
-  if (FColWidths.empty())
-    AjusterDimensions(FColWidths, FColCount, FDefaultColWidth);
-  if (AIndex < 0 || AIndex >= FColCount)
-    throw EInvalidListOperation(VnSkinListe_RS_IndiceGrilleHorsLimites, {});
-  FColWidths[static_cast<size_t>(AIndex) + 1] = std::max(AValeur, FDefaultMinColWidth);
-}
-
 void TVarneListe::SetColWidths(int32_t AIndex, int32_t AValeur)
 {
   LargeurBrute(AIndex, AValeur);
@@ -168,66 +159,7 @@ void TVarneListe::SetCouleurCreation(TColor AValeur)
 
 // ---- Widths and heights as the grid reads them ------------------------------------------------------
 
-int32_t TVarneListe::GetColWidths(int32_t AIndex) const
-{
-  if (!FColWidths.empty() && AIndex >= 0 && AIndex < FColCount && static_cast<size_t>(AIndex) + 1 < FColWidths.size())
-    return FColWidths[static_cast<size_t>(AIndex) + 1];
-  return FDefaultColWidth;
-}
-
-int32_t TVarneListe::HauteurBrute(int32_t AIndex) const
-{
-  if (!FRowHeights.empty() && AIndex >= 0 && AIndex < FRowCount && static_cast<size_t>(AIndex) + 1 < FRowHeights.size())
-    return FRowHeights[static_cast<size_t>(AIndex) + 1];
-  return FDefaultRowHeight;
-}
-
-bool TVarneListe::HauteursTitresAppliquees()
-{
-  // The title and group heights are the panel's: a grid on its own keeps its raw heights.
-  if (!FPanneauGrille || FPanneauGrille->TitresReservesAuPanneau())
-    return false;
-  if (FRowHeights.empty())
-    return true;
-  const int32_t LTitres = FFixedRows - (FKltOptions.Contient(AvecCreation) ? 1 : 0);
-  for (int32_t r = 0; r < LTitres; ++r)
-    if (HauteurBrute(r) != FDefaultRowHeight)
-      return false;
-  return true;
-}
-
-int32_t TVarneListe::GetRowHeights(int32_t AIndex)
-{
-  int32_t LHauteur;
-  if (AIndex >= 0 && AIndex < FFixedRows) {
-    LHauteur = HauteurBrute(AIndex);
-    const int32_t LTitres = FFixedRows - (FKltOptions.Contient(AvecCreation) ? 1 : 0);
-    if (AIndex < LTitres && HauteursTitresAppliquees()) {
-      if (LTitres == 1)
-        LHauteur = FHauteurTitre;
-      else if (LTitres == 2 && AvecGroupes())
-        LHauteur = AIndex == 0 ? FHauteurGroupe : FHauteurTitre;
-      else if (AIndex == LTitres - 1 && FPanneauGrille->NombreTris() > 0)
-        LHauteur = FHauteurTitre;
-    }
-  } else if (AIndex < FRowCount)
-    return HauteurLigneDonnees(AIndex);
-  else
-    LHauteur = HauteurBrute(AIndex);
-  if (FRatioZoomY == 1.0)
-    return LHauteur;
-  return static_cast<int32_t>(std::lround(LHauteur * FRatioZoomY));
-}
-
 // ---- The update block --------------------------------------------------------------------------
-
-void TVarneListe::DebutMiseAJourGrille()
-{
-  if (FInvalidationBloquee)
-    return;
-  FInvalidationBloquee = true;
-  FMisesAJourEnAttente = 0;
-}
 
 void TVarneListe::FinMiseAJourGrille()
 {
@@ -286,73 +218,6 @@ void TVarneListe::SupprimerColonnes()
   ViderGroupesColonnes(false);
 }
 
-int32_t TVarneListe::NumeroColonneAffichee(int32_t APosition) const
-{
-  const TAbstractInfoColonne* LColonne = FColonnesVisibles.ColonneParPosition(APosition);
-  return LColonne ? LColonne->Numero : -1;
-}
-
-int32_t TVarneListe::NumeroColonneOrdonnee(int32_t APosition) const
-{
-  const TAbstractInfoColonne* LColonne = FColonnesOrdonnees.ColonneParPosition(APosition);
-  return LColonne ? LColonne->Numero : -1;
-}
-
-int32_t TVarneListe::NumeroColonne(const std::string& ANom) const
-{
-  const TAbstractInfoColonne* LColonne = FColonnesOrdreCreation.ColonneParNom(ANom);
-  return LColonne ? LColonne->Numero : -1;
-}
-
-int32_t TVarneListe::RangColonne(const std::string& ANom) const
-{
-  const TAbstractInfoColonne* LColonne = FColonnesOrdonnees.ColonneParNom(ANom);
-  return LColonne ? FColonnesOrdonnees.IndexOf(LColonne) + 1 : -1;
-}
-
-int32_t TVarneListe::RangColonneAffichee(int32_t ANumero) const
-{
-  const TAbstractInfoColonne* LColonne = InfoColonne(ANumero);
-  return LColonne ? FColonnesVisibles.IndexOf(LColonne) + 1 : -1;
-}
-
-int32_t TVarneListe::RangColonneOrdonnee(int32_t ANumero) const
-{
-  const TAbstractInfoColonne* LColonne = InfoColonne(ANumero);
-  return LColonne ? FColonnesOrdonnees.IndexOf(LColonne) + 1 : -1;
-}
-
-std::string TVarneListe::NomColonne(int32_t ANumero) const
-{
-  const TAbstractInfoColonne* LColonne = InfoColonne(ANumero);
-  return LColonne ? LColonne->Nom : std::string();
-}
-
-std::string TVarneListe::NomColonneAffichee(int32_t APosition) const
-{
-  const TAbstractInfoColonne* LColonne = InfoColonneAffichee(APosition);
-  return LColonne ? LColonne->Nom : std::string();
-}
-
-bool TVarneListe::EstColonneVisible(int32_t ANumero) const { return FColonnesVisibles.ColonneParNumero(ANumero) != nullptr; }
-
-bool TVarneListe::EstColonneVisibleParNom(const std::string& ANom) const { return FColonnesVisibles.ColonneParNom(ANom) != nullptr; }
-
-void TVarneListe::TrierColonnesVisibles()
-{
-  std::vector<TAbstractInfoColonne*> LRetenues;
-  for (TAbstractInfoColonne* LColonne : FColonnesOrdonnees) {
-    if (FColonnesVisibles.Count() == 0)
-      break;
-    if (FColonnesVisibles.Extraire(LColonne) >= 0)
-      LRetenues.push_back(LColonne);
-  }
-  FColonnesVisibles.Vider();
-  for (TAbstractInfoColonne* LColonne : LRetenues)
-    if (LColonne->Autorisee)
-      FColonnesVisibles.Ajouter(LColonne);
-}
-
 void TVarneListe::SetColonneVisible(int32_t ANumero, bool AVisible)
 {
   if (TAbstractInfoColonne* LColonne = InfoColonne(ANumero)) {
@@ -403,12 +268,6 @@ void TVarneListe::DeplacerColonneParNom(const std::string& ANom, int32_t APositi
     DeplacerColonne(LNumero, APosition);
 }
 
-int32_t TVarneListe::LargeurColonne(int32_t ANumero) const
-{
-  const TAbstractInfoColonne* LColonne = InfoColonne(ANumero);
-  return LColonne ? LColonne->Largeur : GetColWidths(ANumero - 1);
-}
-
 void TVarneListe::SetLargeurColonne(int32_t ANumero, int32_t ALargeur)
 {
   TAbstractInfoColonne* LColonne = InfoColonne(ANumero);
@@ -418,12 +277,6 @@ void TVarneListe::SetLargeurColonne(int32_t ANumero, int32_t ALargeur)
   const int32_t c = FColonnesVisibles.IndexOf(LColonne);
   if (c >= 0 && c < FColCount)
     SetColWidths(c, ALargeur);
-}
-
-int32_t TVarneListe::LargeurColonneParNom(const std::string& ANom) const
-{
-  const TAbstractInfoColonne* LColonne = FColonnesOrdreCreation.ColonneParNom(ANom);
-  return LColonne ? LColonne->Largeur : GetColWidths(0);
 }
 
 void TVarneListe::SetLargeurColonneParNom(const std::string& ANom, int32_t ALargeur)
@@ -463,12 +316,6 @@ void TVarneListe::DefinirColonnes(std::span<const int32_t> ANumeros, std::span<c
   SetColCount(FColonnesVisibles.Count());
 }
 
-void TVarneListe::DefinirRangCreation(int32_t ANumero, int32_t APosition)
-{
-  if (APosition >= 1 && static_cast<int32_t>(FSequenceCreation.size()) >= APosition)
-    FSequenceCreation[static_cast<size_t>(APosition) - 1] = ANumero;
-}
-
 void TVarneListe::AppliquerColonnes()
 {
   SetColCount(FColonnesVisibles.Count());
@@ -486,33 +333,6 @@ void TVarneListe::AppliquerColonnes()
   if (LOuvert)
     FinMiseAJourGrille();
 }
-
-void TVarneListe::SynchroniserLargeurs()
-{
-  if (FInvalidationBloquee)
-    return;
-  for (int32_t i = 0; i < FColCount && i < FColonnesVisibles.Count(); ++i) {
-    TAbstractInfoColonne* LColonne = FColonnesVisibles[i];
-    const int32_t LLargeur = GetColWidths(i);
-    if (LColonne->Largeur == LLargeur)
-      continue;
-    LColonne->Largeur = LLargeur;
-    if (FPanneauGrille)
-      FPanneauGrille->TailleColonneChangee(LColonne->Numero);
-  }
-  if (FPanneauGrille)
-    FPanneauGrille->LargeursColonnesChangees();
-}
-
-int32_t TVarneListe::LargeurColonneCoche()
-{
-  if (!FPremiereColonneCoche || FColCount <= 0 || (FFixedCols <= 0 && LeftCol() != 0))
-    return 0;
-  const bool LLignes = FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine);
-  return GetColWidths(0) + (LLignes ? FListLineWidth : 0);
-}
-
-int32_t TVarneListe::LigneEnY(int32_t AY, const TListKltDrawInfo& AInfo) { return TGeometrieVarne(*this).LigneEnY(AY, AInfo); }
 
 // ---- A saved column configuration --------------------------------------------------------------
 

@@ -252,29 +252,6 @@ void TVarneListe::SauverColonnes(IPersistanceColonnes& APersistance, uint8_t AFl
     APersistance.EcrireNiveaux(FNombreNiveaux, FPanneauGrille ? FPanneauGrille->NiveauCourant() : 0);
 }
 
-std::vector<std::string> TVarneListe::FusionnerOrdreColonnes(const std::vector<std::string>& ACourants,
-                                                             const std::vector<std::string>& AStockes)
-{
-  std::vector<std::string> LFusion = ACourants;
-  int32_t p = -1;
-  for (const std::string& LNom : AStockes) {
-    const auto LTrouve = std::find(LFusion.begin(), LFusion.end(), LNom);
-    const bool LCourant = std::find(ACourants.begin(), ACourants.end(), LNom) != ACourants.end();
-    if (!LCourant) {
-      // A stored name met twice keeps its first place.
-      if (LTrouve != LFusion.end())
-        continue;
-      LFusion.insert(LFusion.begin() + (p + 1), LNom);
-      ++p;
-      continue;
-    }
-    const int32_t LIndex = static_cast<int32_t>(LTrouve - LFusion.begin());
-    if (LIndex > p)
-      p = LIndex;
-  }
-  return LFusion;
-}
-
 void TVarneListe::SauverColonnesAutomatique()
 {
   if (!FSourcePersistance)

@@ -61,30 +61,6 @@ std::string CelluleBoutonDebug(const TDrawControl* ABouton)
 
 // ---- The paint spy --------------------------------------------------------------------------------
 
-void TVarneListe::TerminerEspionCellule(const TMetaInfosCell& AMeta)
-{
-  const auto n = static_cast<int32_t>(FProcsPeinture.size());
-  const TListCoord LCellule = AMeta.FPositionCell;
-  // The panel's bottom rows carry numbers past the grid's rows: they cannot be shown as the worst.
-  if (n > FNombrePireCellule && LCellule.X >= 0 && LCellule.X < FColCount && LCellule.Y >= 0 && LCellule.Y < FRowCount) {
-    FNombrePireCellule = n;
-    FPireCellule = LCellule;
-  }
-  if (CanvasSansHandle())
-    return;
-  TCanvas& LCanvas = GetCanvas();
-  LCanvas.Brush().SetStyle(bsSolid);
-  LCanvas.Brush().SetColor(n <= 1 ? CouleurVerte() : n <= 3 ? CouleurOrange() : CouleurRouge());
-  LCanvas.FillRect(AMeta.FCellRect);
-  const std::string LTexte = Format(" %d ", {n});
-  LCanvas.Font().SetColor(clWhite);
-  LCanvas.Brush().SetStyle(bsClear);
-  const int32_t LLargeur = LCanvas.TextWidth(LTexte);
-  const int32_t LHauteur = LCanvas.TextHeight(LTexte);
-  LCanvas.TextOut(AMeta.FCellRect.Right - LLargeur, AMeta.FCellRect.Top + (AMeta.FCellRect.Height() - LHauteur) / 2, LTexte);
-  LCanvas.Brush().SetStyle(bsSolid);
-}
-
 std::vector<std::string> TVarneListe::CollecterProcPeinture(const TListCoord& ACellule)
 {
   FProcsPeinture.clear();

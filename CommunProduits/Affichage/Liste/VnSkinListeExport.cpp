@@ -35,15 +35,6 @@ private:
 
 // ---- Fields and lines ----------------------------------------------------------------------------
 
-std::vector<std::string> TVarneListe::NomsColonnes() const
-{
-  std::vector<std::string> r;
-  for (int32_t i = 0; i < FColonnesVisibles.Count(); ++i)
-    if (TAbstractInfoColonne* LColonne = ColonneAffichee(i))
-      r.push_back(LColonne->Nom);
-  return r;
-}
-
 // ---- Texts of cells ------------------------------------------------------------------------------
 
 std::string TVarneListe::TexteExportInfosCell(const TypeInfosCell& AInfo)

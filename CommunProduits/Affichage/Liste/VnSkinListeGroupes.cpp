@@ -9,27 +9,6 @@
 #include "CommunProduits/Xi/XiIndex.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-TGroupeColonne* TVarneListe::GroupeParId(int32_t AID, int32_t ARow)
-{
-  for (TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.ID == AID && LGroupe.Row == ARow)
-      return &LGroupe;
-  return nullptr;
-}
-
-namespace
-{
-TGroupeColonne NouveauGroupe(int32_t AID, int32_t ARow, const std::string& ATitre, int32_t AIndex)
-{
-  TGroupeColonne LGroupe;
-  LGroupe.ID = AID;
-  LGroupe.Row = ARow;
-  LGroupe.Titre = ATitre;
-  LGroupe.Index = AIndex;
-  return LGroupe;
-}
-}  // namespace
-
 int32_t TVarneListe::DeclarerGroupeColonnes(const std::string& ANomColonne, int32_t AID, int32_t ARow, const std::string& ATitre)
 {
   if (TGroupeColonne* LGroupe = GroupeParId(AID, ARow)) {
@@ -45,49 +24,6 @@ int32_t TVarneListe::DeclarerGroupeColonnes(const std::string& ANomColonne, int3
   AppliquerColonnes();
   return LIndex;
 }
-
-void TVarneListe::DefinirTitreGroupe(int32_t AID, const std::string& ATitre, int32_t ARow)
-{
-  if (TGroupeColonne* LGroupe = GroupeParId(AID, ARow)) {
-    LGroupe->Titre = ATitre;
-    return;
-  }
-  FGroupesColonnes.push_back(NouveauGroupe(AID, ARow, ATitre, static_cast<int32_t>(FGroupesColonnes.size())));
-}
-
-bool TVarneListe::TrouverGroupe(int32_t AID, TGroupeColonne& AGroupe, int32_t ARow) const
-{
-  for (const TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.ID == AID && LGroupe.Row == ARow) {
-      AGroupe = LGroupe;
-      return true;
-    }
-  return false;
-}
-
-bool TVarneListe::TrouverGroupeDeColonne(const std::string& ANomColonne, TGroupeColonne& AGroupe, int32_t ARow) const
-{
-  for (const TGroupeColonne& LGroupe : FGroupesColonnes)
-    if (LGroupe.Row == ARow && LGroupe.NomsColonnes.Contient(ANomColonne)) {
-      AGroupe = LGroupe;
-      return true;
-    }
-  return false;
-}
-
-void TVarneListe::MettreAJourGroupe(const TGroupeColonne& AGroupe)
-{
-  if (AGroupe.Index >= 0 && AGroupe.Index < static_cast<int32_t>(FGroupesColonnes.size()))
-    FGroupesColonnes[static_cast<size_t>(AGroupe.Index)] = AGroupe;
-}
-
-void TVarneListe::ViderGroupesColonnes(bool AConserver)
-{
-  if (!AConserver)
-    FGroupesColonnes.clear();
-}
-
-int32_t TVarneListe::LigneTitres() const { return FFixedRows - 1 - (FKltOptions.Contient(AvecCreation) ? 1 : 0); }
 
 int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t AColonne, TRect& ARect, int32_t ARow, bool AFusionVerticale,
                                        bool AVisibleSeulement, TAbstractInfoColonne* AColonneInfo)
@@ -207,109 +143,6 @@ int32_t TVarneListe::CalculerRectTitre(const std::string& ANomColonne, int32_t A
 
 // ---- Grouping rows: geometry of the arrow and the buttons ------------------------------------------
 
-namespace
-{
-// Lengths at 96 DPI around the arrow and the buttons of a grouping row.
-constexpr int32_t MargeCumul = 4;
-constexpr int32_t EspacementBoutonsCumul = 3;
-constexpr int32_t EcartApresBoutonsCumul = 2;
-constexpr char32_t GlyphePlus = 0xF067;
-}  // namespace
-
-int32_t TVarneListe::IndentationCumul(const TypeInfoCumul& ACumul, bool AAvecMarge)
-{
-  const int32_t r = AAvecMarge ? ValeurAuDPIZoomee(MargeCumul) : 0;
-  const int32_t w = FTailleCaractere.cx;
-  const int32_t LLigne = FListLineWidth;
-  // A column counts when the current layout draws it: fixed, or scrolled into view.
-  auto LargeurColonneDessinee = [&](int32_t i) {
-    if (i >= FFixedCols && (i < LeftCol() || (FStructPaint.FNBColsVisible > 0 && !EstColonneVisible(FStructPaint.FDrawInfo, i))))
-      return 0;
-    const int32_t l = GetColWidths(i);
-    return l > 0 ? l + LLigne : 0;
-  };
-  if (ACumul.CustomColIndex < 0) {
-    switch (ACumul.DessinCumul) {
-      case dcLigne:
-      case dcLigneCustom:
-      case dcTitre: return AAvecMarge ? r + 2 * w * std::max(ACumul.FLevel - 1, 0) : 0;
-      case dcCellule:
-      case dcCustom: {
-        int32_t LResultat = r;
-        for (int32_t i = 0; i + 1 < ACumul.FLevel && i < FColCount; ++i)
-          LResultat += LargeurColonneDessinee(i);
-        return LResultat;
-      }
-    }
-    return r;
-  }
-  int32_t LResultat = AAvecMarge ? r + 2 * w * std::max(ACumul.FLevel - ACumul.CustomIndentNegatif - 1, 0) : 0;
-  for (int32_t i = 0; i < ACumul.CustomColIndex && i < FColCount; ++i)
-    LResultat += LargeurColonneDessinee(i);
-  return LResultat;
-}
-
-int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul)
-{
-  const int32_t LIndentation = IndentationCumul(ACumul, true);
-  if (ACumul.DessinCumul == dcTitre)
-    return LIndentation;
-  return LIndentation + TailleFlecheCumul(false) + ValeurAuDPIZoomee(MargeCumul);
-}
-
-int32_t TVarneListe::DecalageTexteCumul(const TypeInfoCumul& ACumul, const TRect& ARect) { return ARect.Left + DecalageTexteCumul(ACumul); }
-
-int32_t TVarneListe::TailleFlecheCumul(bool APetite)
-{
-  const int32_t LTaille = 2 * FTailleCaractere.cy / 3;
-  return APetite ? LTaille - 1 : LTaille;
-}
-
-bool TVarneListe::EstSurFlecheCumul(const TypeInfoCumul& ACumul, int32_t AX)
-{
-  return IndentationCumul(ACumul, true) <= AX && AX <= DecalageTexteCumul(ACumul);
-}
-
-int32_t TVarneListe::TailleBoutonCumul() { return TailleStandardDrawControl(2); }
-
-int32_t TVarneListe::GaucheBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre)
-{
-  int32_t LGauche = DecalageTexteCumul(ACumul);
-  const int32_t LPas = TailleBoutonCumul() + ValeurAuDPIZoomee(EspacementBoutonsCumul);
-  for (TypeBoutonCumul LBouton : ACumul.BoutonsCumul) {
-    if (LBouton == AGenre)
-      break;
-    LGauche += LPas;
-  }
-  return LGauche;
-}
-
-int32_t TVarneListe::DroiteBoutonCumul(const TypeInfoCumul& ACumul, TypeBoutonCumul AGenre)
-{
-  return GaucheBoutonCumul(ACumul, AGenre) + TailleBoutonCumul();
-}
-
-int32_t TVarneListe::FinBoutonsCumul(const TypeInfoCumul& ACumul)
-{
-  if (ACumul.BoutonsCumul.empty())
-    return DecalageTexteCumul(ACumul);
-  const int32_t n = static_cast<int32_t>(ACumul.BoutonsCumul.size());
-  return DecalageTexteCumul(ACumul) + (n - 1) * (TailleBoutonCumul() + ValeurAuDPIZoomee(EspacementBoutonsCumul)) + TailleBoutonCumul();
-}
-
-int32_t TVarneListe::BoutonCumulEn(const TypeInfoCumul& ACumul, int32_t AX, TypeBoutonCumul& AGenre)
-{
-  const int32_t LTaille = TailleBoutonCumul();
-  const int32_t LPas = LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
-  int32_t LGauche = DecalageTexteCumul(ACumul);
-  for (size_t i = 0; i < ACumul.BoutonsCumul.size(); ++i, LGauche += LPas)
-    if (LGauche <= AX && AX <= LGauche + LTaille) {
-      AGenre = ACumul.BoutonsCumul[i];
-      return static_cast<int32_t>(i);
-    }
-  return -1;
-}
-
 // ---- Grouping rows: drawing ---------------------------------------------------------------------
 
 TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, const TRect& ARect, const TypeInfoCumul& ACumul,
@@ -377,57 +210,6 @@ TRect TVarneListe::DessinerFlecheCumul(TCanvas& ACanvas, uint32_t AArticle, cons
   }
   (void)DessinerFleche(ACanvas, LGauche, LTop, LTaille, LDeploye ? 4 : 1, LStylo, LBrosse);
   return LResultat;
-}
-
-TRect TVarneListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat)
-{
-  const int32_t LTaille = TailleBoutonCumul();
-  TRect LResultat = Rect(ARect.Left + DecalageTexteCumul(ACumul), ARect.Top, ARect.Left + DecalageTexteCumul(ACumul), ARect.Bottom);
-  if (ACumul.BoutonsCumul.empty())
-    return LResultat;
-  const int32_t LTop = ARect.Top + (ARect.Height() - LTaille) / 2;
-  // Placed by position, as BoutonCumulEn finds them: two buttons of one kind do not overlap.
-  int32_t LGauche = LResultat.Left;
-  for (TypeBoutonCumul LGenre : ACumul.BoutonsCumul) {
-    DessinerBoutonCumul(GetCanvas(), Rect(LGauche, LTop, LGauche + LTaille, LTop + LTaille), ACumul, AEtat, LGenre, false);
-    LGauche += LTaille + ValeurAuDPIZoomee(EspacementBoutonsCumul);
-  }
-  LResultat.Right = ARect.Left + FinBoutonsCumul(ACumul) + ValeurAuDPIZoomee(EcartApresBoutonsCumul);
-  return LResultat;
-}
-
-void TVarneListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& ACumul, TListKltDrawState AEtat,
-                                      TypeBoutonCumul AGenre, bool AChaud)
-{
-  (void)ACumul;
-  if (CanvasSansHandle())
-    return;
-  // bcPlus is the only kind of button.
-  (void)AGenre;
-  const char32_t LCode = GlyphePlus;
-  TFont& LPolice = ACanvas.Font();
-  const TColor LCouleur = LPolice.GetColor();
-  const int LTaillePolice = LPolice.GetSize();
-  const TFontStyles LStyle = LPolice.GetStyle();
-  LPolice.SetName("Glyvo-Font");
-  LPolice.SetHeight(ARect.Width());
-  LPolice.SetStyle({});
-  LPolice.SetColor(AChaud ? Palette()[17] : Palette()[13]);
-  std::string LTexte;
-  AjouterCaractereUtf8(LTexte, LCode);
-  TRect R = ARect;
-  ACanvas.Brush().SetStyle(bsClear);
-  ACanvas.DrawText(LTexte, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  // Highlighted: drawn again one pixel aside, so that it reads bolder.
-  if (AChaud || AEtat.Contient(gdSelected)) {
-    TRect R2 = ARect;
-    R2.Offset(1, 0);
-    ACanvas.DrawText(LTexte, R2, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-  }
-  LPolice.SetName("Arial");
-  LPolice.SetColor(LCouleur);
-  LPolice.SetSize(LTaillePolice);
-  LPolice.SetStyle(LStyle);
 }
 
 // ---- Grouping rows: expansion -----------------------------------------------------------------------

@@ -246,38 +246,3 @@ int32_t TVarneListe::HauteurTexte(int32_t ALargeur, const std::string& ATexte, T
   const TRect LRect = CalculerRectTexte(GetCanvas(), 0, 0, ALargeur - 2 * MargeTexte(), ATexte, atGauche, AStyle, {});
   return std::max(FDefaultRowHeight, HauteurAvecMarges(LRect.Height()));
 }
-
-namespace
-{
-std::string AttributsHint(TFontStyles AStyle, const TColorsArray& ACouleurs, int32_t ATaille)
-{
-  std::string LStyle;
-  if (!AStyle.EstVide())
-    LStyle = StyleCSSPolice(AStyle);
-  LStyle += StyleCSSCouleurs(ACouleurs);
-  return "style=\"" + LStyle + " font-size: " + std::to_string(ATaille) + "pt;\" overrideftsize";
-}
-}  // namespace
-
-std::string TVarneListe::TexteEnHTMLHint(const std::string& ATexte, const TColorsArray& ACouleurs, TFontStyles AStyle)
-{
-  const std::u32string LCodes = Utf8VersUtf32(ATexte);
-  if (std::all_of(LCodes.begin(), LCodes.end(), [](char32_t c) { return c <= 0x20; }))
-    return {};
-  const std::string LAttributs = AttributsHint(AStyle, ACouleurs, GetCanvas().Font().GetSize());
-  if (EstTexteHTML(ATexte)) {
-    int LLargeur = 0;
-    const std::string LContenu = ExtraireTexteHTML(ATexte, LLargeur, 0);
-    return FormaterTexteHTML("<div " + LAttributs + ">" + LContenu + "</div>", LLargeur);
-  }
-  return FormaterTexteHTML("<div " + LAttributs + ">" + TexteVersHTML(ATexte) + "</div>", 0);
-}
-
-std::string TVarneListe::HTMLEnHTMLHint(const std::string& AHTML, const TColorsArray& ACouleurs, TFontStyles AStyle, int32_t AParametre)
-{
-  const std::u32string LCodes = Utf8VersUtf32(AHTML);
-  if (std::all_of(LCodes.begin(), LCodes.end(), [](char32_t c) { return c <= 0x20; }))
-    return {};
-  const std::string LAttributs = AttributsHint(AStyle, ACouleurs, GetCanvas().Font().GetSize());
-  return FormaterTexteHTML("<div " + LAttributs + ">" + AHTML + "</div>", AParametre);
-}

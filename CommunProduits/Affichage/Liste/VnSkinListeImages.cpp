@@ -15,14 +15,6 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "Plateforme/Systeme/Unicode.h"
 
-namespace
-{
-int AlignH(TAlignment A) { return A == taLeftJustify ? 0 : A == taRightJustify ? 1 : 2; }
-int AlignV(TVerticalAlignment A) { return A == taAlignTop ? 0 : A == taAlignBottom ? 1 : 2; }
-
-bool FormeLibre(TypeCharShape AForme) { return AForme == csRect || AForme == csRoundRect; }
-}  // namespace
-
 // ---- The picture-and-text engine ---------------------------------------------------------------
 
 TVarneListe::TRectsImageTexte TVarneListe::DessinerImageEtTexte(const TRect& ARect, const TVnPngImage* APng, const TypeInfoChar* AGlyphe,
@@ -204,26 +196,6 @@ TVarneListe::TRectsImageTexte TVarneListe::DrawPicEditableCumul(const TRect& ARe
 
 // ---- Glyphs and shapes --------------------------------------------------------------------------
 
-TypeInfoChar TVarneListe::GlypheAdapteAuFond(const TypeInfoChar& AGlyphe, TColor AFond) const
-{
-  TypeInfoChar LGlyphe = AGlyphe;
-  // A dark ground gets a white outline and a white disc under the glyph; a near-white glyph a
-  // grey outline, or it would vanish on a white cell.
-  if (CouleurTexteContrastee(AFond) == clWhite) {
-    LGlyphe.DetourageColor = 0xFFFFFF;
-    LGlyphe.DetourageForce = true;
-    LGlyphe.AvecRondBlancDessous = true;
-  }
-  if (LGlyphe.FontColor != clNone) {
-    const TypeTSL LTsl = CouleurVersTSL(LGlyphe.FontColor);
-    if (LTsl.Luminance > 220 && LTsl.Saturation < 40 && CouleurTexteContrastee(LGlyphe.FontColor) == clBlack) {
-      LGlyphe.DetourageColor = Palette()[20];
-      LGlyphe.DetourageForce = true;
-    }
-  }
-  return LGlyphe;
-}
-
 TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGlyphe, TListKltDrawState AEtat, TAlignment AAlign,
                                      TVerticalAlignment AAlignV, TColor ACouleurFond)
 {
@@ -255,50 +227,6 @@ TRect TVarneListe::DrawGlyvoFontType(const TRect& ARect, const TypeInfoChar& AGl
   }
   AjouterZoneHintGlyvo(AGlyphe, LRes);
   return LRes;
-}
-
-TRect TVarneListe::DrawShapeGlyvoFont(const TRect& ARect, const TypeInfoChar& AGlyphe, const TShapeInfos& AForme, TListKltDrawState AEtat,
-                                      TAlignment AAlign, TVerticalAlignment AAlignV)
-{
-  VN_ESPION_PEINTURE("DrawShapeGlyvoFont");
-  if (CanvasSansHandle())
-    return Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
-  const int32_t un = ValeurAuDPIZoomee(1);
-  const int32_t h = (FDefaultRowHeight > 0 ? FDefaultRowHeight : ARect.Height()) - 2 * un;
-  const int32_t n = std::max<int32_t>(1, static_cast<int32_t>(Utf8VersUtf32(AGlyphe.FGlyvoString).size()));
-  TRect LBoite = AlignerRectDansRect(h * n, h, ARect, AlignH(AAlign), AlignV(AAlignV));
-  const int32_t d = MargeTexte() - un;
-  if (AAlign == taLeftJustify)
-    LBoite.Offset(d, 0);
-  else if (AAlign == taRightJustify)
-    LBoite.Offset(-d, 0);
-  DessinerFormeInfoChar(GetCanvas(), AForme.FShape, LBoite, AGlyphe, AForme.Colors, AForme.FPerimetre, false, true);
-  AjouterZoneHintGlyvo(AGlyphe, LBoite);
-  AjouterZoneHintForme(AForme, LBoite);
-  return LBoite;
-}
-
-TRect TVarneListe::DrawShapeText(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TypeCharShape AForme,
-                                 const TCtrlColors& ACouleurs, TypePerimetre APerimetre, TAlignment AAlign, TVerticalAlignment AAlignV)
-{
-  VN_ESPION_PEINTURE("DrawShapeText");
-  if (CanvasSansHandle())
-    return Rect(ARect.Left, ARect.Top, ARect.Left, ARect.Bottom);
-  TCanvas& LCanvas = GetCanvas();
-  const int32_t un = ValeurAuDPIZoomee(1);
-  const int32_t h = (FDefaultRowHeight > 0 ? FDefaultRowHeight : ARect.Height()) - 2 * un;
-  int32_t w = h;
-  if (FormeLibre(AForme) && Utf8VersUtf32(ATexte).size() > 1)
-    w = DessinerForme(LCanvas, AForme, Rect(0, 0, h, h), ACouleurs, ATexte, APerimetre, true, true).RectForme.Width();
-  TRect LBoite = AlignerRectDansRect(w, h, ARect, AlignH(AAlign), AlignV(AAlignV));
-  const int32_t d = MargeTexte() - un;
-  if (AAlign == taLeftJustify)
-    LBoite.Offset(d, 0);
-  else if (AAlign == taRightJustify)
-    LBoite.Offset(-d, 0);
-  if (LBoite.Left < ARect.Left)
-    LBoite.Offset(ARect.Left - LBoite.Left, 0);
-  return DessinerForme(LCanvas, AForme, LBoite, ACouleurs, ATexte, APerimetre, false, true).RectForme;
 }
 
 // ---- Check boxes --------------------------------------------------------------------------------

@@ -21,8 +21,6 @@
 #include "CommunProduits/Parametres/OptionsLibrairies.h"
 #include "CommunProduits/Fondation/OutilsAdresseMail.h"
 
-VN_RESOURCESTRING(VnSkinListe_RS_ErrorLong, "Erreur");
-VN_RESOURCESTRING(VnSkinListe_RS_ErrorShort, "X");
 
 namespace
 {
@@ -212,15 +210,6 @@ void TVarneListe::DessinerBandesTitres(const TListKltDrawInfo& AAxes)
   DessinerFlechesCurseursTri();
 }
 
-void TVarneListe::DessinerBandeTitre(int32_t AGauche, int32_t ADroite, int32_t AY)
-{
-  TCanvas& LCanvas = GetCanvas();
-  LCanvas.Pen().SetColor(CouleurTraitsTitre());
-  LCanvas.Pen().SetWidth(1);
-  LCanvas.MoveTo(AGauche, AY);
-  LCanvas.LineTo(ADroite, AY);
-}
-
 void TVarneListe::DessinerLigneCreation(const TRect& ARect)
 {
   if ((FLibelleCreationLong.empty() && FLibelleCreationCourt.empty()) || ARect.Height() <= 0)
@@ -249,26 +238,6 @@ void TVarneListe::DessinerLigneCreation(const TRect& ARect)
 }
 
 // ---- Border instructions and zone fill ---------------------------------------------------------
-
-void TVarneListe::CalculerConsignesBordures()
-{
-  const int32_t n = FColonnesVisibles.Count();
-  FStructPaint.FTabConsignes.assign(static_cast<size_t>(std::max(0, n)), TypeCellBorders::Tout());
-  for (int32_t c = 0; c < n; ++c) {
-    TAbstractInfoColonne* LColonne = ColonneAffichee(c);
-    TypeCellBorders LBords = LColonne ? LColonne->Borders : TypeCellBorders::Tout();
-    const bool LLignesVerticales = FOptions.Contient(c < FFixedCols ? goFixedVertLine : goVertLine);
-    if (LLignesVerticales && !(LBords.Contient(cbLeft) && LBords.Contient(cbRight))) {
-      TAbstractInfoColonne* LPrecedente = c > 0 ? ColonneAffichee(c - 1) : nullptr;
-      TAbstractInfoColonne* LSuivante = c + 1 < n ? ColonneAffichee(c + 1) : nullptr;
-      if (!LBords.Contient(cbLeft) || (LPrecedente && !LPrecedente->Borders.Contient(cbRight)))
-        LBords.Exclure(cbLeft);
-      if (LSuivante && (!LBords.Contient(cbRight) || !LSuivante->Borders.Contient(cbLeft)))
-        LBords.Exclure(cbRight);
-    }
-    FStructPaint.FTabConsignes[static_cast<size_t>(c)] = LBords;
-  }
-}
 
 void TVarneListe::RemplirStructurePaint(const TListKltDrawInfo& AAxes)
 {
@@ -432,48 +401,6 @@ void TVarneListe::RemplirLigneZone(int32_t APremiereLigne, int32_t ADerniereLign
   }
 }
 
-void TVarneListe::FusionnerTraits(int32_t APremiereLigne, int32_t ADerniereLigne, int32_t APremiereColonne, int32_t ADerniereColonne,
-                                  bool ADonnees)
-{
-  if (APremiereLigne < 0 || APremiereColonne < 0)
-    return;
-  auto& M = FStructPaint.FMatricesInfosCells;
-  const TListKltDrawInfo& A = FStructPaint.FDrawInfo;
-  const auto Cellule = [&](int32_t p, int32_t q) -> TMetaInfosCell* {
-    if (p < 0 || p >= static_cast<int32_t>(M.size()) || q < 0 || q >= static_cast<int32_t>(M[static_cast<size_t>(p)].FCellules.size()))
-      return nullptr;
-    TMetaInfosCell* LCellule = M[static_cast<size_t>(p)].FCellules[static_cast<size_t>(q)].get();
-    return LCellule && LCellule->FInitialized ? LCellule : nullptr;
-  };
-  for (int32_t p = APremiereLigne; p <= ADerniereLigne; ++p)
-    for (int32_t q = APremiereColonne; q <= ADerniereColonne; ++q) {
-      TMetaInfosCell* LCellule = Cellule(p, q);
-      if (!LCellule)
-        continue;
-      const TypeCellBorders& B = LCellule->FInfosCell.Borders;
-      TMetaInfosCell* LDroite = Cellule(p, LCellule->FPropagateToJ + 1);
-      TMetaInfosCell* LDessous = Cellule(p + 1, q);
-      bool LChange = false;
-      if (LDroite && (!B.Contient(cbRight) || !LDroite->FInfosCell.Borders.Contient(cbLeft))) {
-        LCellule->FCellRect.Right += A.EffectiveHorzLineWidth;
-        LCellule->FWidthVert = 0;
-        LChange = true;
-      }
-      if (LDessous && (!B.Contient(cbBottom) || !LDessous->FInfosCell.Borders.Contient(cbTop))) {
-        LCellule->FCellRect.Bottom += A.EffectiveVertLineWidth;
-        LCellule->FWidthHorz = 0;
-        LChange = true;
-      }
-      if (ADonnees && LCellule->FState.Contient(gdSelected)) {
-        LCellule->FFontColor = CouleurTexteSelection();
-        LCellule->FBrushColor = FCouleurs.SelectionCourante();
-      }
-      if (LChange)
-        LCellule->FInfosCell.DefaultsProps(LCellule->FCellRect, LCellule->FInfosCell.FCellPos);
-      q = std::max(q, LCellule->FPropagateToJ);
-    }
-}
-
 // ---- Drawing the matrix -------------------------------------------------------------------------
 
 void TVarneListe::DessinerStructure(const TListKltDrawInfo& AAxes)
@@ -535,17 +462,6 @@ void TVarneListe::DessinerMetaAvecTraits(const TListKltDrawInfo& AAxes, TMetaInf
   LCanvas.FillRect(AMeta.FCellRect);
   LCanvas.Font().SetColor(AMeta.FFontColor);
   DessinerCelluleMeta(AAxes, AMeta);
-}
-
-void TVarneListe::PosterControlesDessin(TypeDrawCtrlKind AGenre, int32_t AListe)
-{
-  // Until the cell controls tell their own placement kind, a list's controls are of its kind.
-  (void)AGenre;
-  if (CanvasSansHandle())
-    return;
-  for (TDrawControl* LControle : FDrawControls.at(static_cast<size_t>(AListe)))
-    if (LControle && LControle->GetVisible())
-      LControle->DessinerAOrigine(TPoint{0, 0}, false);
 }
 
 // ---- One cell -----------------------------------------------------------------------------------
@@ -718,16 +634,6 @@ void TVarneListe::DessinerCelluleNormale(TMetaInfosCell& AMeta, TListKltDrawStat
   }
 }
 
-void TVarneListe::DessinerCelluleTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect,
-                                              TListKltDrawState AEtat)
-{
-  try {
-    AColonne->DessinerCelluleTitre(ACol, ARow, ARect, AEtat);
-  } catch (const std::exception& E) {
-    DessinerCelluleErreur(ARect, E.what());
-  }
-}
-
 void TVarneListe::DessinerTitreColonne(TAbstractInfoColonne* AColonne, int32_t ACol, int32_t ARow, TRect& ARect, TListKltDrawState AEtat)
 {
   (void)AEtat;
@@ -816,26 +722,6 @@ void TVarneListe::DessinerTitre(const TRect& ARect, TAbstractInfoColonne* AColon
       g = A.Right <= ARect.Left ? B.Right : A.Right;
     LBouton->SetPosition(TPoint{std::min(R.Right, g + m), LBouton->GetPosition().Y});
   }
-}
-
-void TVarneListe::DessinerCelluleErreur(const TRect& ARect, const std::string& AMessage)
-{
-  (void)AMessage;
-  TCanvas& LCanvas = GetCanvas();
-  if (CanvasSansHandle())
-    return;
-  TGraphicsGDIPlus LGraphics(LCanvas);
-  TCheminF LChemin;
-  LChemin.Rectangle(TRectF{static_cast<double>(ARect.Left), static_cast<double>(ARect.Top), static_cast<double>(ARect.Width()),
-                           static_cast<double>(ARect.Height())});
-  LGraphics.RemplirHachure(LChemin, 5, CouleurARGB(CouleurRouge()), CouleurARGB(FCouleurFond, 150));
-  LGraphics.Tracer(LChemin, CouleurARGB(CouleurRouge()), 1);
-  const std::string LLong = " " + VnSkinListe_RS_ErrorLong.Texte() + " ";
-  const std::string LTexte =
-    ARect.Width() < LCanvas.TextWidth(VnSkinListe_RS_ErrorLong.Texte()) ? " " + VnSkinListe_RS_ErrorShort.Texte() + " " : LLong;
-  LCanvas.Font().SetColor(CouleurRouge());
-  LCanvas.Brush().SetStyle(bsClear);
-  DessinerTexteCentreVerticalement(LCanvas, ARect, LTexte, atCentre, {odtUneLigne, odtSansEllipse}, clNone);
 }
 
 void TVarneListe::DessinerInfosCellule(TypeInfosCell& AInfo, TListKltDrawState AEtat, bool AFondCumul)
@@ -1033,38 +919,6 @@ void TVarneListe::DessinerCelluleCumul(const TRect& ARect, const TypeInfoCumul& 
   else
     DrawStdCell(ARect, ACumul.Texte, AEtat, taLeftJustify, GetCanvas().Font().GetStyle(),
                 ACumul.AvecCouleurs ? CouleurTexteCumul(AEtat, ACumul.FLevel, FNombreNiveaux) : clNone, bsClear);
-}
-
-TRect TVarneListe::RectTexteCumul(TAbstractInfoColonne* AColonne, const TRect& ARect, const TypeInfoCumul& ACumul)
-{
-  (void)AColonne;
-  TRect R = ARect;
-  if (ACumul.CustomLastLevelOrRepetitionIndent > 0)
-    R.Left += ACumul.CustomLastLevelOrRepetitionIndent * ValeurAuDPIZoomee(16) + MargeTexte();
-  else {
-    TypeInfoCumul LNiveau1;
-    LNiveau1.CreateLevel(false, 1, std::max(2, ACumul.FLevelMax), dcCellule);
-    R.Left = DecalageTexteCumul(LNiveau1, ARect);
-  }
-  return R;
-}
-
-TVarneListe::TMetaInfosCell* TVarneListe::MetaInfosCellule(const TListCoord& ACellule)
-{
-  const int32_t p = PositionLignePeinte(ACellule.Y);
-  if (p < 0 || p >= static_cast<int32_t>(FStructPaint.FMatricesInfosCells.size()))
-    return nullptr;
-  auto& LCellules = FStructPaint.FMatricesInfosCells[static_cast<size_t>(p)].FCellules;
-  for (int32_t q = PositionColonnePeinte(ACellule.X); q >= 0; --q) {
-    if (q >= static_cast<int32_t>(LCellules.size()))
-      return nullptr;
-    TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
-    if (LMeta && LMeta->FInitialized && LMeta->FPositionCell.X <= ACellule.X && LMeta->FRightCol >= ACellule.X)
-      return LMeta;
-    if (LMeta && LMeta->FInitialized && LMeta->FPositionCell.X == ACellule.X)
-      return LMeta;
-  }
-  return nullptr;
 }
 
 std::string TVarneListe::NomCellule(const TListCoord& ACellule) const

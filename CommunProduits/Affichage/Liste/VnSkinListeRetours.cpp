@@ -65,48 +65,6 @@ void DessinerEtiquetteGDIPlus(TCanvas& ACanvas, const TPoint& APoint, const std:
 
 // ---- Draw controls under the pointer -------------------------------------------------------------
 
-TypeDrawCtrlKind TVarneListe::GenreDrawControl(TDrawControl* AControle) const
-{
-  for (const auto& [LControle, LGenre] : FGenresControles)
-    if (LControle == AControle)
-      return LGenre;
-  for (int32_t l = 0; l < 3; ++l) {
-    const auto& LListe = FDrawControls[static_cast<size_t>(l)];
-    if (std::find(LListe.begin(), LListe.end(), AControle) != LListe.end())
-      return l == 1 ? dckFixedRightCells : l == 2 ? dckFixedBottomCells : dckInnerCells;
-  }
-  return dckInnerCells;
-}
-
-void TVarneListe::DefinirGenreDrawControl(TDrawControl* AControle, TypeDrawCtrlKind AGenre)
-{
-  // Controls freed since take no room: only the grid's own are kept.
-  std::erase_if(FGenresControles, [&](const auto& e) {
-    return e.first == AControle || std::none_of(FDrawControls.begin(), FDrawControls.end(), [&](const auto& l) {
-             return std::find(l.begin(), l.end(), e.first) != l.end();
-           });
-  });
-  FGenresControles.emplace_back(AControle, AGenre);
-}
-
-TDrawControl* TVarneListe::ControleAuPoint(int32_t AX, int32_t AY, TypeCadran ACadran, int32_t AModeSurimpression, bool AForcer)
-{
-  TEnsemble<TypeDrawCtrlKind> LGenres;
-  const std::vector<TDrawControl*>* LListe = DrawControlsDuCadran(ACadran, AModeSurimpression, LGenres);
-  if (!LListe)
-    return nullptr;
-  // Mode 2 looks for the overlay controls alone.
-  if (AModeSurimpression == 2) {
-    LGenres.Exclure(dckInnerCells);
-    LGenres.Exclure(dckFixedBottomCells);
-    LGenres.Exclure(dckFixedRightCells);
-  }
-  for (TDrawControl* c : *LListe)
-    if (c && LGenres.Contient(GenreDrawControl(c)) && c->GetVisible() && (AForcer || c->GetEnabled()) && c->Contient(TPoint{AX, AY}))
-      return c;
-  return nullptr;
-}
-
 void TVarneListe::SurvolControlesOverlay(const TPoint& APoint)
 {
   const TRect LClient = GetClientRect();
@@ -116,17 +74,6 @@ void TVarneListe::SurvolControlesOverlay(const TPoint& APoint)
         continue;
       c->SetSurvol(c->Contient(APoint), FTailleCaractere);
     }
-}
-
-TypeCadran TVarneListe::CadranAuPoint(int32_t AX, int32_t AY)
-{
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  if (AY >= LAxes.ListBoundaryY)
-    return cBottom;
-  if (AX >= LAxes.ListBoundaryX)
-    return cRight;
-  return cCentral;
 }
 
 // ---- Drawings over the shown image -------------------------------------------------------------

@@ -9,60 +9,7 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListe.h"
 #include "CommunProduits/Xi/XiIndex.h"
 
-int32_t TVarneListe::TSelectCellByRowComparer::Compare(const TListCoord& ALeft, const TListCoord& ARight)
-{
-  if (ALeft.Y != ARight.Y)
-    return ALeft.Y < ARight.Y ? -1 : 1;
-  if (ALeft.X != ARight.X)
-    return ALeft.X < ARight.X ? -1 : 1;
-  return 0;
-}
-
-void TVarneListe::NotifierSelectionPanneau()
-{
-  if (FPanneauGrille)
-    FPanneauGrille->NotifierSelection();
-  else
-    Invalidate();
-}
-
-bool TVarneListe::LigneSelectionnable(uint32_t ALigne)
-{
-  // A row number beyond the grid would overflow the grid row.
-  if (ALigne == 0 || ALigne > static_cast<uint32_t>(std::max(0, FRowCount)))
-    return false;
-  return EstSelectionnableRequete(TListCoord::Create(0, static_cast<int32_t>(ALigne) + FFixedRows - 1), false);
-}
-
 // ---- Row selection -------------------------------------------------------------------------------
-
-uint32_t TVarneListe::LigneSelectionnee(int32_t ARang) const { return TGrilleSelection::LigneSelectionnee(FSelection, ARang); }
-
-bool TVarneListe::SelectionnerLigne(uint32_t ALigne)
-{
-  if (!LigneSelectionnable(ALigne))
-    return false;
-  const bool LAjoutee = FSelection.Inclure(ALigne);
-  if (LAjoutee && FInterfaceurListe && FInterfaceurListe->AvecReferencesLignes())
-    FInterfaceurListe->AjouterLigneMemorisee(ALigne);
-  DefinirCourante(FCurrent.X, static_cast<int32_t>(ALigne) + FFixedRows - 1);
-  return LAjoutee;
-}
-
-bool TVarneListe::DeselectionnerLigne(uint32_t ALigne)
-{
-  const bool LRetiree = FSelection.Exclure(ALigne);
-  if (LRetiree && FInterfaceurListe && FInterfaceurListe->AvecReferencesLignes())
-    FInterfaceurListe->RetirerLigneMemorisee(ALigne);
-  return LRetiree;
-}
-
-void TVarneListe::ViderSelection()
-{
-  if (FInterfaceurListe && FInterfaceurListe->AvecReferencesLignes())
-    FInterfaceurListe->MemoriserSelection(TTableauCardinaux());
-  FSelection.Vider();
-}
 
 void TVarneListe::ReinitialiserSelection()
 {
@@ -154,30 +101,6 @@ void TVarneListe::EtendreSelectionLignes(const TListCoord& ACellule)
 
 // ---- Keeping the selection on its records --------------------------------------------------------
 
-void TVarneListe::MemoriserSelection()
-{
-  // Emptied in every case: a memory of an earlier table must not come back.
-  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (!LOrdre || FInterfaceurListe->AvecReferencesLignes()) {
-    FSelectionGrille.Memoriser(FSelection, FFixedRows, nullptr);
-    return;
-  }
-  FSelectionGrille.Memoriser(FSelection, FFixedRows, [LOrdre](int32_t ARang) { return LOrdre->NumeroAuRang(ARang); });
-}
-
-void TVarneListe::RestaurerSelection(std::span<const uint32_t> AArticles)
-{
-  TIndexComparaison_* LOrdre = FInterfaceurListe ? FInterfaceurListe->GetClassementTri() : nullptr;
-  if (AArticles.empty() || !LOrdre || FInterfaceurListe->AvecReferencesLignes())
-    return;
-  const auto LRang = [LOrdre](uint32_t AArticle) { return LOrdre->RangDeNumero(AArticle); };
-  if (FSelectionGrille.Cellules().empty())
-    FSelection = TGrilleSelection::RestaurerLignes(AArticles, LRang, [this](uint32_t ALigne) { return LigneSelectionnable(ALigne); });
-  else
-    FSelectionGrille.RestaurerCellules(AArticles, FFixedRows, LRang,
-                                       [this](const TListCoord& ACellule) { return EstSelectionnableRequete(ACellule, false); });
-}
-
 void TVarneListe::CapturerSelection(TTableauCardinaux& AArticles, bool& ALignesGardees, TTableauCardinaux& ALignes)
 {
   MemoriserSelection();
@@ -268,50 +191,6 @@ void TVarneListe::SelectionnerPlageCellules(const TListCoord& AAncre, const TLis
   NotifierSelectionPanneau();
   if (FPanneauGrille)
     FPanneauGrille->DoRequeteSelectionBloc();
-}
-
-void TVarneListe::ViderSelectionColonnes()
-{
-  for (int32_t i = 0; i < FColonnesVisibles.Count(); ++i)
-    if (TAbstractInfoColonne* LColonne = ColonneAffichee(i); LColonne && LColonne->Selected) {
-      FSelectionGrille.Cellules().clear();
-      LColonne->Selected = false;
-    }
-}
-
-void TVarneListe::SelectionnerColonne(int32_t ACol, bool ASelectionner)
-{
-  TAbstractInfoColonne* LColonne = ACol >= 0 && ACol < FColonnesVisibles.Count() ? ColonneAffichee(ACol) : nullptr;
-  if (!LColonne || LColonne->Selected == ASelectionner)
-    return;
-  if (!ASelectionner)
-    FSelectionGrille.RetirerColonne(ACol);
-  else
-    FSelectionGrille.AjouterColonne(ACol, FFixedRows, FRowCount - 1);
-  LColonne->Selected = ASelectionner;
-}
-
-void TVarneListe::SelectionnerColonneSeule(int32_t ACol)
-{
-  FSelectionGrille.Cellules().clear();
-  ViderSelection();
-  ViderSelectionColonnes();
-  SelectionnerColonne(ACol, true);
-  NotifierSelectionPanneau();
-}
-
-void TVarneListe::SelectionnerPlageColonnes(int32_t A, int32_t B)
-{
-  ViderSelection();
-  const int32_t LMin = std::min(A, B), LMax = std::max(A, B);
-  for (int32_t i = 0; i < FColonnesVisibles.Count(); ++i)
-    SelectionnerColonne(i, i >= LMin && i <= LMax);
-  NotifierSelectionPanneau();
-}
-
-std::vector<int32_t> TVarneListe::LignesAvecSelection(int32_t APremiere, int32_t ADerniere) const
-{
-  return FSelectionGrille.LignesAvecSelection(FSelection, FFixedRows, APremiere, ADerniere);
 }
 
 // ---- Statistics over the selection ---------------------------------------------------------------

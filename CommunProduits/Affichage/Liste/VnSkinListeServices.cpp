@@ -25,42 +25,6 @@ constexpr WPARAM ToucheCtrl = 17;
 
 // ---- Cell controls -------------------------------------------------------------------------------
 
-int32_t TVarneListe::NumeroListeDrawControls(TypeDrawCtrlKind AGenre)
-{
-  switch (AGenre) {
-    case dckFixedRightCells: return 1;
-    case dckFixedBottomCells:
-    case dckFixedCellsOverlay: return 2;
-    default: return 0;
-  }
-}
-
-const std::vector<TDrawControl*>* TVarneListe::DrawControlsDuCadran(TypeCadran ACadran, int32_t AModeSurimpression,
-                                                                    TEnsemble<TypeDrawCtrlKind>& AGenres) const
-{
-  const bool LSurimpression = AModeSurimpression == 1 || AModeSurimpression == 2;
-  AGenres = {};
-  switch (ACadran) {
-    case cCentral:
-      AGenres.Inclure(dckInnerCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckInnerCellsOverlay);
-      return &FDrawControls[0];
-    case cBottom:
-      AGenres.Inclure(dckFixedBottomCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckFixedCellsOverlay);
-      return &FDrawControls[2];
-    case cRight:
-    case cFooter:
-      AGenres.Inclure(dckFixedRightCells);
-      if (LSurimpression)
-        AGenres.Inclure(dckFixedCellsOverlay);
-      return &FDrawControls[1];
-  }
-  return nullptr;
-}
-
 void TVarneListe::DeclarerDrawControl(TDrawControl* AControle, int32_t AListe)
 {
   if (!AControle)
@@ -249,105 +213,9 @@ void TVarneListe::KeyUp(WPARAM& AKey, TShiftState AShift)
 
 // ---- The matrix of the last paint ----------------------------------------------------------------
 
-int32_t TVarneListe::MetaInfosCellDeCoord(const TListCoord& ACellule, TMetaInfosCell*& AMeta)
-{
-  AMeta = nullptr;
-  const int32_t p = PositionLignePeinte(ACellule.Y);
-  std::vector<TLigneMetaInfosCells>& M = FStructPaint.FMatricesInfosCells;
-  if (p < 0 || p >= static_cast<int32_t>(M.size()))
-    return 1;
-  const int32_t q = PositionColonnePeinte(ACellule.X);
-  auto& LCellules = M[static_cast<size_t>(p)].FCellules;
-  if (ACellule.X < 0 || (ACellule.X >= FFixedCols && ACellule.X < LeftCol()) || q < 0 || q >= FStructPaint.FNBColsVisible ||
-      q >= static_cast<int32_t>(LCellules.size()) || !LCellules[static_cast<size_t>(q)])
-    return 0;
-  AMeta = LCellules[static_cast<size_t>(q)].get();
-  return AMeta->FInitialized ? 2 : 3;
-}
-
-TVarneListe::TMetaInfosCell* TVarneListe::MetaInfosCellAuPoint(const TPoint& APoint, TypeCadran ACadran)
-{
-  const TypeDelimiteurCadranMatrix& C = FStructPaint.FCadranMatrice;
-  int32_t LDebutColonnes = -1, LFinColonnes = -1;
-  if (ACadran == cCentral || ACadran == cBottom) {
-    LDebutColonnes = C.GetLimite(cmLeftFixed, lDebut) >= 0 ? C.GetLimite(cmLeftFixed, lDebut) : C.GetLimite(cmHorzNormal, lDebut);
-    LFinColonnes = std::max(C.GetLimite(cmLeftFixed, lFin), C.GetLimite(cmHorzNormal, lFin));
-  } else {
-    LDebutColonnes = C.GetLimite(cmRightFixed, lDebut);
-    LFinColonnes = C.GetLimite(cmRightFixed, lFin);
-  }
-  int32_t LDebutLignes = C.GetLimite(cmTopFixed, lDebut) >= 0 ? C.GetLimite(cmTopFixed, lDebut) : C.GetLimite(cmVertNormal, lDebut);
-  int32_t LFinLignes = std::max(C.GetLimite(cmTopFixed, lFin), C.GetLimite(cmVertNormal, lFin));
-  if (ACadran == cBottom || ACadran == cFooter) {
-    LDebutLignes = C.GetLimite(cmBottomFixed, lDebut);
-    LFinLignes = C.GetLimite(cmBottomFixed, lFin);
-  }
-  if (LDebutColonnes < 0 || LDebutLignes < 0)
-    return nullptr;
-  std::vector<TLigneMetaInfosCells>& M = FStructPaint.FMatricesInfosCells;
-  for (int32_t p = LDebutLignes; p <= LFinLignes && p < static_cast<int32_t>(M.size()); ++p) {
-    auto& LCellules = M[static_cast<size_t>(p)].FCellules;
-    // The row is the first whose painted cells span the point's y.
-    bool LLigneTrouvee = false;
-    for (int32_t q = LDebutColonnes; q <= LFinColonnes && q < static_cast<int32_t>(LCellules.size()); ++q) {
-      TMetaInfosCell* LMeta = LCellules[static_cast<size_t>(q)].get();
-      if (!LMeta || !LMeta->FInitialized)
-        continue;
-      if (APoint.Y < LMeta->FCellRect.Top || APoint.Y >= LMeta->FCellRect.Bottom)
-        continue;
-      LLigneTrouvee = true;
-      if (APoint.X >= LMeta->FCellRect.Left && APoint.X < LMeta->FCellRect.Right)
-        return LMeta;
-    }
-    if (LLigneTrouvee)
-      return nullptr;
-  }
-  return nullptr;
-}
-
-void TVarneListe::DimensionnerMatrice(std::vector<TLigneMetaInfosCells>& AMatrice, int32_t ALignes, int32_t AColonnes)
-{
-  while (static_cast<int32_t>(AMatrice.size()) < ALignes)
-    AMatrice.emplace_back();
-  for (TLigneMetaInfosCells& LLigne : AMatrice)
-    while (static_cast<int32_t>(LLigne.FCellules.size()) < AColonnes)
-      LLigne.FCellules.push_back(std::make_unique<TMetaInfosCell>());
-}
-
 // ---- Small questions -----------------------------------------------------------------------------
 
 bool TVarneListe::EstCelluleFocus(int32_t ACol, int32_t ARow) const { return Focused() && ARow == FCurrent.Y && ACol == FCurrent.X; }
-
-bool TVarneListe::EstColonneVisible(const TListKltDrawInfo& AAxes, int32_t ACol) const
-{
-  if (ACol < FFixedCols)
-    return true;
-  return ACol >= LeftCol() && ACol <= AAxes.GetIndexCol(pcLeftCenter, vPartielle);
-}
-
-TListCoord TVarneListe::CoordAffichee(const TListCoord& ACellule)
-{
-  TListKltDrawInfo LAxes;
-  CalculerAxes(LAxes);
-  TListCoord LResultat = ACellule;
-  if (ACellule.X >= FFixedCols)
-    LResultat.X = std::clamp(ACellule.X, LeftCol(), std::max(LeftCol(), LAxes.GetIndexCol(pcLeftCenter, vPartielle)));
-  if (ACellule.Y >= FFixedRows) {
-    const int32_t LDerniere = std::max(TopRow(), LAxes.GetIndexRow(plTopFixedCenter, vPartielle));
-    int32_t r = std::clamp(ACellule.Y, TopRow(), LDerniere);
-    // A hidden row gives way to the next shown one, else to the one before.
-    int32_t s = r;
-    while (s <= LDerniere && s < FRowCount && GetRowHeights(s) == 0)
-      ++s;
-    if (s > LDerniere || s >= FRowCount) {
-      s = r;
-      while (s > TopRow() && GetRowHeights(s) == 0)
-        --s;
-    }
-    LResultat.Y = s;
-  }
-  return LResultat;
-}
 
 // ---- The developer's description of a cell -------------------------------------------------------
 
@@ -405,16 +273,6 @@ std::string TVarneListe::InfoCelluleDeveloppeur(const std::string& AHintBase, in
 }
 
 // ---- Child controls -------------------------------------------------------------------------------
-
-bool TVarneListe::EstListeDeroulante(const TControl* AControle) const
-{
-  // The shared drop-down is a list box in a pop-up window of its own: either may be the one told.
-  const auto* LLiaison = dynamic_cast<const TAutoCloseListBoxAbstractLinker*>(FLinkerListes);
-  if (!LLiaison || !AControle)
-    return false;
-  const TAutoCloseListBox* LListe = LLiaison->ListBox();
-  return AControle == LListe || (LListe && AControle == LListe->Fenetre());
-}
 
 void TVarneListe::WndProc(TMessage& AMessage)
 {

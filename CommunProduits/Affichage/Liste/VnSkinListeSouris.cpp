@@ -36,19 +36,6 @@ bool TVarneListe::PreparerAppui(int32_t AX, int32_t AY)
   return false;
 }
 
-bool TVarneListe::DansZoneDoubleClic(int32_t AX, int32_t AY) const
-{
-  return PointAppuiConnu() && std::abs(AX - FPointMouseDown.X) < GetSystemMetrics(SM_CXDOUBLECLK) &&
-    std::abs(AY - FPointMouseDown.Y) < GetSystemMetrics(SM_CYDOUBLECLK);
-}
-
-void TVarneListe::MouseToCell(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow)
-{
-  const TListCoord LCellule = MouseCoord(AX, AY);
-  ACol = LCellule.X;
-  ARow = LCellule.Y;
-}
-
 // ---- Selection by mouse -------------------------------------------------------------------------------
 
 bool TVarneListe::SelectionnerCelluleSouris(const TListCoord& ACellule, TShiftState AShift)
@@ -739,13 +726,6 @@ void TVarneListe::SuivreDeplacement(int X, int Y, bool AHorsZone)
   DessinerMarqueurDeplacement();
 }
 
-void TVarneListe::ViderLienSurvole()
-{
-  FLienSurvole = nullptr;
-  FDocumentLienSurvole = nullptr;
-  FAdresseLienSurvole.clear();
-}
-
 bool TVarneListe::SurvolerLienHtml(int X, int Y)
 {
   ViderLienSurvole();
@@ -892,30 +872,6 @@ bool TVarneListe::LibererControleCapture()
   if (!EnDestruction())
     PresenterImage();
   return true;
-}
-
-void TVarneListe::RelacherControlesCellule()
-{
-  for (std::vector<TDrawControl*>& LListe : FDrawControls)
-    for (TDrawControl* LControle : std::vector<TDrawControl*>(LListe))
-      if (LControle)
-        (void)LControle->MouseUp(TShiftState{}, 0, 0);
-}
-
-void TVarneListe::ClicControleCellule(TDrawControl* AControle, int32_t AX, int32_t AY)
-{
-  const int32_t LZone = ZonePoint(TPoint{AX, AY});
-  AControle->Click();
-  // The control's own handler may have taken it out of the grid: the panel is told of a live one.
-  const bool LPresent = std::any_of(FDrawControls.begin(), FDrawControls.end(), [AControle](const std::vector<TDrawControl*>& L) {
-    return std::find(L.begin(), L.end(), AControle) != L.end();
-  });
-  if (!LPresent || !FPanneauGrille)
-    return;
-  const TListCoord LCellule = MouseCoord(AX, AY);
-  const uint32_t LLigne = LCellule.Y >= FFixedRows ? static_cast<uint32_t>(LCellule.Y - FFixedRows + 1) : 0;
-  const TypeDrawCtrlKind LGenre = LZone == 0 ? dckInnerCells : LZone == 1 ? dckFixedRightCells : dckFixedBottomCells;
-  FPanneauGrille->DoDrawControlClick(AControle, LLigne, LCellule.X >= 0 ? ColonneAffichee(LCellule.X) : nullptr, LGenre);
 }
 
 THtmlInLine* TVarneListe::SaisieHtmlAuPoint(int32_t AX, int32_t AY)

@@ -9,20 +9,6 @@
 #include "CommunProduits/Affichage/Liste/VnSkinListePanneau.h"
 #include "Plateforme/Vcl/Forms.h"
 
-// ---- Labels ----------------------------------------------------------------------------------------
-
-std::string TVarneListe::LettresColonne(int32_t AColonne)
-{
-  // Bijective base 26: Z is followed by AA, not by BA.
-  std::string LLettres;
-  int32_t n = std::max(0, AColonne);
-  do {
-    LLettres.insert(LLettres.begin(), static_cast<char>('A' + n % 26));
-    n = n / 26 - 1;
-  } while (n >= 0);
-  return LLettres;
-}
-
 // ---- Mode switch -----------------------------------------------------------------------------------
 
 void TVarneListe::DefinirOptionsSansPeinture(TListOptions AOptions, TKltOptions AKltOptions)
@@ -82,11 +68,6 @@ void TVarneListe::AjouterCellulesLigne(int32_t ARow)
     if (!CelluleDansCoordonnees(FSelectionGrille.Cellules(), C) && EstSelectionnableRequete(C, true))
       FSelectionGrille.Cellules().push_back(C);
   }
-}
-
-void TVarneListe::RetirerCellulesLigne(int32_t ARow)
-{
-  std::erase_if(FSelectionGrille.Cellules(), [ARow](const TListCoord& C) { return C.Y == ARow; });
 }
 
 TListCoord TVnCustomSkinListe::EnTeteAuPoint(int X, int Y)

@@ -62,21 +62,11 @@ TTexteReplie Replier(const std::u32string& ATexte)
 
 // ---- Lengths, hint zones, small colour rules --------------------------------------------------
 
-bool TVarneListe::HauteurSuffisante(const TRect& ARect, int32_t AMarge, int32_t AHauteur) const
-{
-  return ARect.Height() >= AHauteur + 2 * AMarge;
-}
-
 int32_t TVarneListe::HauteurAvecMarges(int32_t AHauteur)
 {
   AppliquerPoliceZoom();
   const int32_t LLigne = GetCanvas().TextHeight("0");
   return AHauteur < 2 * LLigne ? AHauteur + MargeTexte() : AHauteur + 2 * MargeTexte();
-}
-
-TListKltDrawState TVarneListe::EtatAlternance(int32_t ARow, TListKltDrawState AEtat) const
-{
-  return AEtat.Inclure((ARow - FFixedRows) % 2 == 0 ? gdAlternate1 : gdAlternate2);
 }
 
 TColor TVarneListe::CouleurCadreSelection() const
@@ -90,97 +80,9 @@ TColor TVarneListe::CouleurCadreSelection() const
         return CouleurFocus();
   return PaletteGris[5];
 }
-TColor TVarneListe::CouleurTexteTitre() const { return CouleurPolice(); }
-TColor TVarneListe::CouleurFondTitre() const { return CouleurEtat({gdFixed, gdNotEditable}); }
-TColor TVarneListe::CouleurTraitsTitre() const { return FCouleurLignesFixes; }
-
-void TVarneListe::AjouterZoneHint(const std::string& ATexte, const TRect& ARect, bool APicto)
-{
-  if (CanvasSansHandle() || ATexte.empty())
-    return;
-  FHintsDessin.push_back(TypeDrawHint::CreateHint(ATexte, ARect, APicto));
-}
-
-void TVarneListe::AjouterZoneHintGlyvo(const TypeInfoChar& AInfo, const TRect& ARect)
-{
-  if (AInfo.Initialized())
-    AjouterZoneHint(AInfo.HintGlyvoFont, ARect, true);
-}
-
-void TVarneListe::AjouterZoneHintForme(const TShapeInfos& AForme, const TRect& ARect)
-{
-  if (AForme.Initialized())
-    AjouterZoneHint(AForme.FHint, ARect, true);
-}
-
-bool TVarneListe::CanvasSansHandle() { return !GetCanvas().HandleAllocated(); }
-
-bool TVarneListe::EstModeCalcSize()
-{
-  auto* LCapture = dynamic_cast<TCanvasExportCSV*>(&GetCanvas());
-  return LCapture && LCapture->GetModeExport() == meCalcSize;
-}
-
-bool TVarneListe::EstModeCalcInfoCell()
-{
-  auto* LCapture = dynamic_cast<TCanvasExportCSV*>(&GetCanvas());
-  return LCapture && LCapture->GetModeExport() == meCalcInfoCell;
-}
-
-void TVarneListe::DefinirMotsRecherche(const std::string& ATexteRecherche)
-{
-  FMotsRecherche.clear();
-  std::string LTexte;
-  int LErreur = 0;
-  if (!LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, ATexteRecherche, LTexte, LErreur))
-    LTexte = ATexteRecherche;
-  for (const std::string& LMot : DecouperChaine(SupprimerAccents(LTexte), " ", -1, true))
-    if (!LMot.empty())
-      FMotsRecherche.push_back(LMot);
-}
-
 // ---- Capture ------------------------------------------------------------------------------------
 
-void TVarneListe::CapturerTexte(const TRect& ARect, TRect& AResultat, int32_t AOffset, const std::string& ATexte, TFontStyles AStyle,
-                                TColor ACouleurPolice, TColor ACouleurFond)
-{
-  TCanvas& LCanvas = GetCanvas();
-  LCanvas.Font().SetStyle(AStyle);
-  LCanvas.Font().SetColor(ACouleurPolice);
-  LCanvas.Brush().SetColor(ACouleurFond);
-  const int32_t X = ARect.Left + AOffset;
-  TSize LTaille;
-  if (auto* LCapture = dynamic_cast<TCanvasExportCSV*>(&LCanvas)) {
-    LTaille = LCapture->AjouterTexte(X, ARect.Top, ATexte);
-    // The modes that only record do not measure: the extent is still the text's.
-    if (LTaille.cx == 0 && !ATexte.empty())
-      LTaille = LCapture->TextExtent(ATexte);
-  } else {
-    LTaille = LCanvas.TextExtent(ATexte);
-    LCanvas.TextOut(X, ARect.Top, ATexte);
-  }
-  AResultat = Rect(X, ARect.Top, X + LTaille.cx, ARect.Top + LTaille.cy);
-}
-
-void TVarneListe::CapturerTexteAuPoint(int32_t AX, int32_t AY, const std::string& ATexte, TFontStyles AStyle, TColor ACouleurPolice,
-                                       TColor ACouleurFond)
-{
-  TRect LInutile;
-  CapturerTexte(Rect(AX, AY, AX, AY), LInutile, 0, ATexte, AStyle, ACouleurPolice, ACouleurFond);
-}
-
 // ---- Backgrounds and texts ----------------------------------------------------------------------
-
-void TVarneListe::FillStdCell(const TRect& ARect, TListKltDrawState AEtat)
-{
-  VN_ESPION_PEINTURE("FillStdCell");
-  TCanvas& LCanvas = GetCanvas();
-  const TBrushStyle LStyle = LCanvas.Brush().GetStyle();
-  LCanvas.Brush().SetStyle(bsSolid);
-  LCanvas.Brush().SetColor(CouleurEtat(AEtat));
-  LCanvas.FillRect(ARect);
-  LCanvas.Brush().SetStyle(LStyle);
-}
 
 TRect TVarneListe::DrawStdCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                TFontStyles AStyle, TColor ACouleurPolice, TBrushStyle ABrosse, TVerticalAlignment AAlignV, int32_t AMarge)
@@ -282,34 +184,7 @@ TRect TVarneListe::DrawShadeCell(const TRect& ARect, const std::string& ATexte, 
   return DessinerTexteCellule(ARect, ATexte, AEtat, LMarge, AAlign, taVerticalCenter, AStyle, 2);
 }
 
-void TVarneListe::DrawDeactivatedCell(const TRect& ARect)
-{
-  VN_ESPION_PEINTURE("DrawDeactivatedCell");
-  if (CanvasSansHandle())
-    return;
-  TCanvas& LCanvas = GetCanvas();
-  LCanvas.Brush().SetStyle(bsSolid);
-  LCanvas.Brush().SetColor(CouleurEtat({gdDeactivate}));
-  LCanvas.FillRect(ARect);
-  LCanvas.Pen().SetColor(CouleurSeparateur());
-  LCanvas.Pen().SetWidth(1);
-  const int cx = ARect.Left + ARect.Width() / 2;
-  const int cy = ARect.Top + ARect.Height() / 2;
-  LCanvas.MoveTo(cx - 4, cy);
-  LCanvas.LineTo(ARect.Width() % 2 == 0 ? cx + 4 : cx + 5, cy);
-}
-
 // ---- Totals and grouping rows -------------------------------------------------------------------
-
-void TVarneListe::CouleursTotal(TListKltDrawState AEtat, TypeTotalStyle AStyle, TColor& AFond, TColor& ATexte) const
-{
-  if (AEtat.Contient(gdSelected)) {
-    AFond = CouleurEtat({gdSelected});
-    ATexte = CouleurTexteSelection();
-    return;
-  }
-  FCouleurs.CouleursTotal(AEtat, AStyle, AFond, ATexte);
-}
 
 TRect TVarneListe::DrawTotalCell(const TRect& ARect, const std::string& ATexte, TListKltDrawState AEtat, TAlignment AAlign,
                                  TypeTotalStyle AStyleTotal, TFontStyles AStyle, TColor ACouleurPolice, TVerticalAlignment AAlignV)
@@ -341,23 +216,6 @@ TRect TVarneListe::DrawEditableTotalCell(const TRect& ARect, const std::string& 
   CouleursTotal(AEtat, AStyleTotal, LFond, LTexte);
   const TColor LPolice = ACouleurPolice == clNone ? CouleurPoliceAdaptee(AEtat, clNone) : ACouleurPolice;
   return DessinerCelluleEditable(ARect, ATexte, AEtat, LFond, AAlign, LPolice, AStyle);
-}
-
-bool TVarneListe::DessinerFondTotal(const TypeInfosCell& AInfo, const TRect& ARect, TListKltDrawState AEtat)
-{
-  if (AInfo.FLookCell != lcTotal)
-    return false;
-  TColor LFond, LTexte;
-  CouleursTotal(AEtat, AInfo.FTotalStyle, LFond, LTexte);
-  if (AInfo.FCustomBkgColor != 0)
-    LFond = AInfo.FCustomBkgColor;
-  if (!CanvasSansHandle()) {
-    TCanvas& LCanvas = GetCanvas();
-    LCanvas.Brush().SetStyle(bsSolid);
-    LCanvas.Brush().SetColor(LFond);
-    LCanvas.FillRect(ARect);
-  }
-  return true;
 }
 
 TColor TVarneListe::CouleurFondCumul(TListKltDrawState AEtat, int32_t ANiveau, int32_t ANombreNiveaux) const

@@ -1,13 +1,13 @@
 #pragma once
-// The list grid as the source of dimensions of its geometry.
+// The list grid's counts and sizes as the source of dimensions of its geometry.
 
 #include "CommunProduits/Affichage/Liste/Grille/GeometrieGrille.h"
-#include "CommunProduits/Affichage/Liste/VnSkinListe.h"
+#include "CommunProduits/Affichage/Liste/Grille/TaillesGrille.h"
 
 class TDimensionsVarne
 {
 public:
-  explicit TDimensionsVarne(TVarneListe& AGrille) : G(AGrille) {}
+  explicit TDimensionsVarne(TTaillesGrille& AGrille) : G(AGrille) {}
   int32_t ColCount() const { return G.ColCount(); }
   int32_t RowCount() const { return G.RowCount(); }
   int32_t FixedCols() const { return G.FixedCols(); }
@@ -19,14 +19,14 @@ public:
   int32_t HauteurLigneDonnees(int32_t ARow) { return G.HauteurLigneDonnees(ARow); }
 
 private:
-  TVarneListe& G;
+  TTaillesGrille& G;
 };
 
 // The geometry of the grid as it stands.
 class TGeometrieVarne : private TDimensionsVarne, public TGeometrieGrille<TDimensionsVarne>
 {
 public:
-  explicit TGeometrieVarne(TVarneListe& AGrille)
+  explicit TGeometrieVarne(TTaillesGrille& AGrille)
       : TDimensionsVarne(AGrille), TGeometrieGrille<TDimensionsVarne>(static_cast<TDimensionsVarne&>(*this))
   {}
 };
