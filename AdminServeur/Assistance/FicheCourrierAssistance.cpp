@@ -5,6 +5,7 @@
 #include "AdminServeur/Assistance/FicheChangementAdresseContact.h"
 #include "AdminServeur/Assistance/FicheCourrierAssistance_Etape2.h"
 #include "AdminServeur/Assistance/FicheCourrierParamAvances.h"
+#include "AdminServeur/Assistance/LibellesFichesAssistance.h"
 #include "AdminServeur/Assistance/VerificationCourrierAssistance.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
@@ -36,45 +37,9 @@ constexpr int HauteurBande = 40;
 constexpr int LargeurBouton = 100;
 constexpr int NombreCasesPiecesJointes = 2;
 
-TVnLabel* CreerLabel(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
-{
-  auto* l = Creer<TVnLabel>(AOwner);
-  l->SetName(ANom);
-  l->SetAutoSize(true);
-  l->SetCaption(ACaption);
-  l->SetLeft(ALeft);
-  l->SetTop(ATop);
-  l->SetParent(AParent);
-  return l;
-}
-
-// Bold whatever the skin says.
-TVnLabel* CreerLabelGras(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
-{
-  auto* l = Creer<TVnLabelPoliceLibre>(AOwner);
-  l->SetName(ANom);
-  l->SetAutoSize(true);
-  l->SetCaption(ACaption);
-  l->SetLeft(ALeft);
-  l->SetTop(ATop);
-  l->SetParent(AParent);
-  DefinirStylePolice(l, TFontStyles{fsBold}, l->GetFont().GetColor());
-  return l;
-}
-
-// Red whatever the skin says.
-TVnLabel* CreerLabelRouge(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
-{
-  auto* l = Creer<TVnLabelPoliceLibre>(AOwner);
-  l->SetName(ANom);
-  l->SetAutoSize(true);
-  l->SetCaption(ACaption);
-  l->SetLeft(ALeft);
-  l->SetTop(ATop);
-  l->SetParent(AParent);
-  DefinirStylePolice(l, {}, clRed);
-  return l;
-}
+using LibellesFichesAssistance::CreerLabel;
+using LibellesFichesAssistance::CreerLabelGras;
+using LibellesFichesAssistance::CreerLabelRouge;
 
 TVnLabel* CreerAsterisque(TComponent* AOwner, TWinControl* AParent, const char* ANom, int ALeft, int ATop)
 {

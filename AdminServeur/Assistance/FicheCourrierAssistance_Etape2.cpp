@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "AdminServeur/Assistance/FicheCourrierParamAvances.h"
+#include "AdminServeur/Assistance/LibellesFichesAssistance.h"
 #include "AdminServeur/Assistance/VerificationCourrierAssistance.h"
 #include "CommunProduits/Affichage/Controles/VnCheckBox.h"
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
@@ -38,17 +39,7 @@ constexpr int NbJoursMin = 1;
 constexpr int NbJoursMax = 10;
 constexpr int NbJoursDefaut = 5;
 
-TVnLabel* CreerLabel(TComponent* AOwner, TWinControl* AParent, const char* ANom, const std::string& ACaption, int ALeft, int ATop)
-{
-  auto* l = Creer<TVnLabel>(AOwner);
-  l->SetName(ANom);
-  l->SetAutoSize(true);
-  l->SetCaption(ACaption);
-  l->SetLeft(ALeft);
-  l->SetTop(ATop);
-  l->SetParent(AParent);
-  return l;
-}
+using LibellesFichesAssistance::CreerLabel;
 
 bool FichierExiste(const std::string& AChemin)
 {

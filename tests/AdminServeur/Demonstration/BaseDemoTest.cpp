@@ -78,19 +78,6 @@ TFicheAProposBase* OuvrirAProposDeLaBase()
   return f;
 }
 
-// The first list below AControle.
-TVnSkinListe* ListeDans(TWinControl* AControle)
-{
-  for (int i = 0; i < AControle->ControlCount(); ++i) {
-    if (auto* L = dynamic_cast<TVnSkinListe*>(AControle->Controls(i)))
-      return L;
-    if (auto* w = dynamic_cast<TWinControl*>(AControle->Controls(i)))
-      if (TVnSkinListe* L = ListeDans(w))
-        return L;
-  }
-  return nullptr;
-}
-
 // What changes from one run to the next: the base's folder (a new temporary one), its last
 // modification and its size, and the dates of its operations.
 std::vector<TRect> PartiesVariablesAPropos(TCustomForm* AFiche)

@@ -261,6 +261,19 @@ TGraphicTab* TUtilisateur::Onglet(const std::string& ALibelle)
   return nullptr;
 }
 
+// The first list below AControle.
+TVnSkinListe* ListeDans(TWinControl* AControle)
+{
+  for (int i = 0; i < AControle->ControlCount(); ++i) {
+    if (auto* L = dynamic_cast<TVnSkinListe*>(AControle->Controls(i)))
+      return L;
+    if (auto* w = dynamic_cast<TWinControl*>(AControle->Controls(i)))
+      if (TVnSkinListe* L = ListeDans(w))
+        return L;
+  }
+  return nullptr;
+}
+
 int ExecuterConsole(uint16_t APort, const std::function<void()>& AUtilisateur)
 {
   return ExecuterConsole(std::vector<std::string>{"-AdminDistance", "-AdresseServeur", "127.0.0.1", "-PortServeur", std::to_string(APort)},

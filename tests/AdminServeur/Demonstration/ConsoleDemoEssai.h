@@ -32,6 +32,7 @@
 #include "tests/LancementServiceMiseAJourDemo.h"
 
 class TGraphicTab;
+class TVnSkinListe;
 
 // The first super-administrator's password, which the first run gives and the next ones type.
 extern const std::string CMotDePasseDemo;
@@ -136,6 +137,9 @@ public:
   // The page tab whose caption is ALibelle; nil when the strip has none.
   static TGraphicTab* Onglet(const std::string& ALibelle);
 };
+
+// The first list below AControle, at any depth; nil when there is none.
+TVnSkinListe* ListeDans(TWinControl* AControle);
 
 // The console of the script's command line, run to its end while AUtilisateur plays on a thread;
 // the user's last step ends the application. Gives the exit code.

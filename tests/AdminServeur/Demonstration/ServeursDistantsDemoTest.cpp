@@ -91,19 +91,6 @@ std::vector<TypeAffServeurADistance> LignesPage(std::vector<int32_t>* ALignes = 
   return L;
 }
 
-// The first list below AControle.
-TVnSkinListe* ListeDans(TWinControl* AControle)
-{
-  for (int i = 0; i < AControle->ControlCount(); ++i) {
-    if (auto* L = dynamic_cast<TVnSkinListe*>(AControle->Controls(i)))
-      return L;
-    if (auto* w = dynamic_cast<TWinControl*>(AControle->Controls(i)))
-      if (TVnSkinListe* L = ListeDans(w))
-        return L;
-  }
-  return nullptr;
-}
-
 // The servers' ports, free ports of this run, and what follows them on the rows.
 std::vector<TRect> PortsDesServeurs()
 {
