@@ -245,6 +245,19 @@ TEST_F(FenetreMenuSurgissant, FinsDuMenuOuvert)
     ReleaseCapture();
   });
 
+  // Another program takes the keyboard, the item under the pointer selected: the menu closes
+  // without a click; the form is active again when the keyboard comes back.
+  FEvenements.clear();
+  Surgir({150, 150}, [&](TMenuSurgissantOuvert& O) {
+    Touche(VK_DOWN);
+    InjecterActivationApplication(false);
+    EXPECT_FALSE(O.Ouvert());
+  });
+  Application->ProcessMessages();
+  EXPECT_EQ(FEvenements, (std::vector<std::string>{"ferme"}));
+  InjecterActivationApplication(true);
+  EXPECT_EQ(GetActiveWindow(), FFiche->Handle());
+
   // The menu freed while it is open.
   auto* LAutre = Creer<TVnPopupMenu>(FFiche);
   LAutre->AjouterElement("X", nullptr);
