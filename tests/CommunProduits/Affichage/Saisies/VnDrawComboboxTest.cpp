@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
@@ -296,12 +297,12 @@ TEST_F(DrawComboboxListeReelle, LaListeSOuvreSousLaBoiteEtDonneLElementAccepte)
   // Closed without a choice, by the user or because another program took the keyboard: the
   // box keeps its item.
   const std::pair<const char*, std::function<void()>> LFermetures[] = {
-      {"fermée", [&] { LListe->Fermer(); }},
-      {"clavier pris par un autre programme",
-       [] {
-         InjecterActivationApplication(false);
-         InjecterActivationApplication(true);
-       }},
+    {"fermée", [&] { LListe->Fermer(); }},
+    {"clavier pris par un autre programme",
+     [] {
+       InjecterActivationApplication(false);
+       InjecterActivationApplication(true);
+     }},
   };
   for (const auto& [LNom, LFermer] : LFermetures) {
     SCOPED_TRACE(LNom);
