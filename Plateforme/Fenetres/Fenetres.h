@@ -320,12 +320,6 @@ void InjecterDeplacement(HWND AFenetre, TPoint APosition);
 void InjecterEtatFenetre(HWND AFenetre, int AEtat);
 // The user asks a window to close (its close box): WM_SYSCOMMAND SC_CLOSE is posted.
 void InjecterFermeture(HWND AFenetre);
-// Another program took the keyboard (AActive false) or it came back to this one (true, to the
-// window given, 0 when the system did not say which). Lost: the mouse capture ends, every
-// top-level window of the thread receives WM_ACTIVATEAPP (wParam FALSE), then the active window
-// is deactivated and the focus goes, so that open menus and drop-down lists close. Back:
-// WM_ACTIVATEAPP TRUE, and the window given is activated, else the one active before.
-void InjecterActivationApplication(bool AActive, HWND AFenetre = 0);
 // Files dropped on a window from the desktop.
 void InjecterFichiersDeposes(HWND AFenetre, std::vector<std::string> AFichiers, TPoint AEcran);
 // The files of the last WM_DROPFILES of a window (wParam of the message is the drop's number).

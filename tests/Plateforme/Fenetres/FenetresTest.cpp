@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Plateforme/Fenetres/Fenetres.h"
+#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/Commun/AttendreQue.h"
 #include "tests/Commun/HorlogeEssai.h"

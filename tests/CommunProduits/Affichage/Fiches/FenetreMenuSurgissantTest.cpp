@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "Plateforme/Vcl/Forms.h"

@@ -8,6 +8,7 @@
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "Plateforme/Dessin/Bitmap.h"
+#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
