@@ -54,6 +54,10 @@ void FinaliserFenetres()
   }
   for (HWND h : LMessages)
     DestroyWindow(h);
+  {
+    std::lock_guard LVerrou(Etat().M);
+    Etat().ApplicationInactive = false;
+  }
   RemplacerNatif(nullptr);
 }
 
