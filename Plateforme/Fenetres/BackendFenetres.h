@@ -42,11 +42,3 @@ public:
 
 // The SDL2 back end; nil when no display can be opened.
 TBackendNatif* CreerBackendSDL();
-
-// Reported by a back end (tests report it the same way): another program took the keyboard
-// (AActive false) or it came back to this one (true, to the window given, 0 when the system did
-// not say which). Lost: the mouse capture ends, every top-level window of the thread receives
-// WM_ACTIVATEAPP (wParam FALSE), then the active window is deactivated and the focus goes, so
-// that open menus and drop-down lists close. Back: WM_ACTIVATEAPP TRUE, and the window given is
-// activated, else the one active before.
-void InjecterActivationApplication(bool AActive, HWND AFenetre = 0);

@@ -324,11 +324,6 @@ private:
     SDL_Event e;
     while (SDL_PollEvent(&e))
       Traiter(e);
-    if (FFocusPerdu) {
-      FFocusPerdu = false;
-      if (!SDL_GetKeyboardFocus())
-        InjecterActivationApplication(false);
-    }
   }
   // The connection to the X server, which every window of SDL's X11 driver shares; -1 without one.
   int DescripteurAffichage() const
@@ -431,15 +426,9 @@ private:
           case SDL_WINDOWEVENT_MINIMIZED: InjecterEtatFenetre(h, SIZE_MINIMIZED); break;
           case SDL_WINDOWEVENT_RESTORED: InjecterEtatFenetre(h, SIZE_RESTORED); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            FFocusPerdu = false;
-            InjecterActivationApplication(true, GenreFenetre(h) != gfPopup ? h : 0);
             if (GenreFenetre(h) != gfPopup)
               SetActiveWindow(h);
             break;
-          // Moving between two windows of the program, the one loses the keyboard just before the
-          // other gets it: the program has lost it only if none of its windows holds it once the
-          // events read are handled.
-          case SDL_WINDOWEVENT_FOCUS_LOST: FFocusPerdu = true; break;
           default: break;
         }
         break;
@@ -449,7 +438,6 @@ private:
     }
   }
 
-  bool FFocusPerdu = false;
   int FReveil = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   std::map<HWND, TNative> FNatifs;
   std::map<Uint32, HWND> FParId;

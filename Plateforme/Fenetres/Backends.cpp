@@ -54,10 +54,6 @@ void FinaliserFenetres()
   }
   for (HWND h : LMessages)
     DestroyWindow(h);
-  {
-    std::lock_guard LVerrou(Etat().M);
-    Etat().ApplicationInactive = false;
-  }
   RemplacerNatif(nullptr);
 }
 

@@ -242,33 +242,6 @@ void InjecterFermeture(HWND AFenetre)
     PostMessage(AFenetre, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void InjecterActivationApplication(bool AActive, HWND AFenetre)
-{
-  TEtat& E = Etat();
-  HWND LAncienne;
-  {
-    std::lock_guard LVerrou(E.M);
-    if (E.ApplicationInactive == !AActive)
-      return;
-    E.ApplicationInactive = !AActive;
-    LAncienne = E.ActiveAvantPerte;
-    E.ActiveAvantPerte = AActive ? 0 : E.ActiveW;
-  }
-  if (!AActive && GetCapture())
-    ReleaseCapture();
-  for (HWND h : EnumererFenetres(IdThread()))
-    if (IsWindow(h) && GenreFenetre(h) != gfMessages)
-      SendMessage(h, WM_ACTIVATEAPP, AActive ? 1 : 0, 0);
-  if (!AActive) {
-    Activer(0, WA_INACTIVE);
-    return;
-  }
-  if (AFenetre && IsWindow(AFenetre))
-    SetActiveWindow(AFenetre);
-  if (!GetActiveWindow() && LAncienne && IsWindow(LAncienne))
-    SetActiveWindow(LAncienne);
-}
-
 void InjecterFichiersDeposes(HWND AFenetre, std::vector<std::string> AFichiers, TPoint AEcran)
 {
   WPARAM LDepot;

@@ -141,10 +141,6 @@ struct TEtat
   HWND ActiveW = 0;
   HWND FocusW = 0;
   HWND CaptureW = 0;
-  // Another program holds the keyboard; the window that was active then, activated again when
-  // the keyboard comes back without a window of ours to take it.
-  bool ApplicationInactive = false;
-  HWND ActiveAvantPerte = 0;
   HWND SousPointeur = 0;
   HWND Deplacee = 0;  // the window that follows the mouse
   TPoint DecalageDeplacement;  // of the pointer from its top-left corner

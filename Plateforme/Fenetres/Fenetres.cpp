@@ -121,8 +121,6 @@ bool DestroyWindow(HWND AFenetre)
   E.Ordre.erase(std::remove(E.Ordre.begin(), E.Ordre.end(), AFenetre), E.Ordre.end());
   if (E.ActiveW == AFenetre)
     E.ActiveW = 0;
-  if (E.ActiveAvantPerte == AFenetre)
-    E.ActiveAvantPerte = 0;
   if (E.FocusW == AFenetre)
     E.FocusW = 0;
   if (E.CaptureW == AFenetre)

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "Plateforme/Fenetres/Fenetres.h"
-#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Systeme/Exception.h"
 #include "tests/Commun/AttendreQue.h"
 #include "tests/Commun/HorlogeEssai.h"
@@ -54,7 +53,6 @@ const char* NomMessage(UINT m)
     case WM_ENABLE: return "enable";
     case WM_USER: return "user";
     case WM_CAPTURECHANGED: return "capturechanged";
-    case WM_ACTIVATEAPP: return "activateapp";
     default: return nullptr;
   }
 }
@@ -79,7 +77,7 @@ protected:
         std::string e = LNom + ":" + n;
         if (m == WM_LBUTTONDOWN || m == WM_LBUTTONUP)
           e += "(" + std::to_string(GetXLParam(l)) + "," + std::to_string(GetYLParam(l)) + ")";
-        if (m == WM_CHAR || m == WM_KEYDOWN || m == WM_TIMER || m == WM_ACTIVATEAPP)
+        if (m == WM_CHAR || m == WM_KEYDOWN || m == WM_TIMER)
           e += "(" + std::to_string(w) + ")";
         FJournal.Entrees.push_back(e);
       }
@@ -280,49 +278,6 @@ TEST_F(Fenetres, QuitterEtDestruction)
   EXPECT_FALSE(IsWindow(B));
   EXPECT_FALSE(PostMessage(A, WM_USER));
   EXPECT_THROW(Creer("C", {}, gfPossedee, A), Exception);
-}
-
-TEST_F(Fenetres, LeClavierPrisParUnAutreProgrammeEtRendu)
-{
-  HWND A = Creer("A", Bounds(10, 10, 100, 100));
-  HWND B = Creer("B", Bounds(200, 10, 100, 100));
-  HWND M = Creer("M", Bounds(20, 20, 50, 50), gfPopup, A);  // a menu's pop-up over A
-  ShowWindow(B, SW_SHOW);
-  ShowWindow(A, SW_SHOW);
-  ShowWindow(M, SW_SHOWNA);
-  SetCapture(M);
-  Pomper();
-  FJournal.Entrees.clear();
-
-  // Lost: the capture ends, every window is told (topmost first), then A is deactivated.
-  InjecterActivationApplication(false);
-  EXPECT_EQ(FJournal.Texte(), "M:capturechanged M:activateapp(0) A:activateapp(0) B:activateapp(0) A:activate A:killfocus");
-  EXPECT_EQ(GetActiveWindow(), HWND(0));
-  EXPECT_EQ(GetFocus(), HWND(0));
-  EXPECT_EQ(GetCapture(), HWND(0));
-
-  struct TCas
-  {
-    const char* Nom;
-    HWND Rendue;  // the window the system names, 0 for none
-    HWND Active;
-  };
-  for (const TCas& c : {TCas{"sans fenêtre nommée", 0, A}, TCas{"vers B", B, B}}) {
-    SCOPED_TRACE(c.Nom);
-    InjecterActivationApplication(false);
-    InjecterActivationApplication(true, c.Rendue);
-    EXPECT_EQ(GetActiveWindow(), c.Active);
-    EXPECT_EQ(GetFocus(), c.Active);
-    // Told once: the same news again changes nothing.
-    FJournal.Entrees.clear();
-    InjecterActivationApplication(true, c.Rendue);
-    EXPECT_EQ(FJournal.Texte(), "");
-  }
-  // The window active when the keyboard went is gone when it comes back: none is made up.
-  InjecterActivationApplication(false);
-  DestroyWindow(B);
-  InjecterActivationApplication(true);
-  EXPECT_EQ(GetActiveWindow(), HWND(0));
 }
 
 TEST_F(Fenetres, CaptureMaximisationPressePapiers)
@@ -714,70 +669,6 @@ TEST(FenetresSDLDeathTest, UneFrappeRapideArriveEntiere)
     (void)AttendreQue([&] { return GTexte.size() >= LPhrase.size(); }, 20000, [&] { LPomper(1); });
     LPomper(20);
     _exit(GTexte == LPhrase ? 0 : 1);
-  };
-  EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
-}
-
-TEST(FenetresSDLDeathTest, LeClavierPrisParUnAutreProgrammeFermeLesModes)
-{
-  if (Sortie("command -v xdotool && command -v xwininfo && command -v Xvfb").find("Xvfb") == std::string::npos)
-    GTEST_SKIP() << "xdotool, xwininfo et Xvfb sont nécessaires";
-  // In a child, on a display of its own (see LeClicQuiDonneLeFocusArrive). The keyboard goes to
-  // the root window, as to another program, then comes back: the pop-up that held the capture
-  // loses it, the windows are told once each way and the window is active again.
-  static std::string GJournal;
-  auto LEnfant = [] {
-    if (!AffichagePropre())
-      _exit(6);
-    if (InitialiserFenetres(bfSDL) != bfSDL)
-      _exit(2);
-    auto LProcedure = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-      if (m == WM_ACTIVATEAPP && GenreFenetre(h) == gfPrincipale)
-        GJournal += w ? "rendu " : "perdu ";
-      if (m == WM_CAPTURECHANGED)
-        GJournal += "capture ";
-      return DefWindowProc(h, m, w, l);
-    };
-    TCreationFenetre c;
-    c.Titre = "Principale";
-    c.Limites = Bounds(40, 40, 200, 120);
-    c.Cadre = true;
-    c.Procedure = LProcedure;
-    HWND h = CreerFenetre(c);
-    ShowWindow(h, SW_SHOW);
-    TCreationFenetre p;
-    p.Genre = gfPopup;
-    p.Proprietaire = h;
-    p.Limites = Bounds(60, 60, 80, 60);
-    p.Procedure = LProcedure;
-    HWND LMenu = CreerFenetre(p);
-    ShowWindow(LMenu, SW_SHOWNA);
-    const unsigned long x = IdentifiantX(FenetreSDLTitree("Principale"));
-    std::string LRacine = Sortie("xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
-    LRacine.erase(LRacine.find_last_not_of(" \n") + 1);
-    if (!x || LRacine.empty())
-      _exit(3);
-    auto LPomper = [] {
-      TMsg m;
-      (void)AttendreMessage(10);
-      while (PeekMessage(m, 0, 0, 0, PM_REMOVE))
-        DispatchMessage(m);
-    };
-    if (system(("xdotool windowfocus --sync " + std::to_string(x)).c_str()) != 0)
-      _exit(4);
-    if (!AttendreQue([&] { return GetActiveWindow() == h; }, 20000, LPomper))
-      _exit(7);
-    SetCapture(LMenu);
-    GJournal.clear();
-    if (system(("xdotool windowfocus " + std::to_string(std::stoul(LRacine, nullptr, 16))).c_str()) != 0)
-      _exit(5);
-    if (!AttendreQue([&] { return !GetActiveWindow(); }, 20000, LPomper))
-      _exit(8);
-    if (system(("xdotool windowfocus --sync " + std::to_string(x)).c_str()) != 0)
-      _exit(5);
-    if (!AttendreQue([&] { return GetActiveWindow() == h; }, 20000, LPomper))
-      _exit(9);
-    _exit(GJournal == "capture perdu rendu " && !GetCapture() ? 0 : 1);
   };
   EXPECT_EXIT(LEnfant(), ::testing::ExitedWithCode(0), "");
 }

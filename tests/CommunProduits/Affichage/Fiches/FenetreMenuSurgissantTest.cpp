@@ -8,7 +8,6 @@
 #include <functional>
 #include <thread>
 
-#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/ComparaisonCaptures.h"
 #include "Plateforme/Vcl/Forms.h"
@@ -245,19 +244,6 @@ TEST_F(FenetreMenuSurgissant, FinsDuMenuOuvert)
     EXPECT_FALSE(O.Ouvert());
     ReleaseCapture();
   });
-
-  // Another program takes the keyboard, the item under the pointer selected: the menu closes
-  // without a click; the form is active again when the keyboard comes back.
-  FEvenements.clear();
-  Surgir({150, 150}, [&](TMenuSurgissantOuvert& O) {
-    Touche(VK_DOWN);
-    InjecterActivationApplication(false);
-    EXPECT_FALSE(O.Ouvert());
-  });
-  Application->ProcessMessages();
-  EXPECT_EQ(FEvenements, (std::vector<std::string>{"ferme"}));
-  InjecterActivationApplication(true);
-  EXPECT_EQ(GetActiveWindow(), FFiche->Handle());
 
   // The menu freed while it is open.
   auto* LAutre = Creer<TVnPopupMenu>(FFiche);

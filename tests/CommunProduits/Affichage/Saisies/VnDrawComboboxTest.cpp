@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 
 #include "CommunProduits/Affichage/Dessin/AdaptationDPI.h"
 #include "CommunProduits/Affichage/Saisies/VnListBox.h"
 #include "Plateforme/Dessin/Bitmap.h"
-#include "Plateforme/Fenetres/BackendFenetres.h"
 #include "Plateforme/Fenetres/FenetresEssais.h"
 #include "tests/Commun/FicheEssai.h"
 #include "tests/CommunProduits/Affichage/Saisies/HoteDessinEssai.h"
@@ -295,27 +293,14 @@ TEST_F(DrawComboboxListeReelle, LaListeSOuvreSousLaBoiteEtDonneLElementAccepte)
   EXPECT_EQ(FCombo->GetTexteAffiche(), "Mercredi");
   EXPECT_EQ(LRecepteur.Choix_, (std::vector<int32_t>{2}));
 
-  // Closed without a choice, by the user or because another program took the keyboard: the
-  // box keeps its item.
-  const std::pair<const char*, std::function<void()>> LFermetures[] = {
-    {"fermée", [&] { LListe->Fermer(); }},
-    {"clavier pris par un autre programme",
-     [] {
-       InjecterActivationApplication(false);
-       InjecterActivationApplication(true);
-     }},
-  };
-  for (const auto& [LNom, LFermer] : LFermetures) {
-    SCOPED_TRACE(LNom);
-    FCombo->MouseDown(TShiftState{ssLeft}, 20, 45);
-    FCombo->Click();
-    ASSERT_TRUE(LListe->Deplie());
-    LFermer();
-    EXPECT_FALSE(LListe->Deplie());
-    EXPECT_FALSE(FCombo->EstDeroule());
-    EXPECT_EQ(FCombo->GetRangChoisi(), 2);
-    EXPECT_EQ(LRecepteur.Choix_.size(), 1u);
-  }
+  // Closed without a choice, the box keeps its item.
+  FCombo->MouseDown(TShiftState{ssLeft}, 20, 45);
+  FCombo->Click();
+  ASSERT_TRUE(LListe->Deplie());
+  LListe->Fermer();
+  EXPECT_FALSE(FCombo->EstDeroule());
+  EXPECT_EQ(FCombo->GetRangChoisi(), 2);
+  EXPECT_EQ(LRecepteur.Choix_.size(), 1u);
 }
 
 }  // namespace
