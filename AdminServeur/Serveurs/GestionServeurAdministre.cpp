@@ -315,7 +315,7 @@ IPtr<IGUIChoixFichier> TGestionServeurAdministre::CreerChoixFichierServeur(bool 
   if (!LFabrique)
     return nullptr;
   const bool LLocal = AForcerLocal || GetLocal();
-  return LFabrique->CreerChoixFichier(LLocal, LLocal ? nullptr : ServiceSystemeFichiersDistant(), GetAttente(), AOptions);
+  return LFabrique->CreerChoixFichier(LLocal, LLocal ? nullptr : GetInterlocuteurDeRole(128), GetAttente(), AOptions);
 }
 
 IPtr<IGUIChoixRepertoire> TGestionServeurAdministre::CreerChoixRepertoireServeur(bool AForcerLocal, TOpenOptions AOptions)
@@ -324,15 +324,5 @@ IPtr<IGUIChoixRepertoire> TGestionServeurAdministre::CreerChoixRepertoireServeur
   if (!LFabrique)
     return nullptr;
   const bool LLocal = AForcerLocal || GetLocal();
-  return LFabrique->CreerChoixRepertoire(LLocal, LLocal ? nullptr : ServiceSystemeFichiersDistant(), GetAttente(), AOptions);
-}
-
-IPtr<IInterface> TGestionServeurAdministre::ServiceSystemeFichiersDistant()
-{
-  // The file-system service is one the server publishes among its others, on the connection
-  // the console holds with it; no peer of its own carries it.
-  IPtr<IServiceSystemeFichiersADistance> LService;
-  if (!TryGetServiceType(LService) || !LService)
-    return nullptr;
-  return IPtr<IInterface>(static_cast<IServiceSystemeFichiersADistance*>(LService.get()));
+  return LFabrique->CreerChoixRepertoire(LLocal, LLocal ? nullptr : GetInterlocuteurDeRole(128), GetAttente(), AOptions);
 }

@@ -154,8 +154,7 @@ public:
   IPtr<IServiceSystemeFichiersADistance> GetServiceSystemeFichiersADistance() { return GetService<IServiceSystemeFichiersADistance>(); }
 
   // The choosers of this server's files: the console's own for a local server or when forced,
-  // the remote explorer over the server's file-system service otherwise; nil when no chooser
-  // factory is installed or the server does not publish that service.
+  // the remote explorer of the server otherwise; nil when no chooser factory is installed.
   IPtr<IGUIChoixFichier> CreerChoixFichierServeur(bool AForcerLocal, TOpenOptions AOptions);
   IPtr<IGUIChoixRepertoire> CreerChoixRepertoireServeur(bool AForcerLocal, TOpenOptions AOptions);
 
@@ -218,8 +217,6 @@ protected:
 private:
   void SurActionServeurUpdate(TObject* ASender) { ActionServeurUpdate(ASender); }
   void SurActionServeurExecute(TObject* ASender) { ActionServeurExecute(ASender); }
-  // The server's file-system service for the remote choosers; nil when it is not published.
-  IPtr<IInterface> ServiceSystemeFichiersDistant();
 
   TypeVersion FVersion;
   TypePaysDistribution FPaysDistribution = FRANCE;

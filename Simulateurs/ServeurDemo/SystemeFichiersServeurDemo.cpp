@@ -143,45 +143,6 @@ std::string CheminLocalServeurDemo(const std::string& ARacine, const TCheminServ
 
 namespace
 {
-// The remembered shares as the file-system service keeps them; before its first call, the one it
-// will remember.
-std::vector<std::string> PartagesMemorisesDemo(TServeurDemo& AServeur)
-{
-  std::ifstream LFlux(fs::path(AServeur.Dossier()) / NomFichierPartagesDemo);
-  if (!LFlux)
-    return {"\\\\" + AServeur.NomPosteLocal() + "\\Echanges"};
-  std::vector<std::string> LPartages;
-  for (std::string L; std::getline(LFlux, L);)
-    if (PartageValideServeurDemo(L))
-      LPartages.push_back(L);
-  return LPartages;
-}
-}  // namespace
-
-bool EstCheminServeurDemo(const std::string& AChemin)
-{
-  if (AChemin.size() >= 2 && EstSeparateur(AChemin[0]) && EstSeparateur(AChemin[1]))
-    return true;
-  return AChemin.size() >= 2 && AChemin[1] == ':' && std::isalpha(static_cast<unsigned char>(AChemin[0]));
-}
-
-std::string CheminLocalPourServeurDemo(TServeurDemo& AServeur, const std::string& AChemin)
-{
-  const std::vector<std::string> LPartages = PartagesMemorisesDemo(AServeur);
-  const TCheminServeurDemo LAnalyse = AnalyserCheminServeurDemo(AChemin, LPartages);
-  if (LAnalyse.Refuse)
-    throw EExceptionSerialisable(SystemeFichiersServeurDemo_RS_CheminRefuse_S, {AChemin});
-  if (LAnalyse.Inconnu)
-    throw EExceptionSerialisable(SystemeFichiersServeurDemo_RS_CheminInconnu_S, {AChemin});
-  try {
-    return CheminLocalServeurDemo((fs::path(AServeur.Dossier()) / DossierSystemeFichiersDemo).string(), LAnalyse, LPartages);
-  } catch (const EExceptionSerialisable&) {
-    throw EExceptionSerialisable(SystemeFichiersServeurDemo_RS_CheminRefuse_S, {AChemin});
-  }
-}
-
-namespace
-{
 TDateTime DateModification(const struct stat& AInfo)
 {
   return (static_cast<double>(AInfo.st_mtim.tv_sec) + AInfo.st_mtim.tv_nsec / 1e9) / 86400.0 + 25569.0;
@@ -429,10 +390,16 @@ private:
   // The remembered shares; the first start remembers one, a share of this machine.
   std::vector<std::string> Partages()
   {
-    const bool LPremiere = !std::ifstream(FichierPartages());
-    std::vector<std::string> LPartages = PartagesMemorisesDemo(FServeur);
-    if (LPremiere)
-      EnregistrerPartages(LPartages);
+    std::ifstream LFlux(FichierPartages());
+    if (!LFlux) {
+      std::vector<std::string> LDefaut = {"\\\\" + FServeur.NomPosteLocal() + "\\Echanges"};
+      EnregistrerPartages(LDefaut);
+      return LDefaut;
+    }
+    std::vector<std::string> LPartages;
+    for (std::string L; std::getline(LFlux, L);)
+      if (PartageValideServeurDemo(L))
+        LPartages.push_back(L);
     return LPartages;
   }
   void EnregistrerPartages(const std::vector<std::string>& APartages)

@@ -65,13 +65,6 @@ std::string CheminLocalServeurDemo(const std::string& ARacine, const TCheminServ
                                    const std::vector<std::string>& APartages);
 
 class TServeurDemo;
-// Whether AChemin is written as the server writes its paths: a drive letter and ':' first, or
-// two separators (a share).
-bool EstCheminServeurDemo(const std::string& AChemin);
-// The local path, below the server's data folder, of a server path that another service is
-// given (an export folder): the same place the file-system service shows. Raises CheminRefuse or
-// CheminInconnu (with AChemin) as that service does.
-std::string CheminLocalPourServeurDemo(TServeurDemo& AServeur, const std::string& AChemin);
 // Registers IServiceSystemeFichiersADistance into the interlocutor's registry. Weak: the
 // interlocutor must not outlive the server.
 void ServirSystemeFichiers(TServeurDemo& AServeur, TInterlocuteur* AInterlocuteur);

@@ -21,7 +21,6 @@
 #include "Simulateurs/ServeurDemo/FichiersBaseServeurDemo.h"
 #include "Simulateurs/ServeurDemo/JournalEvenementsServeurDemo.h"
 #include "Simulateurs/ServeurDemo/ServicesServeurDemo.h"
-#include "Simulateurs/ServeurDemo/SystemeFichiersServeurDemo.h"
 
 using json = nlohmann::json;
 
@@ -559,15 +558,9 @@ private:
       DossierInscriptible(d);
     }
   }
-  // A folder named as the server names its paths ("C:\Exports") is the one its file system
-  // shows the console's choosers; any other is a folder of the data folder.
-  std::string DossierLocal(const std::string& ADossier) const
-  {
-    return EstCheminServeurDemo(ADossier) ? CheminLocalPourServeurDemo(FServeur, ADossier) : CheminDossierConsole(FServeur, ADossier);
-  }
   void DossierInscriptible(const std::string& ADossier) const
   {
-    const std::string LDossier = DossierLocal(ADossier);
+    const std::string LDossier = CheminDossierConsole(FServeur, ADossier);
     std::error_code e;
     if (!std::filesystem::is_directory(LDossier, e))
       throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_DossierExportInaccessible_SS, {ADossier, RaisonErreurFichier(ENOENT)}));
@@ -579,7 +572,7 @@ private:
   {
     if (ADossier.empty())
       throw EExceptionSerialisable(TachesAutoServeurDemo_RS_DossierAbsent.Texte());
-    const std::string LDossier = DossierLocal(ADossier);
+    const std::string LDossier = CheminDossierConsole(FServeur, ADossier);
     std::error_code e;
     if (!std::filesystem::is_directory(LDossier, e))
       throw EExceptionSerialisable(Format(TachesAutoServeurDemo_RS_DossierIllisible_SS, {LDossier, RaisonErreurFichier(ENOENT)}));

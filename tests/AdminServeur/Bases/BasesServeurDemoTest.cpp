@@ -37,7 +37,6 @@
 #include "CommunProduits/Affichage/Controles/VnCheckBoxGroupBox.h"
 #include "CommunProduits/Affichage/Saisies/Champs/VnEdit.h"
 #include "CommunProduits/Affichage/Selections/DialogueFichiers.h"
-#include "CommunProduits/Affichage/Selections/FabriqueChoixSystemeFichiers.h"
 #include "CommunProduits/Fondation/Zip.h"
 #include "Plateforme/Systeme/Flux.h"
 #include "AdminServeur/Application/FrameBandeauServeurHalvec.h"
@@ -793,79 +792,6 @@ void JouerExportENT()
 TEST(BasesServeurDemoDeathTest, LExportVersUnENTSeRelitDansUnNouveauDialogue)
 {
   VN_DANS_UN_ENFANT(bfHeadless, [] { JouerExportENT(); });
-}
-
-// The automated export toward a folder of the server, named as the server names its paths: the
-// console's folder chooser of the server asks the server itself, which has no such drive or
-// folder for the first ones and takes the folder made below its disk; the record keeps the folder
-// as typed and the server checks it again as it saves.
-void JouerExportVersUnDossierDuServeur()
-{
-  TConsoleSurDemo C(false);
-  ASSERT_TRUE(C.Connecter());
-  InscrireFabriqueChoixSystemeFichiers();
-  EcrireExportsDemo(C.Demo->Dossier(), "autorise");
-  IPtr<IInformationApplication> LIdentite(
-    TInformationApplication::CreateExecutableCourant("Brevane", PVN_BREVANE, GAI_AdminServeurDonnees, FRANCE, seAucune));
-  TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID}, IPtr<IInterface>(LIdentite.get()));
-  fs::create_directories(fs::path(C.Demo->Dossier()) / "SystemeFichiers" / "C" / "Exports");
-  std::ofstream(fs::path(C.Demo->Dossier()) / "SystemeFichiers" / "C" / "Exports" / "bilan.xml") << "<bilan/>";
-
-  auto* f = Creer<TFrameExportKltVersENT>(C.Fiche);
-  f->SetParent(C.Fiche);
-  IPtr<IExportKltVersENT_Hlv> LInfos(Creer<TInfosExportKltVersENTAS>(C.Serveur.get(), EG_ExportENT, false));
-  ASSERT_EQ(tec_Ok, f->Initialiser(LInfos, true).RetourErreur);
-  for (size_t i = 0; i < f->Partenaires().size(); ++i)
-    if (f->Partenaires()[i].SocleEntPartenaire == "KOSMOS")
-      f->ComboBoxSocleENT()->Choisir(static_cast<int>(i));
-  ASSERT_EQ(f->Socle(), "KOSMOS");
-  f->FrameAuto()->CheckBoxActiver()->SetChecked(true);
-  f->CheckBox(1)->SetChecked(true);
-  TFrameExportParPartenaire* d = f->FrameDestination();
-  d->RBVersUnDir()->SetChecked(true);
-  d->RBVersUnDir()->Click();
-  d->CBUnDirParEtab()->SetChecked(false);
-  struct
-  {
-    const char* Dossier;
-    bool Accepte;
-  } const CCas[] = {{"C:\\Absent", false}, {"D:\\Exports", false}, {"C:\\Exports\\bilan.xml", false}, {"C:\\Exports", true}};
-  for (const auto& c : CCas) {
-    d->EditPath()->SetText(c.Dossier);
-    EXPECT_EQ(d->DestinationValide(), c.Accepte) << c.Dossier;
-    EXPECT_EQ(d->RBVersUnDir()->GetHint().empty(), c.Accepte) << c.Dossier << " : " << d->RBVersUnDir()->GetHint();
-    EXPECT_EQ(f->BtnExporter()->GetEnabled(), c.Accepte) << c.Dossier;
-  }
-  ASSERT_TRUE(f->BtnExporter()->GetEnabled());
-  f->BtnExporterClick(nullptr);
-  EXPECT_EQ(f->Resultat(), reeExporter);
-  EXPECT_TRUE(C.Messages.Boites().empty()) << C.Messages.Boites()[0].Texte;
-  f->Free();
-
-  const std::vector<uint8_t> LOctets = LireFichier((fs::path(C.Demo->Dossier()) / "ExportsAuto.json").string());
-  const nlohmann::json LEtat = nlohmann::json::parse(std::string(LOctets.begin(), LOctets.end()));
-  bool LTrouve = false;
-  for (const nlohmann::json& e : LEtat.at("exports"))
-    if (e.at("partenaire") == "KOSMOS" && e.at("destination") == static_cast<int>(ED_Chemin)) {
-      LTrouve = true;
-      EXPECT_EQ(e.at("chemin"), "C:\\Exports");
-      EXPECT_TRUE(e.at("actif").get<bool>());
-    }
-  EXPECT_TRUE(LTrouve) << LEtat.dump();
-
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  DesinscrireFabriqueChoixSystemeFichiers();
-  Application->SetMainForm(nullptr);
-  C.Fiche->Free();
-  Application->ProcessMessages();
-  C.Serveur = nullptr;
-  C.Traitements->Vider();
-  C.Demo.reset();
-}
-
-TEST(BasesServeurDemoDeathTest, LExportVersUnDossierDuServeurSEnregistre)
-{
-  VN_DANS_UN_ENFANT(bfHeadless, [] { JouerExportVersUnDossierDuServeur(); });
 }
 
 // The save dialog of this machine: it records the request and answers AReponse.
